@@ -1,0 +1,36 @@
+// Byte codes of board cells and pieces shared by every part of the game.
+#pragma once
+
+#include <cstdint>
+
+namespace kilu {
+
+inline constexpr std::uint8_t EmptyCell = 0x5C;  // backslash; the only code that counts as empty
+inline constexpr std::uint8_t WallCell = 'B';
+inline constexpr std::uint8_t NoPiece = 99;      // "none" for a piece, an orientation or a slot
+
+inline constexpr std::uint8_t PieceFree = 'F';
+inline constexpr std::uint8_t PieceUsed = 'U';
+
+inline constexpr int PieceCount = 12;
+inline constexpr int PaletteCount = 11;  // N .. I; X never sits in the palette
+inline constexpr int OrientSlots = 8;
+inline constexpr int BoardSize = 175;
+
+// Palette order; the letter of piece k is also its cell code on the board.
+inline constexpr char PieceLetters[] = "NYVLUWFZTPIX";
+
+enum PieceIndex : std::uint8_t {
+    PieceN = 0, PieceY, PieceV, PieceL, PieceU, PieceW, PieceF, PieceZ, PieceT, PieceP, PieceI, PieceX
+};
+
+// The piece whose letter is `code`, or NoPiece for empty, wall and any other byte.
+constexpr std::uint8_t PieceOfLetter(std::uint8_t code)
+{
+    for (int k = 0; k < PieceCount; ++k)
+        if (static_cast<std::uint8_t>(PieceLetters[k]) == code)
+            return static_cast<std::uint8_t>(k);
+    return NoPiece;
+}
+
+}  // namespace kilu
