@@ -1,0 +1,54 @@
+// A file of fixed-size records, opened for one operation and read or written a whole record at a time.
+#pragma once
+
+#include <cstdint>
+#include <filesystem>
+#include <span>
+
+namespace kilu
+{
+
+class RecordFile
+{
+  public:
+    enum class ReadResult { Whole, Absent, Error };
+
+    // Read-only, so a write-protected file can still be read. Not open when the file is missing,
+    // unreadable or a directory.
+    static RecordFile OpenForReading(const std::filesystem::path& file);
+    // Write-only, created when missing; never O_APPEND, so a short tail can be overwritten. Not open
+    // when the file can neither be opened nor created.
+    static RecordFile OpenForWriting(const std::filesystem::path& file);
+
+    RecordFile(RecordFile&& other) noexcept;
+    RecordFile& operator=(RecordFile&& other) noexcept;
+    RecordFile(const RecordFile&) = delete;
+    RecordFile& operator=(const RecordFile&) = delete;
+    ~RecordFile();
+
+    bool isOpen() const { return m_fd >= 0; }
+
+    // Whole records of recordSize bytes; a shorter tail does not count. -1 when the size cannot be
+    // had. Anything but a regular file holds no records.
+    long long recordCount(int recordSize) const;
+
+    // Reads record n of out.size() bytes. Absent when the record is not wholly in the file
+    // (n < 0 included); Error for an input/output error.
+    ReadResult readRecord(long long n, std::span<std::uint8_t> out) const;
+
+    // Writes record n of bytes.size() bytes in one write call, so a concurrent writer can never
+    // interleave with it. True only when every byte was taken.
+    bool writeRecord(long long n, std::span<const std::uint8_t> bytes);
+
+    // Flushes what was written to the disk and closes. False when either fails.
+    bool close();
+
+  private:
+    explicit RecordFile(int fd);
+
+    int m_fd = -1;
+    bool m_regular = false;
+    bool m_written = false;
+};
+
+} // namespace kilu

@@ -1,0 +1,20 @@
+// The creator name stamped on saved boards: exactly 20 bytes of code page 932, space padded.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+namespace kilu
+{
+
+inline constexpr int UserNameBytes = 20;
+
+// Appends 20 spaces to the code page 932 text and keeps the first 20 bytes, except that a
+// double-byte character is never cut in half: when it would start at the 20th byte, a space takes
+// its place. Byte 20 is NUL.
+std::array<char, UserNameBytes + 1> MakeUserName(std::string_view cp932Bytes);
+
+// The creator name used until the player sets one ("名無しさん" in code page 932), unpadded.
+std::string_view DefaultUserName();
+
+} // namespace kilu
