@@ -1,0 +1,149 @@
+// Benchmarks of the search against the plain byte-by-byte search on the same boards.
+#include "bench/PlainSearch.h"
+
+#include "model/BoardOps.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+#include "solver/Search.h"
+#include "solver/SearchHost.h"
+
+#include <benchmark/benchmark.h>
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+namespace {
+
+using kilu::GameState;
+
+// Never saves, always goes on: the search runs through every completion.
+class RunThroughHost : public kilu::SearchHost {
+  public:
+    void paintBoard() override {}
+    bool askYesNo(std::string_view question) override { return question == kilu::AskContinueText; }
+    void setPanelText(std::string_view) override {}
+    kilu::LocalDateTime now() override { return {}; }
+};
+
+using SearchFunction = void (*)(GameState&, kilu::SearchHost&, std::uint8_t, std::uint8_t, kilu::SearchCounters*);
+
+GameState XOnlyBoard(int rectKind, int position)
+{
+    GameState state;
+    state.RectKind = static_cast<std::int16_t>(rectKind);
+    kilu::SetUpRectangle(state);
+    kilu::PlaceStartX(state, position);
+    return state;
+}
+
+// Every start cell of the rectangle, or of all four for kind 0.
+std::vector<GameState> XOnlyBoards(int rectKind)
+{
+    std::vector<GameState> boards;
+    for (int kind = 3; kind <= 6; ++kind) {
+        if (rectKind != 0 && kind != rectKind)
+            continue;
+        for (const kilu::StartCell& start : kilu::StartCellsOf(kind))
+            boards.push_back(XOnlyBoard(kind, start.position));
+    }
+    return boards;
+}
+
+struct Placement {
+    int piece, orientation, column, row;
+};
+
+// 6x10 boards with X and three pieces, as a player leaves them before asking for the analysis.
+std::vector<GameState> PartialBoards()
+{
+    struct Fixture {
+        int position;
+        std::array<Placement, 3> pieces;
+    };
+    const Fixture fixtures[] = {
+        {1, {{{kilu::PieceY, 2, 2, 1}, {kilu::PieceL, 1, 0, 0}, {kilu::PieceI, 1, 9, 0}}}},
+        {2, {{{kilu::PieceL, 7, 0, 0}, {kilu::PieceZ, 1, 6, 1}, {kilu::PieceI, 0, 3, 0}}}},
+        {4, {{{kilu::PieceN, 3, 0, 3}, {kilu::PieceL, 3, 0, 4}, {kilu::PieceI, 0, 5, 5}}}},
+        {7, {{{kilu::PieceY, 2, 6, 5}, {kilu::PieceZ, 3, 3, 3}, {kilu::PieceP, 0, 6, 0}}}},
+    };
+    std::vector<GameState> boards;
+    for (const Fixture& fixture : fixtures) {
+        GameState state = XOnlyBoard(6, fixture.position);
+        for (const Placement& placement : fixture.pieces) {
+            const int anchor = kilu::CellIndex(state, placement.column, placement.row);
+            if (!kilu::FitsAt(state, placement.piece, placement.orientation, anchor))
+                return {};
+            kilu::PutPiece(state, placement.piece, placement.orientation, anchor);
+            state.PieceState[placement.piece] = kilu::PieceUsed;
+            state.PlacementOrder[state.PlacedCount++] = static_cast<std::uint8_t>(placement.piece);
+        }
+        boards.push_back(state);
+    }
+    return boards;
+}
+
+void RunAll(benchmark::State& bench, const std::vector<GameState>& boards, SearchFunction search)
+{
+    if (boards.empty()) {
+        bench.SkipWithError("fixture does not fit");
+        return;
+    }
+    RunThroughHost host;
+    kilu::SearchCounters counters;
+    std::vector<GameState> work = boards;
+    for (auto _ : bench) {
+        counters = {};
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            GameState& state = work[i];
+            state.Board = boards[i].Board;
+            state.PieceState = boards[i].PieceState;
+            kilu::PrepareCandidates(state);
+            search(state, host, 0, 0, &counters);
+        }
+        benchmark::DoNotOptimize(work.data());
+        benchmark::ClobberMemory();
+    }
+    bench.counters["placements"] = static_cast<double>(counters.placements);
+    bench.counters["completions"] = static_cast<double>(counters.completions);
+}
+
+// Every completion of the X-only boards of one rectangle (0: all four), every start cell.
+template <SearchFunction Fn> void BM_XOnly(benchmark::State& bench)
+{
+    RunAll(bench, XOnlyBoards(static_cast<int>(bench.range(0))), Fn);
+}
+
+// One partial 6x10 board with X and three pieces.
+template <SearchFunction Fn> void BM_Partial6x10(benchmark::State& bench)
+{
+    const std::vector<GameState> boards = PartialBoards();
+    const auto index = static_cast<std::size_t>(bench.range(0));
+    RunAll(bench, index < boards.size() ? std::vector<GameState>{boards[index]} : std::vector<GameState>{}, Fn);
+}
+
+}  // namespace
+
+BENCHMARK(BM_XOnly<kilu::Search>)
+    ->Name("XOnly/Search")
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XOnly<kilu::PlainSearch>)
+    ->Name("XOnly/Plain")
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Partial6x10<kilu::Search>)->Name("Partial6x10/Search")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_Partial6x10<kilu::PlainSearch>)
+    ->Name("Partial6x10/Plain")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
