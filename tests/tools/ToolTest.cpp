@@ -1,0 +1,506 @@
+// kilutool run as a program: solving boards, the answer archives it writes, and record dumps.
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+#include "tools/AnswerArchive.h"
+
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <set>
+
+using namespace kilu;
+
+namespace {
+
+struct Run {
+    int exitCode = -1;
+    QByteArray out, err;
+};
+
+QString BinDir()
+{
+    return qEnvironmentVariable("KILU_BIN_DIR");
+}
+
+Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {})
+{
+    Run run;
+    QProcess process;
+    process.setWorkingDirectory(workingDir);
+    process.start(QDir(BinDir()).filePath("kilutool"), args);
+    if (!process.waitForStarted())
+        return run;
+    process.write(input);
+    process.closeWriteChannel();
+    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+        return run;
+    run.exitCode = process.exitCode();
+    run.out = process.readAllStandardOutput();
+    run.err = process.readAllStandardError();
+    return run;
+}
+
+// A 6x10 answer with X on start cell 1.
+const QByteArray Solution6x10 = "LLLLYTTTPI\n"
+                                "LXYYYYTPPI\n"
+                                "XXXFWWTPPI\n"
+                                "VXFFFWWZZI\n"
+                                "VNNNFUWUZI\n"
+                                "VVVNNUUUZZ\n";
+
+const QByteArray Solution3x20 = "UUXPPPLLLLFTTTWWZVVV\n"
+                                "UXXXPPLNNFFFTWWYZZZV\n"
+                                "UUXIIIIINNNFTWYYYYZV\n";
+
+QByteArray Blanked(QByteArray board, const char* letters)
+{
+    for (char& ch : board)
+        if (std::strchr(letters, ch) && ch != '\n')
+            ch = '.';
+    return board;
+}
+
+// Row-major text lines -> the board bytes in column order with the wall byte after each column.
+QByteArray ColumnBytes(const QByteArray& rowsText, int size)
+{
+    const QList<QByteArray> rows = rowsText.trimmed().split('\n');
+    QByteArray bytes(size, 'B');
+    const int height = static_cast<int>(rows.size());
+    for (int r = 0; r < height; ++r)
+        for (int c = 0; c < rows[r].size(); ++c)
+            bytes[c * (height + 1) + r] = rows[r][c];
+    return bytes;
+}
+
+// The cells of a stored board as row-major text.
+QByteArray RowsOf(const char* cells, int width, int height)
+{
+    QByteArray text;
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c)
+            text += cells[c * (height + 1) + r];
+        text += '\n';
+    }
+    return text;
+}
+
+QByteArray MirrorRows(const QByteArray& rows, bool leftRight)
+{
+    QList<QByteArray> lines = rows.trimmed().split('\n');
+    if (leftRight)
+        for (QByteArray& line : lines)
+            std::reverse(line.begin(), line.end());
+    else
+        std::reverse(lines.begin(), lines.end());
+    return lines.join('\n') + '\n';
+}
+
+QByteArray XOnlyBoard(const StartCell& start)
+{
+    const RectConfig* config = FindRectConfig(start.rectKind);
+    QByteArray cells(config->BoardWidth * config->BoardStride, '.');
+    for (std::uint8_t index : start.xCells)
+        cells[index] = 'X';
+    return RowsOf(cells.constData(), config->BoardWidth, config->BoardHeight);
+}
+
+// The boards of `solve` output, and its final count line.
+QList<QByteArray> BoardsOf(const QByteArray& out, QByteArray* countLine)
+{
+    QList<QByteArray> boards;
+    QByteArray current;
+    for (const QByteArray& line : out.split('\n')) {
+        if (line.isEmpty()) {
+            if (!current.isEmpty())
+                boards.append(current);
+            current.clear();
+        } else if (line.endsWith(" completions")) {
+            *countLine = line;
+        } else {
+            current += line + '\n';
+        }
+    }
+    return boards;
+}
+
+struct Archive {
+    int recordSize;
+    QByteArray bytes;
+    const RectConfig* config;
+    int count() const { return static_cast<int>(bytes.size() / recordSize); }
+    QByteArray board(int p) const
+    {
+        return RowsOf(bytes.constData() + p * recordSize + 3, config->BoardWidth, config->BoardHeight);
+    }
+};
+
+Archive ReadArchive(int kind, int recordSize)
+{
+    const RectConfig* config = FindRectConfig(kind);
+    QFile file(QDir(BinDir()).filePath(QString::fromLatin1(config->AnswerFileName)));
+    return {recordSize, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), config};
+}
+
+QByteArray ShapeRecord(const QByteArray& creator20, const QByteArray& key, const QByteArray& board80)
+{
+    QByteArray record = creator20 + '\0' + key + '\0' + "2024/03/05 14:07" + '\0' + board80;
+    Q_ASSERT(record.size() == 123);
+    return record;
+}
+
+}  // namespace
+
+class ToolTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase();
+    // Completions printed in full, ended by the count line.
+    void solve_data();
+    void solve();
+    // Every kind of bad board: exit 2, one line on stderr, nothing on stdout.
+    void solveRejects_data();
+    void solveRejects();
+    // Each archive: size, numbering, byte 2, X on the cells of the start whose range holds it.
+    void archiveFiles_data();
+    void archiveFiles();
+    // A start whose answers do not fill its range makes the build fail, naming the start.
+    void archiveCountCheck_data();
+    void archiveCountCheck();
+    // Writing into another directory gives the same four files and leaves nothing else.
+    void archiveIntoDirectory();
+    // A file that cannot be written or put in place: failure, and no partial archive left.
+    void archiveWriteFailure_data();
+    void archiveWriteFailure();
+    // Solving a start cell's X-only board gives that start's archive records in order (for a
+    // symmetric start, once mirrors already seen are dropped).
+    void solveAgreesWithArchive_data();
+    void solveAgreesWithArchive();
+    // A shape file made byte by byte: Japanese creator, key rectangles, bad records reported.
+    void dumpShapeFile();
+    void dumpAnswerFile();
+    // Usage errors, unknown and unreadable files.
+    void refusals_data();
+    void refusals();
+};
+
+void ToolTest::initTestCase()
+{
+    QVERIFY2(!BinDir().isEmpty(), "KILU_BIN_DIR is not set");
+    QVERIFY2(QFile::exists(QDir(BinDir()).filePath("kilutool")), "kilutool is not built");
+}
+
+void ToolTest::solve_data()
+{
+    QTest::addColumn<QByteArray>("board");
+    QTest::addColumn<QByteArray>("expected");
+    QTest::newRow("one piece missing") << Blanked(Solution6x10, "T") << Solution6x10 + "\n1 completions\n";
+    QTest::newRow("complete board is its own completion") << Solution6x10 << Solution6x10 + "\n1 completions\n";
+    QTest::newRow("3x20, blank lines and trailing blanks")
+        << "\n" + Blanked(Solution3x20, "LW").replace("\n", " \t\r\n") + "\n\n"
+        << Solution3x20 + "\n1 completions\n";
+    // X and ten pieces, but the hole at column 0, row 1 takes no piece.
+    QTest::newRow("no completion") << QByteArray("LLLL.TTTPI\n"
+                                                 ".X.L..TPPI\n"
+                                                 "XXXFWWTPPI\n"
+                                                 "VXFFFWWZZI\n"
+                                                 "V...FUWUZI\n"
+                                                 "VVV..UUUZZ\n")
+                                   << QByteArray("0 completions\n");
+}
+
+void ToolTest::solve()
+{
+    QFETCH(QByteArray, board);
+    QFETCH(QByteArray, expected);
+    // The search is told never to save, so no shape file appears where the tool runs.
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run run = RunTool({"solve"}, board, dir.path());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, expected);
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList());
+}
+
+void ToolTest::solveRejects_data()
+{
+    QTest::addColumn<QByteArray>("board");
+    QTest::addColumn<QByteArray>("says");
+    const QByteArray xOnly = XOnlyBoard(*FindStartCell(6, 1));
+    QTest::newRow("no input") << QByteArray() << QByteArray("no board");
+    QTest::newRow("5 rows of 10") << Solution6x10.left(55) << QByteArray("expected");
+    QTest::newRow("6 rows of 12") << QByteArray(Solution6x10).replace("\n", "..\n") << QByteArray("expected");
+    QTest::newRow("ragged row") << QByteArray(Solution6x10).replace("VVVNNUUUZZ", "VVVNNUUUZ") << QByteArray("row 6");
+    QTest::newRow("stray character") << QByteArray(Blanked(Solution6x10, "T")).replace("...", ".#.")
+                                     << QByteArray("stray character '#'");
+    QTest::newRow("lower-case letter") << QByteArray(Solution6x10).replace("LLLL", "LlLL")
+                                       << QByteArray("stray character 'l'");
+    QTest::newRow("leading blank") << " " + Solution6x10 << QByteArray("stray character");
+    QTest::newRow("no X") << Blanked(Solution6x10, "X") << QByteArray("X piece is missing");
+    QTest::newRow("letter on 4 cells") << QByteArray(Solution6x10).replace("TTTP", "TT.P")
+                                       << QByteArray("piece T covers 4 cells, not 5");
+    const QByteArray lastRow = "..........\n";
+    QTest::newRow("letter on 6 cells") << xOnly.left(44) + "LLLLLL....\n" + lastRow
+                                       << QByteArray("piece L covers 6 cells, not 5");
+    QTest::newRow("five cells, wrong shape") << xOnly.left(44) + "LLLLL.....\n" + lastRow << QByteArray("shape of L");
+    QTest::newRow("two separate groups") << xOnly.left(44) + "LLLL.L....\n" + lastRow << QByteArray("not joined");
+    QTest::newRow("X in a wrong shape") << "XXXXX.....\n" + lastRow.repeated(5) << QByteArray("shape of X");
+}
+
+void ToolTest::solveRejects()
+{
+    QFETCH(QByteArray, board);
+    QFETCH(QByteArray, says);
+    const Run run = RunTool({"solve"}, board);
+    QCOMPARE(run.exitCode, 2);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err.count('\n'), 1);
+    QVERIFY2(run.err.endsWith('\n') && run.err.contains(says), run.err.constData());
+}
+
+void ToolTest::archiveFiles_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("recordSize");
+    QTest::addColumn<int>("fileSize");
+    QTest::newRow("3x20") << 3 << 82 << 164;
+    QTest::newRow("4x15") << 4 << 78 << 28704;
+    QTest::newRow("5x12") << 5 << 74 << 74740;
+    QTest::newRow("6x10") << 6 << 72 << 168408;
+}
+
+void ToolTest::archiveFiles()
+{
+    QFETCH(int, kind);
+    QFETCH(int, recordSize);
+    QFETCH(int, fileSize);
+    const Archive archive = ReadArchive(kind, recordSize);
+    QCOMPARE(archive.bytes.size(), fileSize);
+
+    std::set<QByteArray> all;
+    int p = 0;
+    for (const StartCell& start : StartCellsOf(kind)) {
+        if (!HasOwnAnswers(start))
+            continue;
+        QCOMPARE(p, start.answerFirst);
+        std::set<QByteArray> ofStart;
+        for (; p <= start.answerLast && p < archive.count(); ++p) {
+            const auto* record = reinterpret_cast<const std::uint8_t*>(archive.bytes.constData()) + p * recordSize;
+            QCOMPARE(record[0] | record[1] << 8, p + 1);
+            QCOMPARE(record[2], std::uint8_t(0));
+            for (std::uint8_t index : start.xCells)
+                QCOMPARE(char(record[3 + index]), 'X');
+            const QByteArray board = archive.board(p);
+            for (char letter : std::string_view(PieceLetters))
+                QCOMPARE(board.count(letter), 5);
+            QVERIFY2(all.insert(board).second, qPrintable("record " + QString::number(p + 1) + " repeats"));
+            ofStart.insert(board);
+        }
+        QCOMPARE(static_cast<long long>(ofStart.size()), start.answerLast - start.answerFirst + 1LL);
+        if (start.flipLeftRight || start.flipTopBottom)
+            for (const QByteArray& board : ofStart)
+                QVERIFY2(!ofStart.count(MirrorRows(board, start.flipLeftRight)),
+                         qPrintable("a mirror pair at start " + QString::number(start.position)));
+    }
+    QCOMPARE(p, archive.count());
+}
+
+void ToolTest::archiveCountCheck_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("lastChange");
+    QTest::addColumn<QByteArray>("error");
+    QTest::newRow("table as built in") << 4 << 2 << 0 << QByteArray();
+    QTest::newRow("range one longer") << 4 << 2 << 1
+                                      << QByteArray("4x15 start 2: 18 answers, the start table expects 19");
+    QTest::newRow("range one shorter") << 6 << 7 << -1
+                                       << QByteArray("6x10 start 7: 337 answers, the start table expects 336");
+    QTest::newRow("a 3x20 start given answers")
+        << 3 << 5 << 0 << QByteArray("3x20 start 5: 0 answers, the start table expects 1");
+}
+
+void ToolTest::archiveCountCheck()
+{
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QFETCH(int, lastChange);
+    QFETCH(QByteArray, error);
+    std::vector<StartCell> starts(StartCellsOf(kind).begin(), StartCellsOf(kind).end());
+    StartCell& changed = starts[static_cast<std::size_t>(position - 1)];
+    changed.answerLast += lastChange;
+    if (changed.answerRangeText.empty())
+        changed.answerRangeText = "(1-1)";
+    const AnswerArchive archive = BuildAnswerArchive(kind, starts);
+    QCOMPARE(QByteArray::fromStdString(archive.error), error);
+}
+
+void ToolTest::archiveIntoDirectory()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const Run run = RunTool({"archive", dir.path()});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.err, QByteArray());
+    const QStringList names{"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT", "BKILU610.DAT"};
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), names);
+    for (const QString& name : names) {
+        QFile written(dir.filePath(name)), built(QDir(BinDir()).filePath(name));
+        QVERIFY(written.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
+        QVERIFY2(written.readAll() == built.readAll(), qPrintable(name));
+    }
+}
+
+void ToolTest::archiveWriteFailure_data()
+{
+    QTest::addColumn<QString>("blocker");
+    QTest::addColumn<QStringList>("left");
+    QTest::newRow("temporary file cannot be made") << "BKILU415.DAT.partial" << QStringList{"BKILU415.DAT.partial"};
+    QTest::newRow("archive cannot be put in place")
+        << "BKILU512.DAT" << QStringList{"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT"};
+}
+
+void ToolTest::archiveWriteFailure()
+{
+    QFETCH(QString, blocker);
+    QFETCH(QStringList, left);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    // A non-empty directory in the way, which no rights can overwrite.
+    QVERIFY(QDir(dir.path()).mkpath(blocker + "/inside"));
+    const Run run = RunTool({"archive", dir.path()});
+    QCOMPARE(run.exitCode, 1);
+    QVERIFY2(run.err.contains(blocker.toUtf8()), run.err.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), left);
+    QVERIFY(QFileInfo(dir.filePath(blocker)).isDir());
+}
+
+void ToolTest::solveAgreesWithArchive_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("recordSize");
+    QTest::addColumn<int>("solveCount");
+    QTest::newRow("6x10 start 1") << 6 << 1 << 72 << 442;
+    QTest::newRow("4x15 start 2") << 4 << 2 << 78 << 18;
+    QTest::newRow("4x15 start 6, left-right pairs") << 4 << 6 << 78 << 68;
+    QTest::newRow("5x12 start 3, top-bottom pairs") << 5 << 3 << 74 << 114;
+    QTest::newRow("3x20 start 1, top-bottom pairs") << 3 << 1 << 82 << 4;
+}
+
+void ToolTest::solveAgreesWithArchive()
+{
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QFETCH(int, recordSize);
+    QFETCH(int, solveCount);
+    const StartCell& start = *FindStartCell(kind, position);
+    const Run run = RunTool({"solve"}, XOnlyBoard(start));
+    QCOMPARE(run.exitCode, 0);
+    QByteArray countLine;
+    const QList<QByteArray> solved = BoardsOf(run.out, &countLine);
+    QCOMPARE(countLine, QByteArray::number(solveCount) + " completions");
+    QCOMPARE(solved.size(), solveCount);
+
+    QList<QByteArray> expected;
+    const bool symmetric = start.flipLeftRight || start.flipTopBottom;
+    for (const QByteArray& board : solved)
+        if (!symmetric || !expected.contains(MirrorRows(board, start.flipLeftRight)))
+            expected.append(board);
+    const Archive archive = ReadArchive(kind, recordSize);
+    QCOMPARE(expected.size(), start.answerLast - start.answerFirst + 1);
+    for (int k = 0; k < expected.size(); ++k)
+        QCOMPARE(archive.board(start.answerFirst + k), expected[k]);
+}
+
+void ToolTest::dumpShapeFile()
+{
+    const QByteArray yamada = "\x8e\x52\x93\x63\x91\xbe\x98\x59" + QByteArray(12, ' ');  // 山田太郎
+    const QByteArray computer = "\x82\x62\x82\x8f\x82\x8d\x81\x40\x82\xbf\x82\xe1\x82\xf1      ";
+    QByteArray badBoard = ColumnBytes(Solution6x10, 80);
+    badBoard[8] = '\\';  // column 1, row 1 left empty
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("vider6_1.ans");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write(ShapeRecord(yamada, "0601", ColumnBytes(Solution6x10, 80)));
+    file.write(ShapeRecord(yamada, "0699", ColumnBytes(Solution6x10, 80)));
+    file.write(ShapeRecord(computer, "0301", ColumnBytes(Solution3x20, 80)));
+    file.write(ShapeRecord(computer, "0601", badBoard));
+    file.write(ShapeRecord(yamada, "0601", ColumnBytes(Solution6x10, 80)).left(100));
+    file.close();
+
+    const Run run = RunTool({"dump", path});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(QString::fromUtf8(run.out),
+             QString::fromUtf8("1\t山田太郎\t0601\t2024/03/05 14:07\n" + Solution6x10 +
+                               "\n3\tＣｏｍ　ちゃん\t0301\t2024/03/05 14:07\n" + Solution3x20 + "\n"));
+    const QList<QByteArray> problems = run.err.trimmed().split('\n');
+    QCOMPARE(problems.size(), 2);
+    QVERIFY2(problems[0].contains("record 2: unknown key \"0699\""), problems[0].constData());
+    QVERIFY2(problems[1].contains("record 4: cell (column 1, row 1)"), problems[1].constData());
+}
+
+void ToolTest::dumpAnswerFile()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath("BKILU610.DAT");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    const QByteArray board = ColumnBytes(Solution6x10, 69);
+    file.write(QByteArray("\x07\x00\xee", 3) + board);
+    file.write(QByteArray("\x2c\x01\x00", 3) + ColumnBytes(MirrorRows(Solution6x10, true), 69));
+    file.write(QByteArray("\x03\x00\x00", 3) + board.left(40));
+    file.close();
+
+    const Run run = RunTool({"dump", path});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, "7\n" + Solution6x10 + "\n300\n" + MirrorRows(Solution6x10, true) + "\n");
+    QCOMPARE(run.err, QByteArray());
+}
+
+void ToolTest::refusals_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<int>("exitCode");
+    QTest::newRow("no command") << QStringList{} << 2;
+    QTest::newRow("unknown command") << QStringList{"play"} << 2;
+    QTest::newRow("solve with an argument") << QStringList{"solve", "x"} << 2;
+    QTest::newRow("dump without a file") << QStringList{"dump"} << 2;
+    QTest::newRow("dump of an unknown name") << QStringList{"dump", "notes.txt"} << 2;
+    QTest::newRow("dump of a rectangle that is none") << QStringList{"dump", "BKILU611.DAT"} << 2;
+    QTest::newRow("dump of a missing file") << QStringList{"dump", "VIDER6_1.ANS"} << 2;
+    QTest::newRow("dump of a directory") << QStringList{"dump", "VIDER6_2.ANS"} << 2;
+    QTest::newRow("archive into a missing directory") << QStringList{"archive", "missing"} << 1;
+}
+
+void ToolTest::refusals()
+{
+    QFETCH(QStringList, args);
+    QFETCH(int, exitCode);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QFile notes(dir.filePath("notes.txt"));
+    QVERIFY(notes.open(QIODevice::WriteOnly));
+    notes.write("LLLL\n");
+    notes.close();
+    QVERIFY(QDir(dir.path()).mkdir("VIDER6_2.ANS"));
+    QFile other(dir.filePath("BKILU611.DAT"));
+    QVERIFY(other.open(QIODevice::WriteOnly));
+    other.close();
+    if (args.size() == 2)
+        args[1] = dir.filePath(args[1]);
+    const Run run = RunTool(args);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QVERIFY(!run.err.isEmpty());
+    QVERIFY(!QFile::exists(dir.filePath("missing")));
+}
+
+QTEST_GUILESS_MAIN(ToolTest)
+#include "ToolTest.moc"

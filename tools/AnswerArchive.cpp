@@ -1,0 +1,90 @@
+// The answer archives written at build time: every answer of a rectangle, grouped by start cell.
+#include "tools/AnswerArchive.h"
+
+#include "archive/AnswerFile.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+#include "tools/CompletionCollector.h"
+
+#include <set>
+
+namespace kilu {
+namespace {
+
+void AddError(AnswerArchive& archive, const std::string& line)
+{
+    if (!archive.error.empty())
+        archive.error += '\n';
+    archive.error += line;
+}
+
+}  // namespace
+
+std::array<std::uint8_t, BoardSize> MirrorBoard(const std::array<std::uint8_t, BoardSize>& board, int width, int height,
+                                                bool leftRight)
+{
+    std::array<std::uint8_t, BoardSize> out = board;
+    const int stride = height + 1;
+    for (int c = 0; c < width; ++c)
+        for (int r = 0; r < height; ++r) {
+            const int from = leftRight ? (width - 1 - c) * stride + r : c * stride + (height - 1 - r);
+            out[static_cast<std::size_t>(c * stride + r)] = board[static_cast<std::size_t>(from)];
+        }
+    return out;
+}
+
+AnswerArchive BuildAnswerArchive(int rectKind)
+{
+    return BuildAnswerArchive(rectKind, StartCellsOf(rectKind));
+}
+
+AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts)
+{
+    AnswerArchive archive;
+    archive.rectKind = rectKind;
+    if (!FindRectConfig(rectKind)) {
+        archive.error = "no rectangle of height " + std::to_string(rectKind);
+        return archive;
+    }
+    long long recordCount = 0;
+    for (const StartCell& start : starts) {
+        GameState state;
+        state.RectKind = static_cast<std::int16_t>(rectKind);
+        SetUpRectangle(state);
+        PlaceStartX(state, start.position);  // X's cells come from the rectangle's own table
+
+        const long long firstRecord = recordCount;
+        const bool symmetric = start.flipLeftRight || start.flipTopBottom;
+        std::set<std::array<std::uint8_t, BoardSize>> kept;
+        long long found = 0;
+        EnumerateCompletions(state, [&](const GameState& done) {
+            if (symmetric) {
+                // The mirror keeps X in place, so both boards of a pair come out of this start;
+                // the archive holds the one the search reaches first.
+                const auto mirror = MirrorBoard(done.Board, done.BoardWidth, done.BoardHeight, start.flipLeftRight);
+                if (kept.count(mirror))
+                    return;
+                kept.insert(done.Board);
+            }
+            ++found;
+            ++recordCount;
+            const auto record =
+                EncodeAnswerRecord(rectKind, static_cast<std::uint16_t>(recordCount), done.Board.data());
+            archive.bytes.insert(archive.bytes.end(), record.begin(), record.end());
+        });
+
+        const long long expected = HasOwnAnswers(start) ? start.answerLast - start.answerFirst + 1 : 0;
+        archive.starts.push_back({start.position, expected, found});
+        const std::string name = std::to_string(rectKind) + "x" + std::to_string(FindRectConfig(rectKind)->BoardWidth) +
+                                 " start " + std::to_string(start.position);
+        if (found != expected)
+            AddError(archive, name + ": " + std::to_string(found) + " answers, the start table expects " +
+                                  std::to_string(expected));
+        else if (expected > 0 && firstRecord != start.answerFirst)
+            AddError(archive, name + ": answers begin at record " + std::to_string(firstRecord + 1) +
+                                  ", the start table says " + std::to_string(start.answerFirst + 1));
+    }
+    return archive;
+}
+
+}  // namespace kilu

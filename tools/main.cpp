@@ -1,0 +1,194 @@
+// kilutool: solves boards given as text, writes the answer archives, and shows record files.
+#include "model/RectConfig.h"
+#include "platform/Cp932.h"
+#include "tools/AnswerArchive.h"
+#include "tools/BoardText.h"
+#include "tools/CompletionCollector.h"
+#include "tools/RecordDump.h"
+
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <iterator>
+#include <string>
+#include <system_error>
+#include <vector>
+
+namespace {
+
+constexpr int ExitFailed = 1;
+constexpr int ExitUsage = 2;
+
+constexpr const char* UsageText =
+    "usage: kilutool solve          read a board from standard input, print every completion\n"
+    "       kilutool archive DIR    write the four answer archives into DIR\n"
+    "       kilutool dump FILE      show a completed-shape file (*.ANS) or an answer archive\n";
+
+int Usage()
+{
+    std::cerr << UsageText;
+    return ExitUsage;
+}
+
+int Solve()
+{
+    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    kilu::GameState state;
+    const std::string problem = kilu::ReadBoardText(text, state);
+    if (!problem.empty()) {
+        std::cerr << "kilutool solve: " << problem << '\n';
+        return ExitUsage;
+    }
+    std::string out;
+    const auto count = kilu::EnumerateCompletions(state, [&out](const kilu::GameState& done) {
+        out += kilu::BoardRowsText(done.Board.data(), done.BoardWidth, done.BoardHeight);
+        out += '\n';
+        if (out.size() > 1 << 16) {
+            std::cout << out;
+            out.clear();
+        }
+    });
+    std::cout << out << count << " completions\n" << std::flush;
+    return std::cout ? 0 : ExitFailed;
+}
+
+std::filesystem::path ArchivePath(const std::filesystem::path& directory, int rectKind)
+{
+    return directory / std::string(kilu::FindRectConfig(rectKind)->AnswerFileName);
+}
+
+std::filesystem::path TemporaryName(const std::filesystem::path& target)
+{
+    std::filesystem::path temporary = target;
+    temporary += ".partial";
+    return temporary;
+}
+
+bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
+{
+    std::ofstream file(path, std::ios::binary | std::ios::trunc);
+    if (!file)
+        return false;
+    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    file.close();
+    return static_cast<bool>(file);
+}
+
+void RemoveAll(const std::vector<std::filesystem::path>& paths)
+{
+    for (const auto& path : paths) {
+        std::error_code ignored;
+        std::filesystem::remove(path, ignored);
+    }
+}
+
+// Every archive goes to a temporary name first and is renamed only when all were written, so a
+// failure never leaves a partial archive behind.
+bool WriteArchives(const std::filesystem::path& directory, const std::vector<kilu::AnswerArchive>& archives,
+                   std::string& error)
+{
+    std::vector<std::filesystem::path> targets, written;
+    for (const kilu::AnswerArchive& archive : archives) {
+        const std::filesystem::path target = ArchivePath(directory, archive.rectKind);
+        const std::filesystem::path temporary = TemporaryName(target);
+        if (!WriteBytes(temporary, archive.bytes)) {
+            std::error_code ignored;
+            if (std::filesystem::is_regular_file(temporary, ignored))
+                written.push_back(temporary);
+            RemoveAll(written);
+            error = "cannot write " + temporary.string();
+            return false;
+        }
+        written.push_back(temporary);
+        targets.push_back(target);
+    }
+    for (std::size_t k = 0; k < targets.size(); ++k) {
+        std::error_code failed;
+        std::filesystem::rename(written[k], targets[k], failed);
+        if (failed) {
+            RemoveAll({written.begin() + static_cast<std::ptrdiff_t>(k), written.end()});
+            error = "cannot rename " + written[k].string() + " to " + targets[k].string() + ": " + failed.message();
+            return false;
+        }
+    }
+    return true;
+}
+
+int Archive(const std::filesystem::path& directory)
+{
+    std::error_code failed;
+    if (!std::filesystem::is_directory(directory, failed)) {
+        std::cerr << "kilutool archive: " << directory.string() << " is not a directory\n";
+        return ExitFailed;
+    }
+    // All four are built and checked before anything is written.
+    std::vector<kilu::AnswerArchive> archives;
+    bool allMatch = true;
+    for (int kind = 3; kind <= 6; ++kind) {
+        archives.push_back(kilu::BuildAnswerArchive(kind));
+        if (!archives.back().error.empty()) {
+            std::cerr << "kilutool archive: " << archives.back().error << '\n';
+            allMatch = false;
+        }
+    }
+    if (!allMatch) {
+        std::cerr << "kilutool archive: no archive written\n";
+        return ExitFailed;
+    }
+    std::string error;
+    if (!WriteArchives(directory, archives, error)) {
+        std::cerr << "kilutool archive: " << error << '\n';
+        return ExitFailed;
+    }
+    for (const kilu::AnswerArchive& archive : archives) {
+        long long answers = 0;
+        for (const auto& start : archive.starts)
+            answers += start.found;
+        std::cout << "wrote " << ArchivePath(directory, archive.rectKind).string() << ": " << answers << " answers, "
+                  << archive.bytes.size() << " bytes\n";
+    }
+    return 0;
+}
+
+int Dump(const std::string& path)
+{
+    const kilu::DumpTarget target = kilu::ClassifyDumpFile(path);
+    if (target.kind == kilu::DumpKind::Unknown) {
+        std::cerr << "kilutool dump: " << path
+                  << ": not a completed-shape file (*.ANS) or an answer archive (BKILU320.DAT .. BKILU610.DAT)\n";
+        return ExitUsage;
+    }
+    std::error_code failed;
+    const auto size = std::filesystem::file_size(path, failed);  // also refuses directories
+    std::ifstream file(path, std::ios::binary);
+    std::vector<std::uint8_t> bytes(failed ? 0 : size);
+    if (file)
+        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    if (failed || !file || static_cast<std::uintmax_t>(file.gcount()) != size) {
+        std::cerr << "kilutool dump: cannot read " << path << '\n';
+        return ExitUsage;
+    }
+    const auto decode = [](std::string_view text) { return kilu::FromCp932(text).toStdString(); };
+    const kilu::DumpOutput out = target.kind == kilu::DumpKind::ShapeFile
+                                     ? kilu::DumpShapeRecords(bytes, decode)
+                                     : kilu::DumpAnswerRecords(bytes, target.rectKind);
+    std::cout << out.text << std::flush;
+    for (const std::string& problem : out.problems)
+        std::cerr << "kilutool dump: " << problem << '\n';
+    return out.problems.empty() && std::cout ? 0 : ExitFailed;
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && args[0] == "solve")
+        return Solve();
+    if (args.size() == 2 && args[0] == "archive")
+        return Archive(args[1]);
+    if (args.size() == 2 && args[0] == "dump")
+        return Dump(args[1]);
+    return Usage();
+}
