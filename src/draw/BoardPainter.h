@@ -1,0 +1,30 @@
+// Piece colours, the colour rule of a board cell, and the painters of the main board and browsers.
+#pragma once
+
+#include "model/GameState.h"
+
+#include <QColor>
+#include <QImage>
+
+#include <array>
+#include <cstdint>
+
+namespace kilu {
+
+using PieceColorTable = std::array<QColor, PieceCount>;
+
+// The twelve colours the game paints pieces with (palette and icon pictures differ for V U F I).
+const PieceColorTable& PieceColors();
+
+// A piece letter's colour; EmptyCell black; any other byte (never inside a sound board) dark grey,
+// so a damaged record still paints in a defined colour.
+QColor CellColor(std::uint8_t code);
+
+// Fills the 23 x 23 interior of every cell of the rectangle on the main board picture.
+void PaintBoard(QImage& mainImg, const GameState& state);
+
+// Paints a stored board (bytes in board layout, `height` + 1 per column) as 23 x 23 squares at
+// (c*25, r*25): what both browsers show.
+void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height);
+
+}  // namespace kilu

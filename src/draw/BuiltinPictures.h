@@ -1,0 +1,32 @@
+// The pictures that ship inside the game, drawn at start-up to their exact sizes and places.
+#pragma once
+
+#include <QIcon>
+#include <QImage>
+
+namespace kilu {
+
+// Each picture is built on first use and cached; callers get a copy to draw on. The chooser
+// panel (and so the main board picture) needs a QGuiApplication for its title font, the QIcon
+// makers need one for their pixmaps.
+QImage MakeMainImg();          // 598 x 332: white, the 6x10 board with stars, the chooser panel
+QImage MakeStartPictures();    // 500 x 481: ImgClrBmp, the four empty boards with their stars
+QImage MakeChooserPanel();     // 170 x 116: ImgVect, the empty chooser panel titled "駒方向選択"
+QImage MakeOrientIconSheet();  // 320 x 320: PenVect, one 40 x 40 icon per orientation
+QImage MakePaletteIcons();     // 90 x 330: ImgPIcon, free / selected / placed look per piece
+QImage MakePalettePicture();   // 30 x 330: ImgPice as shipped (the free looks)
+
+enum class ButtonGlyph { Help, Auto, Uty, Save, Load, Back, New, Quit, Abort, Hebi, Eturan };
+
+// The normal look of a tool button's glyph (the left half of a pair).
+QImage MakeGlyph(ButtonGlyph glyph);
+// The disabled look: the right half of a pair, white-embossed lettering for the words; for the
+// picture glyphs their main lines embossed the same way.
+QImage MakeDisabledGlyph(ButtonGlyph glyph);
+// Both looks as one icon (normal and disabled modes) for a tool button.
+QIcon MakeGlyphIcon(ButtonGlyph glyph);
+
+QImage MakeProgramIcon();  // 32 x 32 nine-square mosaic
+QIcon MakeWindowIcon();
+
+}  // namespace kilu

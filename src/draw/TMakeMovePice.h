@@ -1,0 +1,45 @@
+// Builds the moving-piece sprite and draws it on the board picture without disturbing it.
+#pragma once
+
+#include "model/GameState.h"
+
+#include <QImage>
+#include <QPoint>
+
+namespace kilu {
+
+class TMakeMovePice {
+  public:
+    TMakeMovePice();
+
+    // Builds MoveXor and MoveAnd for state.SelectedPiece (0..10) in state.SelectedOrientation.
+    // Any other piece or an orientation the piece lacks leaves an empty sprite that draws nothing.
+    void MakePice(const GameState& state);
+    // Saves what lies under the sprite at pointer (x, y), composes it and draws it. A sprite still
+    // on the picture is erased first. Call MakePice only while no sprite is shown.
+    void DrawSprite(QImage& mainImg, int x, int y);
+    // EraseSprite, then DrawSprite at the new place.
+    void MoveSprite(QImage& mainImg, int x, int y);
+    // Puts back what the sprite covered; does nothing unless the sprite is on the picture, so a
+    // second erase never paints stale pixels over a repainted board.
+    void EraseSprite(QImage& mainImg);
+    bool isShown() const { return m_shown; }
+
+    PixelRect spriteBox() const { return m_spriteBox; }
+    PixelRect spriteRect() const { return m_spriteRect; }
+    int offsetY() const { return m_offsetY; }
+    QPoint lastPointer() const { return QPoint(m_lastX, m_lastY); }
+    const QImage& moveXor() const { return m_moveXor; }
+    const QImage& moveAnd() const { return m_moveAnd; }
+
+  private:
+    QImage m_moveXor, m_moveAnd, m_moveOld, m_moveImg;
+    PixelRect m_spriteBox{};
+    PixelRect m_spriteRect{};
+    int m_offsetY = 0;
+    int m_width = 0, m_height = 0;
+    int m_lastX = 0, m_lastY = 0;
+    bool m_shown = false;
+};
+
+}  // namespace kilu

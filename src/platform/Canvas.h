@@ -1,0 +1,32 @@
+// Solid fills and rectangle copies with raster operations on pictures held as QImage (RGB32).
+#pragma once
+
+#include "model/GameState.h"
+
+#include <QColor>
+#include <QImage>
+#include <QRect>
+
+namespace kilu {
+
+// Rectangles are (left, top)-(right, bottom) with right and bottom exclusive, as PixelRect;
+// one whose right <= left or bottom <= top is empty (a null QRect).
+QRect ToQRect(const PixelRect& rect);
+
+enum class RasterOp { Copy, SourceOr, SourceAnd, DestInvert };
+
+// A new picture of the given size filled with `ground`, in the format every picture uses.
+QImage NewPicture(int width, int height, QColor ground);
+
+// Fills `rect` (clipped to the picture).
+void FillRect(QImage& picture, const PixelRect& rect, QColor color);
+
+// Copies `source[sourceRect]` onto `target[targetRect]`, stretching when the sizes differ,
+// combining by `op` and clipping to the target. DestInvert ignores the source.
+void CopyRect(QImage& target, const PixelRect& targetRect, const QImage& source, const PixelRect& sourceRect,
+              RasterOp op = RasterOp::Copy);
+
+// Inverts every pixel of `rect` (clipped); doing it twice restores the picture.
+void InvertRect(QImage& picture, const PixelRect& rect);
+
+}  // namespace kilu

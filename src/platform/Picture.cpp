@@ -1,0 +1,46 @@
+// Picture control: paints its bitmap 1:1 and forwards mouse events with the button.
+#include "platform/Picture.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+namespace kilu {
+
+Picture::Picture(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image)
+{
+    setFixedSize(m_image.size());
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    // The carried piece follows the pointer with no button held.
+    setMouseTracking(true);
+}
+
+void Picture::setImage(const QImage& image)
+{
+    m_image = image;
+    setFixedSize(m_image.size());
+    update();
+}
+
+void Picture::paintEvent(QPaintEvent* event)
+{
+    QPainter painter(this);
+    painter.drawImage(event->rect(), m_image, event->rect());
+}
+
+void Picture::mousePressEvent(QMouseEvent* event)
+{
+    emit mousePressed(event->button(), event->position().toPoint());
+}
+
+// Qt delivers the release to the widget that saw the press (implicit grab).
+void Picture::mouseReleaseEvent(QMouseEvent* event)
+{
+    emit mouseReleased(event->button(), event->position().toPoint());
+}
+
+void Picture::mouseMoveEvent(QMouseEvent* event)
+{
+    emit mouseMoved(event->position().toPoint());
+}
+
+}  // namespace kilu
