@@ -11,21 +11,25 @@
 
 namespace kilu {
 
-// A text of at most 255 bytes held in place, so the whole record stays fixed-size.
-struct ShortText {
-    std::array<char, 256> bytes{};
+// A text held in place, so the whole record stays fixed-size; longer text is cut at Capacity - 1.
+template <std::size_t Capacity>
+struct FixedText {
+    std::array<char, Capacity> bytes{};
 
     void assign(std::string_view text)
     {
-        const std::size_t n = text.size() < 255 ? text.size() : 255;
+        const std::size_t n = text.size() < Capacity - 1 ? text.size() : Capacity - 1;
         std::memcpy(bytes.data(), text.data(), n);
         bytes[n] = '\0';
     }
     std::string_view view() const { return std::string_view(bytes.data()); }
     std::string str() const { return std::string(view()); }
     bool operator==(std::string_view text) const { return view() == text; }
-    bool operator==(const ShortText&) const = default;
+    bool operator==(const FixedText&) const = default;
 };
+
+// Captions and file names: at most 255 bytes.
+using ShortText = FixedText<256>;
 
 // The main window's game phase; decides what a click means.
 enum class Phase : std::uint8_t { StartCell = 0, PickPiece = 1, PickOrient = 2, OrientChosen = 3, Moving = 4 };
@@ -86,7 +90,9 @@ struct GameState {
     // Fields the windows share through the record.
     std::uint8_t ChooserPiece = NoPiece;
     std::array<char, 21> UserName{};  // 20 bytes of code page 932, space padded, NUL
-    ShortText ProgramDir;              // where the settings, shape and answer files live
+    // Where the settings, shape and answer files live; room for any path the system allows, so
+    // a deep directory is never cut into another one.
+    FixedText<4096> ProgramDir;
     DialogPositions Positions;
 
     std::string_view answerKeyText() const { return std::string_view(AnswerKey.data(), 4); }
