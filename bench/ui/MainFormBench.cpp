@@ -1,0 +1,90 @@
+// How long the main window takes to come up, and one step of a carried piece following the mouse.
+#include "platform/Picture.h"
+#include "platform/Prompter.h"
+#include "ui/TMainForm.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <benchmark/benchmark.h>
+
+namespace {
+
+class SilentPrompter : public kilu::Prompter {
+  public:
+    bool ask(const QString&, kilu::PromptIcon) override { return false; }
+    void tell(const QString&) override {}
+    void beep() override {}
+};
+
+// The offscreen platform notes every fixed-size window; that notice is not what is measured.
+QtMessageHandler defaultHandler = nullptr;
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        defaultHandler(type, context, message);
+}
+
+void Move(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+// Creating the window (pictures, controls, menus, settings read) until it has been painted once.
+void BM_StartUpToShown(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SilentPrompter prompter;
+    for (auto _ : state) {
+        kilu::TMainForm form(prompter, 1u, dir.path());
+        form.show();
+        QApplication::processEvents();
+        benchmark::DoNotOptimize(form.state().PlayPhase);
+    }
+}
+BENCHMARK(BM_StartUpToShown)->Unit(benchmark::kMillisecond);
+
+// One pointer move while carrying the F piece: restore, save, compose and draw the sprite,
+// with (repaint = 1) or without the window repainting the two touched rectangles.
+void BM_DragStep(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SilentPrompter prompter;
+    kilu::TMainForm form(prompter, 1u, dir.path());
+    form.show();
+    QApplication::processEvents();
+    QTest::mouseClick(form.MainImg, Qt::LeftButton, {}, QPoint(67, 92));
+    QTest::mouseClick(form.ImgPice, Qt::LeftButton, {}, QPoint(15, 30 * 6 + 15));
+    QTest::mouseClick(form.MainImg, Qt::LeftButton, {}, QPoint(420, 240));
+    QTest::mouseClick(form.MainImg, Qt::LeftButton, {}, QPoint(420, 240));
+    if (form.state().PlayPhase != kilu::Phase::Moving) {
+        state.SkipWithError("the piece was not picked up");
+        return;
+    }
+    const bool repaint = state.range(0) != 0;
+    int step = 0;
+    for (auto _ : state) {
+        Move(form.MainImg, QPoint(100 + step % 150, 60 + (step * 7) % 100));
+        if (repaint)
+            QApplication::processEvents();
+        ++step;
+    }
+}
+BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    defaultHandler = qInstallMessageHandler(DropSizeHintNotice);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
