@@ -1,0 +1,31 @@
+// The help viewer: the game's HTML help file in a browser window, opened at its contents topic.
+#pragma once
+
+#include <QString>
+#include <QWidget>
+
+class QTextBrowser;
+
+namespace kilu {
+
+// The help file's name; the game looks for it beside the program, then in the program directory.
+inline constexpr const char* HelpFileName = "Redad16.eve";
+// The topic the help opens at.
+inline constexpr const char* HelpContentsAnchor = "CONTENTS";
+
+class HelpWindow : public QWidget {
+    Q_OBJECT
+  public:
+    // A window of its own; with a parent it closes and goes away with it.
+    explicit HelpWindow(QWidget* parent = nullptr);
+
+    // Shows the help file at `path` (HTML, whatever its extension) and jumps to its topic
+    // CONTENTS, reading the file afresh. False, with nothing shown, when it cannot be read.
+    bool ShowContents(const QString& path);
+    // Closes the window, as the help engine quits.
+    void Quit();
+
+    QTextBrowser* Browser = nullptr;
+};
+
+}  // namespace kilu

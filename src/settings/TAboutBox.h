@@ -1,0 +1,36 @@
+// The About box "バージョン情報": the program icon, name, version and a dedication.
+#pragma once
+
+#include <QDialog>
+#include <QPoint>
+
+class QFrame;
+class QLabel;
+class QPushButton;
+
+namespace kilu {
+
+class TAboutBox : public QDialog {
+    Q_OBJECT
+  public:
+    // Laid out for 120 pixels per inch and scaled to the screen's logical resolution.
+    explicit TAboutBox(QWidget* parent = nullptr);
+
+    QFrame* Panel1 = nullptr;
+    QLabel* ProgramIcon = nullptr;
+    QLabel* ProductName = nullptr;
+    QLabel* Version = nullptr;
+    QLabel* Subtitle = nullptr;
+    QLabel* Comments = nullptr;
+    QPushButton* OKButton = nullptr;
+
+  signals:
+    // The OK button was pressed: the box's top-left corner on the screen. Sent before it closes;
+    // closing the box through its frame sends nothing.
+    void confirmed(QPoint topLeft);
+
+  public slots:
+    void OKButtonClick();
+};
+
+}  // namespace kilu
