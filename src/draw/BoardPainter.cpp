@@ -29,8 +29,9 @@ QColor CellColor(std::uint8_t code)
     if (code == EmptyCell)
         return QColor(0, 0, 0);
     const std::uint8_t piece = PieceOfLetter(code);
+    // A damaged record must not pass for a real board: a grey darker than the I piece's.
     if (piece == NoPiece)
-        return QColor(128, 128, 128);
+        return QColor(64, 64, 64);
     return PieceColors()[piece];
 }
 

@@ -16,7 +16,7 @@ using PieceColorTable = std::array<QColor, PieceCount>;
 // The twelve colours the game paints pieces with (palette and icon pictures differ for V U F I).
 const PieceColorTable& PieceColors();
 
-// A piece letter's colour; EmptyCell black; any other byte (never inside a sound board) dark grey,
+// A piece letter's colour; EmptyCell black; any other byte (never inside a sound board) a darker grey than I,
 // so a damaged record still paints in a defined colour.
 QColor CellColor(std::uint8_t code);
 

@@ -4,6 +4,7 @@
 #include "draw/TMakeMovePice.h"
 #include "model/GameState.h"
 #include "platform/RandomSource.h"
+#include "store/LocalDateTime.h"
 
 #include <QImage>
 #include <QMainWindow>
@@ -11,6 +12,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -24,6 +26,9 @@ namespace kilu {
 
 class Picture;
 class Prompter;
+class TShowPat;
+class TShowAll;
+class HelpWindow;
 
 // Which of the three palette looks a cell shows.
 enum class PaletteLook { Free, Selected, Placed };
@@ -183,9 +188,31 @@ class TMainForm : public QMainWindow {
     QImage m_paletteIcons;   // ImgPIcon
     std::filesystem::path m_settingsPath;
     QPoint m_lastPointer;
+    // The modeless browsers and the help viewer, created on first use.
+    TShowPat* m_showPat = nullptr;
+    TShowAll* m_showAll = nullptr;
+    HelpWindow* m_help = nullptr;
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;
+
+    // The analysis and the save command: the clock stamped on saved boards, the machine's local
+    // time unless a test fixes it.
+  public:
+    void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
+
+  private:
+    std::function<LocalDateTime()> m_clock = SystemNow;
+
+    // The rectangle dialog and the help viewer.
+  public:
+    // The rectangle dialog's OK: a new game on `rectKind` (3..6; any other value keeps the
+    // current rectangle), without asking.
+    void ApplyRectangle(int rectKind);
+
+  private:
+    // Redad16.eve beside the program, else in ProgramDir; empty when neither has it.
+    QString HelpFilePath() const;
 };
 
 }  // namespace kilu

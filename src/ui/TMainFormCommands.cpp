@@ -150,21 +150,4 @@ void TMainForm::BtnHelpClick()
     ShowHelpContents();
 }
 
-// ---------------------------------------------------------------------------------------------
-// Not connected yet: the analysis, the save command, the two browsers, the creator-name,
-// rectangle and About dialogs and the help viewer. Each body is where that window is opened.
-// ---------------------------------------------------------------------------------------------
-
-void TMainForm::RunAnalysis() {}
-void TMainForm::SaveCompletedBoard() {}
-void TMainForm::ToggleShapeBrowser() {}
-void TMainForm::ToggleAnswerBrowser() {}
-void TMainForm::EditUserName() {}
-void TMainForm::ChoiceRect() {}
-void TMainForm::ShowAboutBox() {}
-void TMainForm::ShowHelpContents() {}
-void TMainForm::CloseShapeBrowser() {}
-void TMainForm::CloseAnswerBrowser() {}
-void TMainForm::QuitHelp() {}
-
 }  // namespace kilu

@@ -3,7 +3,7 @@
 
 #include "draw/BuiltinPictures.h"
 #include "platform/Picture.h"
-#include "ui/MinchoFont.h"
+#include "platform/MinchoFont.h"
 
 #include <QAction>
 #include <QFrame>

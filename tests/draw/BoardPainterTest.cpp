@@ -74,8 +74,8 @@ void BoardPainterTest::cellColors_data()
     QTest::newRow("I grey") << int('I') << QColor(128, 128, 128);
     QTest::newRow("X red") << int('X') << QColor(255, 0, 0);
     QTest::newRow("empty black") << int(EmptyCell) << QColor(0, 0, 0);
-    QTest::newRow("wall") << int(WallCell) << QColor(128, 128, 128);
-    QTest::newRow("lower-case n") << int('n') << QColor(128, 128, 128);
+    QTest::newRow("wall") << int(WallCell) << QColor(64, 64, 64);
+    QTest::newRow("lower-case n") << int('n') << QColor(64, 64, 64);
 }
 
 void BoardPainterTest::cellColors()

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Plays the real game under a virtual X server: X on a start cell, a palette piece, quit by the menu.
+# Plays the real game under a virtual X server: a whole game by clicks and one carried piece,
+# saving it, the completed-shape browser, and quitting by the menu.
 # Usage: play_e2e.sh <kilu binary> <directory holding the BKILU*.DAT archives>
 set -uo pipefail
 
@@ -68,7 +69,14 @@ expect() { # picture x y colour what
   got=$(rgb "$1" "$2" "$3")
   [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) is $got, expected $4"
 }
-click() { xdotool mousemove --sync $((ox + $1)) $((oy + $2)) click 1; }
+click() { # client x y; --sync would wait for ever when the pointer is already there
+  local x=$((ox + $1)) y=$((oy + $2))
+  if [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$x y:$y" ]; then
+    xdotool click 1
+  else
+    xdotool mousemove --sync "$x" "$y" click 1
+  fi
+}
 
 shot start
 expect start 67 92 "255,0,0" "star of start 1"
@@ -93,6 +101,101 @@ palette_after=$(convert "$scratch/chooser.png" -crop 29x29+$((ox + 600))+$((oy +
 expect chooser 403 223 "0,0,0" "ground of the first V icon"
 expect chooser 523 223 "0,0,0" "ground of the fourth V icon"
 expect chooser 420 280 "192,192,192" "chooser body below the V row"
+
+# The rest of a whole game: the first 6x10 answer with X on start 1. Each move is
+# "piece orientation column row"; the anchor is the piece's first cell in column order.
+solution=(
+  "LLLLYTTTPI"
+  "LXYYYYTPPI"
+  "XXXFWWTPPI"
+  "VXFFFWWZZI"
+  "VNNNFUWUZI"
+  "VVVNNUUUZZ")
+moves=("0 0 1 4" "1 2 2 1" "2 2 0 3" "3 1 0 0" "4 3 5 4" "5 0 4 2" "6 7 2 3" "7 0 7 3" "8 0 5 0" "9 1 7 1" "10 1 9 0")
+icon() { # orientation -> centre of its chooser icon
+  echo "$((400 + 40 * ($1 % 4) + 20)) $((220 + 40 * ($1 / 4) + 20))"
+}
+last=$((${#moves[@]} - 1))
+for i in "${!moves[@]}"; do
+  set -- ${moves[$i]}
+  piece=$1 orientation=$2 column=$3 row=$4
+  click $((598 + 2 + 15)) $((1 + 30 * piece + 15))
+  read -r ix iy < <(icon "$orientation")
+  click "$ix" "$iy"
+  target_x=$((30 + 25 * column + 12))
+  target_y=$((30 + 25 * row + 12))
+  if [ "$i" -eq "$last" ]; then
+    # The last piece is carried: pick it up from its marked icon and drop it on the board.
+    click "$ix" "$iy"
+    for step in 1 2 3 4; do
+      xdotool mousemove --sync $((ox + ix + (target_x - ix) * step / 4)) $((oy + iy + (target_y - iy) * step / 4))
+      sleep 0.05
+    done
+  fi
+  click "$target_x" "$target_y"
+done
+
+colour_of() { # piece letter -> the colour the game paints it in
+  case $1 in
+    N) echo "0,0,128" ;; Y) echo "0,128,128" ;; V) echo "192,0,192" ;; L) echo "0,0,255" ;;
+    U) echo "255,128,0" ;; W) echo "0,255,0" ;; F) echo "192,0,0" ;; Z) echo "0,255,255" ;;
+    T) echo "0,128,0" ;; P) echo "255,0,255" ;; I) echo "128,128,128" ;; X) echo "255,0,0" ;;
+  esac
+}
+cells_rgb() { # picture x0 y0 -> "r,g,b" of the 60 cell centres from (x0, y0), row by row, one per line
+  local format="" x y
+  for r in 0 1 2 3 4 5; do
+    for c in 0 1 2 3 4 5 6 7 8 9; do
+      x=$(($2 + 25 * c + 11)) y=$(($3 + 25 * r + 11))
+      format+="%[fx:int(255*p{$x,$y}.r+0.5)],%[fx:int(255*p{$x,$y}.g+0.5)],%[fx:int(255*p{$x,$y}.b+0.5)]\n"
+    done
+  done
+  convert "$scratch/$1.png" -format "$format" info:
+}
+expect_solution() { # picture x0 y0 what
+  local -a got
+  mapfile -t got < <(cells_rgb "$1" "$2" "$3")
+  for r in 0 1 2 3 4 5; do
+    for c in 0 1 2 3 4 5 6 7 8 9; do
+      letter=${solution[$r]:$c:1}
+      [ "${got[$((10 * r + c))]}" = "$(colour_of "$letter")" ] ||
+        fail "$4 cell ($c,$r) is ${got[$((10 * r + c))]}, expected the colour of $letter"
+    done
+  done
+}
+shot complete
+expect_solution complete $((ox + 31)) $((oy + 31)) "finished board"
+
+# Save it: the save button, then Yes (the default button) in the question box.
+click $((470 + 16)) $((332 + 2 + 16))
+box=$(timeout 10 xdotool search --sync --onlyvisible --name "ZUVAD16" | head -1)
+[ -n "$box" ] || fail "the save question did not appear"
+xdotool key --window "$box" Return 2>/dev/null || xdotool key Return
+shape="$play/VIDER6_1.ANS"
+for _ in $(seq 50); do [ -s "$shape" ] && break; sleep 0.1; done
+[ -f "$shape" ] || fail "VIDER6_1.ANS was not written"
+[ "$(stat -c %s "$shape")" -eq 123 ] || fail "the shape file holds $(stat -c %s "$shape") bytes, not one record"
+# Byte for byte: key at 21, and the first 80 bytes of the board at 43 (columns of 6 cells and a wall).
+expected_board=""
+for c in 0 1 2 3 4 5 6 7 8 9; do
+  for r in 0 1 2 3 4 5; do expected_board+=${solution[$r]:$c:1}; done
+  expected_board+="B"
+done
+expected_board+="BBBBBBBBBB"
+[ "$(dd if="$shape" bs=1 skip=21 count=5 2>/dev/null | tr '\0' '.')" = "0601." ] || fail "the record's key is not 0601"
+[ "$(dd if="$shape" bs=1 skip=43 count=80 2>/dev/null)" = "$expected_board" ] || fail "the record's board differs from the board played"
+[ "$(dd if="$shape" bs=1 skip=42 count=1 2>/dev/null | od -An -tu1 | tr -d ' ')" = "0" ] || fail "the date is not NUL-terminated"
+
+# Open the completed-shape browser: it shows the record just saved.
+click $((502 + 16)) $((332 + 2 + 16))
+browser=$(timeout 10 xdotool search --sync --onlyvisible --name "完成形閲覧" | head -1)
+[ -n "$browser" ] || fail "the completed-shape browser did not open"
+binfo=$(xwininfo -id "$browser")
+bx=$(awk -F: '/Absolute upper-left X/ {print $2+0}' <<<"$binfo")
+by=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$binfo")
+shot browser
+# Its picture lies at (30, 37) of a layout drawn for 120 dpi, shown at 96 dpi: (24, 30).
+expect_solution browser $((bx + 24)) $((by + 30)) "browser"
 
 # Quit through the menu: Alt+F, then X.
 xdotool windowfocus --sync "$window" 2>/dev/null || true

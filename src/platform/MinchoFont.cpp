@@ -1,5 +1,5 @@
 // Mincho font: one family list, so every window falls back the same way.
-#include "ui/MinchoFont.h"
+#include "platform/MinchoFont.h"
 
 #include <QStringList>
 
