@@ -1,5 +1,7 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test through CTest.
+# Installs what is needed, builds everything and runs every test through CTest; then the whole
+# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz
+# target when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
@@ -7,3 +9,5 @@ jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
 ctest --test-dir build --output-on-failure -j"$jobs"
+scripts/test-sanitizers.sh
+scripts/fuzz-smoke.sh
