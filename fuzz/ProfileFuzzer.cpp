@@ -1,0 +1,200 @@
+// Fuzz target: the settings profile text — lookups, edits that must read back as written and
+// leave every other value alone — and the settings file loaded and saved again.
+#include "FuzzCheck.h"
+#include "FuzzScratch.h"
+
+#include "settings/ProfileFile.h"
+#include "settings/SettingsFile.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace {
+
+using kilu::FuzzCheck;
+using kilu::ProfileFile;
+
+constexpr std::string_view Fallback = "\x01-fallback";
+
+bool IsBlank(char c)
+{
+    return c == ' ' || c == '\t';
+}
+
+std::string_view Trim(std::string_view s)
+{
+    while (!s.empty() && IsBlank(s.front()))
+        s.remove_prefix(1);
+    while (!s.empty() && IsBlank(s.back()))
+        s.remove_suffix(1);
+    return s;
+}
+
+std::string FoldCase(std::string_view s, bool upper)
+{
+    std::string out(s);
+    for (char& c : out) {
+        if (upper && c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+        else if (!upper && c >= 'A' && c <= 'Z')
+            c = static_cast<char>(c - 'A' + 'a');
+    }
+    return out;
+}
+
+struct Names {
+    std::vector<std::string> sections{"Point", "User"};
+    std::vector<std::string> keys{"Left",        "Top",         "RectDlgLeft", "RectDlgTop", "ShowAllLeft",
+                                  "ShowAllTop",  "ShowPatLeft", "ShowPatTop",  "UserDlgLeft", "UserDlgTop",
+                                  "AbotDlgLeft", "AbotDlgTop",  "Name"};
+    // The section and key names the text itself holds, which an edit can round-trip.
+    std::vector<std::string> textSections, textKeys;
+};
+
+// The section headers and keys of the text, found the way a profile reader sees lines, and a raw
+// name cut from its start that may be anything at all.
+Names NamesOf(std::string_view text)
+{
+    Names names;
+    std::string_view rest = text;
+    while (!rest.empty() && (names.textSections.size() < 6 || names.textKeys.size() < 12)) {
+        const std::size_t end = rest.find('\n');
+        std::string_view line = rest.substr(0, end);
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
+        if (!line.empty() && line.back() == '\r')
+            line.remove_suffix(1);
+        const std::string_view body = Trim(line);
+        if (body.empty() || body.front() == ';')
+            continue;
+        if (body.front() == '[') {
+            const std::size_t close = body.find(']');
+            if (close != std::string_view::npos && names.textSections.size() < 6)
+                names.textSections.emplace_back(Trim(body.substr(1, close - 1)));
+        } else if (const std::size_t equals = body.find('='); equals != std::string_view::npos) {
+            const std::string_view key = Trim(body.substr(0, equals));
+            if (!key.empty() && names.textKeys.size() < 12)
+                names.textKeys.emplace_back(key);
+        }
+    }
+    names.sections.insert(names.sections.end(), names.textSections.begin(), names.textSections.end());
+    names.keys.insert(names.keys.end(), names.textKeys.begin(), names.textKeys.end());
+    const std::string raw(text.substr(0, 12));
+    names.sections.push_back(raw);
+    names.keys.push_back(raw);
+    return names;
+}
+
+// Lookups agree with each other: readString is value() cut to 255 bytes, readInt either parses
+// or falls back, and case never matters.
+void CheckLookups(const ProfileFile& profile, const std::string& section, const std::string& key)
+{
+    const std::optional<std::string> value = profile.value(section, key);
+    const std::string text = profile.readString(section, key, Fallback);
+    FuzzCheck(text == (value ? value->substr(0, ProfileFile::MaxStringBytes) : std::string(Fallback)),
+              "readString is the value, at most 255 bytes, or the fallback");
+    const int a = profile.readInt(section, key, 7), b = profile.readInt(section, key, -7);
+    FuzzCheck(a == b || (a == 7 && b == -7), "readInt gives one number or the fallback");
+    FuzzCheck(value || (a == 7 && b == -7), "a missing key reads as the fallback");
+    FuzzCheck(profile.value(FoldCase(section, true), FoldCase(key, false)) == value,
+              "sections and keys are found whatever their ASCII case");
+}
+
+// A name an edit can write and read back: what the parser would take from a header or key line.
+bool Writable(const std::string& name, bool isKey)
+{
+    if (name.empty() || Trim(name).size() != name.size() || name.find('\n') != std::string::npos)
+        return false;
+    if (isKey)
+        return name.find('=') == std::string::npos && name.front() != '[' && name.front() != ';';
+    return name.find(']') == std::string::npos;
+}
+
+// What reading gives back for a value written by setString: line breaks became spaces, and the
+// blanks around an unquoted value are trimmed (a value that starts with a blank or quote is
+// quoted, so it comes back whole).
+std::string ReadBack(std::string_view written)
+{
+    std::string out(written);
+    std::replace(out.begin(), out.end(), '\r', ' ');
+    std::replace(out.begin(), out.end(), '\n', ' ');
+    if (!out.empty() && (IsBlank(out.front()) || out.front() == '"'))
+        return out;
+    while (!out.empty() && IsBlank(out.back()))
+        out.pop_back();
+    return out;
+}
+
+using NameKey = std::pair<std::string, std::string>;
+
+NameKey Folded(const std::string& section, const std::string& key)
+{
+    return {FoldCase(section, false), FoldCase(key, false)};
+}
+
+void CheckEdits(const ProfileFile& original, const Names& names, std::string_view text)
+{
+    std::int32_t number = 0;
+    std::memcpy(&number, text.data(), std::min<std::size_t>(sizeof number, text.size()));
+    const std::string_view written = text.substr(text.size() / 2, 300);
+
+    ProfileFile edited = original;
+    std::map<NameKey, std::string> expected;
+    edited.setInt("Point", "Left", number);
+    expected[Folded("Point", "Left")] = std::to_string(number);
+    edited.setString("User", "Name", written);
+    expected[Folded("User", "Name")] = ReadBack(written);
+    if (!names.textSections.empty() && !names.textKeys.empty()) {
+        const std::string& section = names.textSections.back();
+        const std::string& key = names.textKeys.front();
+        if (Writable(section, false) && Writable(key, true) && !expected.contains(Folded(section, key))) {
+            edited.setString(section, key, text.substr(0, 40));
+            expected[Folded(section, key)] = ReadBack(text.substr(0, 40));
+        }
+    }
+
+    const ProfileFile reread = ProfileFile::parse(edited.serialize());
+    for (const auto& [where, value] : expected) {
+        FuzzCheck(reread.value(where.first, where.second) == value, "an edited value reads back as written");
+        FuzzCheck(reread.readString(where.first, where.second, Fallback) == value.substr(0, ProfileFile::MaxStringBytes),
+                  "an edited string reads back, cut to 255 bytes");
+    }
+    FuzzCheck(reread.readInt("Point", "Left", number ^ 1) == number, "an edited number reads back");
+    for (const std::string& section : names.sections)
+        for (const std::string& key : names.keys)
+            if (!expected.contains(Folded(section, key)))
+                FuzzCheck(reread.value(section, key) == original.value(section, key),
+                          "an edit leaves every other value as it was");
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::string_view text(reinterpret_cast<const char*>(data), size);
+    const ProfileFile profile = ProfileFile::parse(text);
+    const std::string once = profile.serialize();
+    FuzzCheck(ProfileFile::parse(once).serialize() == once, "a written text reads back to the same text");
+
+    const Names names = NamesOf(text);
+    for (const std::string& section : names.sections)
+        for (const std::string& key : names.keys)
+            CheckLookups(profile, section, key);
+    CheckEdits(profile, names, text);
+
+    static const kilu::FuzzScratch scratch;
+    const std::filesystem::path file = scratch.write(kilu::SettingsFileName, data, size);
+    const kilu::Settings loaded = kilu::LoadSettings(file);
+    FuzzCheck(loaded.userName[20] == '\0', "the creator name is 20 bytes and a NUL");
+    FuzzCheck(kilu::SaveSettings(file, loaded), "settings save over a file they were loaded from");
+    const kilu::Settings again = kilu::LoadSettings(file);
+    FuzzCheck(again.positions == loaded.positions, "saved positions load back the same");
+    FuzzCheck(kilu::SaveSettings(file, again), "settings save a second time");
+    FuzzCheck(kilu::LoadSettings(file).userName == again.userName, "a saved creator name loads back the same");
+    return 0;
+}

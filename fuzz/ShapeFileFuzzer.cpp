@@ -1,0 +1,127 @@
+// Fuzz target: a completed-shape file as the save command scans it and as the shape browser and
+// kilutool dump show its records.
+#include "FixedBoards.h"
+#include "FuzzCheck.h"
+#include "FuzzScratch.h"
+#include "OffscreenGui.h"
+
+#include "draw/BoardPainter.h"
+#include "model/RectConfig.h"
+#include "platform/Cp932.h"
+#include "store/ShapeFile.h"
+#include "tools/RecordDump.h"
+
+#include <QImage>
+#include <QString>
+
+#include <algorithm>
+#include <climits>
+#include <cstring>
+#include <vector>
+
+namespace {
+
+constexpr std::string_view FileName = "VIDER6_1.ANS";
+// Painting is the same code for every record; a few per input keep the runs fast.
+constexpr long long PaintedRecords = 3;
+
+const kilu::FuzzScratch& Scratch()
+{
+    static const kilu::FuzzScratch scratch;
+    return scratch;
+}
+
+// One finished game per rectangle, each looking for its board in the scratch file.
+const std::vector<kilu::GameState>& Games()
+{
+    static const std::vector<kilu::GameState> games = [] {
+        std::vector<kilu::GameState> out;
+        for (const kilu::FixedBoard& board : kilu::FixedBoards) {
+            kilu::GameState state = kilu::FixedBoardState(board);
+            state.ProgramDir.assign(Scratch().dir().string());
+            state.ShapeFileName.assign(FileName);
+            out.push_back(state);
+        }
+        return out;
+    }();
+    return games;
+}
+
+// What the shape browser shows of a record: the texts of its panels and its board, painted for
+// the rectangle its key names (6 x 10 for a key that names none).
+void ShowRecord(const kilu::ShapeRecord& record, long long n)
+{
+    const QString creator = kilu::FromCp932(kilu::FieldText(record.creator.data(), record.creator.size()));
+    const QString date = kilu::FromCp932(kilu::FieldText(record.date.data(), record.date.size()));
+    const QString name = QStringLiteral("No.") + QString::number(n + 1) + QStringLiteral("  完成者 : ") + creator;
+    kilu::FuzzCheck(name.size() > creator.size() && !date.isNull(), "the browser's texts are built");
+
+    const kilu::RectConfig* config = kilu::FindRectConfig(record.answerKey[1] - '0');
+    if (config == nullptr)
+        config = kilu::FindRectConfig(6);
+    const int width = config->BoardWidth, height = config->BoardHeight;
+    // One picture per rectangle for the whole run, as the browser keeps its own.
+    static QImage pictures[7];
+    QImage& picture = pictures[config->RectKind];
+    if (picture.isNull())
+        picture = QImage(width * 25, height * 25, QImage::Format_RGB32);
+    picture.fill(QColor(192, 192, 192));
+    kilu::PaintRecordBoard(picture, record.board.data(), width, height);
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r) {
+            const QColor shown = picture.pixelColor(c * 25 + 11, r * 25 + 11);
+            kilu::FuzzCheck(shown == kilu::CellColor(record.board[static_cast<std::size_t>(c * (height + 1) + r)]),
+                            "each square is painted in its cell's colour");
+            kilu::FuzzCheck(picture.pixelColor(c * 25 + 23, r * 25 + 23) == QColor(192, 192, 192),
+                            "the lines between squares stay silver");
+        }
+    }
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerInitialize(int*, char***)
+{
+    kilu::StartOffscreenGui();
+    Games();
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const std::filesystem::path file = Scratch().write(FileName, data, size);
+    const long long whole = static_cast<long long>(size / kilu::ShapeRecordSize);
+
+    const std::optional<long long> count = kilu::CountShapeRecords(file);
+    kilu::FuzzCheck(count && *count == whole, "the count is the whole records in the file");
+
+    std::vector<kilu::ShapeRecord> records;
+    for (long long n = 0; n < whole; ++n) {
+        const std::optional<kilu::ShapeRecord> record = kilu::ReadShapeRecord(file, n);
+        kilu::FuzzCheck(record.has_value(), "every whole record can be read");
+        const auto bytes = kilu::EncodeShapeRecord(*record);
+        kilu::FuzzCheck(std::memcmp(bytes.data(), data + n * kilu::ShapeRecordSize, bytes.size()) == 0,
+                        "a record holds exactly its 123 bytes of the file");
+        records.push_back(*record);
+    }
+    for (long long n : {whole, whole + 1, -1LL, LLONG_MAX, LLONG_MIN})
+        kilu::FuzzCheck(!kilu::ReadShapeRecord(file, n), "a record outside the file is not read");
+
+    for (const kilu::GameState& game : Games()) {
+        const kilu::SameShapeResult result = kilu::CheckSameShapeDetailed(game);
+        kilu::FuzzCheck(result != kilu::SameShapeResult::ReadError, "a readable file scans without error");
+        const bool any = std::any_of(records.begin(), records.end(),
+                                     [&game](const kilu::ShapeRecord& r) { return kilu::SameShape(r, game); });
+        kilu::FuzzCheck((result == kilu::SameShapeResult::Stored) == any,
+                        "the scan finds the board exactly when a record holds it");
+    }
+
+    for (long long n = 0; n < whole; ++n)
+        if (n < PaintedRecords || n == whole - 1)
+            ShowRecord(records[static_cast<std::size_t>(n)], n);
+
+    const kilu::DumpOutput dump = kilu::DumpShapeRecords(
+        std::span<const std::uint8_t>(data, size), [](std::string_view bytes) { return kilu::FromCp932(bytes).toStdString(); });
+    kilu::FuzzCheck(dump.problems.size() <= records.size(), "the dump names at most one problem per record");
+    return 0;
+}
