@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
+#include "platform/VisiblePlacement.h"
 #include "settings/SettingsFile.h"
 
 #include <QCloseEvent>
@@ -88,7 +89,7 @@ void TMainForm::FormCreate(const QString& programDir, std::optional<std::uint32_
     const Settings settings = LoadSettings(m_settingsPath);
     m_state.Positions = settings.positions;
     m_state.UserName = settings.userName;
-    move(m_state.Positions.mainWindow.x, m_state.Positions.mainWindow.y);
+    MoveVisibly(*this, m_state.Positions.mainWindow, DialogPositions{}.mainWindow);
 
     BtnEturan->show();
 

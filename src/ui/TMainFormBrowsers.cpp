@@ -5,6 +5,7 @@
 #include "archive/TShowAll.h"
 #include "model/StartCells.h"
 #include "platform/Prompter.h"
+#include "platform/VisiblePlacement.h"
 #include "store/ShapeFile.h"
 #include "store/TShowPat.h"
 
@@ -56,7 +57,7 @@ void TMainForm::ToggleShapeBrowser()
     });
     // Closed by its frame the window is gone all the same; the next command opens it again.
     connect(m_showPat, &TShowPat::frameClosed, this, [this] { ShapeBrowserOpen = false; });
-    m_showPat->move(m_state.Positions.showPat.x, m_state.Positions.showPat.y);
+    MoveVisibly(*m_showPat, m_state.Positions.showPat, DialogPositions{}.showPat);
     m_showPat->Start();
 }
 
@@ -84,7 +85,7 @@ void TMainForm::ToggleAnswerBrowser()
         AnswerBrowserOpen = false;
     });
     connect(m_showAll, &TShowAll::frameClosed, this, [this] { AnswerBrowserOpen = false; });
-    m_showAll->move(m_state.Positions.showAll.x, m_state.Positions.showAll.y);
+    MoveVisibly(*m_showAll, m_state.Positions.showAll, DialogPositions{}.showAll);
     m_showAll->Start();
 }
 

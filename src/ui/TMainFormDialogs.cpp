@@ -5,6 +5,7 @@
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
+#include "platform/VisiblePlacement.h"
 #include "settings/HelpWindow.h"
 #include "settings/TAboutBox.h"
 #include "settings/TRectDlg.h"
@@ -38,7 +39,7 @@ void TMainForm::ChoiceRect()
         CloseAnswerBrowser();
     }
     TRectDlg dialog(this);
-    dialog.move(m_state.Positions.rectDlg.x, m_state.Positions.rectDlg.y);
+    MoveVisibly(dialog, m_state.Positions.rectDlg, DialogPositions{}.rectDlg);
     dialog.SelectRectKind(m_state.RectKind);
     connect(&dialog, &TRectDlg::rectangleConfirmed, this, [this](int rectKind, QPoint topLeft) {
         ApplyRectangle(rectKind);
@@ -67,7 +68,7 @@ void TMainForm::ApplyRectangle(int rectKind)
 void TMainForm::ShowAboutBox()
 {
     TAboutBox box(this);
-    box.move(m_state.Positions.aboutDlg.x, m_state.Positions.aboutDlg.y);
+    MoveVisibly(box, m_state.Positions.aboutDlg, DialogPositions{}.aboutDlg);
     connect(&box, &TAboutBox::confirmed, this,
             [this](QPoint topLeft) { m_state.Positions.aboutDlg = ToScreenPoint(topLeft); });
     box.exec();
@@ -95,8 +96,10 @@ void TMainForm::ShowHelpContents()
     }
     if (!m_help) {
         m_help = new HelpWindow(this);
-        // Beside the main window rather than over the board, where the player can read and play.
-        m_help->move(frameGeometry().right() + 8, frameGeometry().top());
+        // Beside the main window rather than over the board, where the player can read and play;
+        // over it when there is no screen beside it.
+        MoveVisibly(*m_help, ToScreenPoint(QPoint(frameGeometry().right() + 8, frameGeometry().top())),
+                    ToScreenPoint(pos()));
     }
     if (!m_help->ShowContents(path))
         m_prompter->tell(QStringLiteral("ヘルプファイル %1 を開けません。").arg(name));

@@ -3,6 +3,7 @@
 
 #include "platform/Cp932.h"
 #include "platform/Prompter.h"
+#include "platform/VisiblePlacement.h"
 #include "solver/Search.h"
 #include "store/ShapeFile.h"
 #include "store/TUserDlg.h"
@@ -53,7 +54,7 @@ void TMainForm::SaveCompletedBoard()
 void TMainForm::EditUserName()
 {
     TUserDlg dialog(this);
-    dialog.move(m_state.Positions.userDlg.x, m_state.Positions.userDlg.y);
+    MoveVisibly(dialog, m_state.Positions.userDlg, DialogPositions{}.userDlg);
     dialog.EditUser->setText(FromCp932(m_state.userNameBytes()));
     dialog.exec();
     if (const auto& choice = dialog.choice()) {
