@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -101,6 +102,8 @@ class StoreTest : public QObject
     // Appends that cannot reach the disk report failure.
     void appendFailures_data();
     void appendFailures();
+    // Two games appending to one file at once: every record whole, none lost, each writer's in order.
+    void concurrentAppends();
     // An empty ProgramDir means the current directory.
     void emptyProgramDirIsCurrentDirectory();
     // The 20-byte creator name never ends in half a double-byte character.
@@ -275,6 +278,60 @@ void StoreTest::appendFailures()
     QCOMPARE(CheckSameShapeDetailed(state), SameShapeResult::NotStored);
     QVERIFY(!AppendShape(state, SavedAt));
     QVERIFY(!QFile::exists(dir.filePath("gone")));
+}
+
+void StoreTest::concurrentAppends()
+{
+    constexpr int PerWriter = 300;
+    const char* const tags[] = {"A", "B"};
+    QTemporaryDir dir;
+    QProcess writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writers[w].start(QStringLiteral(KILU_SHAPE_APPENDER), {dir.path(), QString::number(PerWriter), tags[w]});
+    }
+    for (QProcess& writer : writers)
+        QVERIFY(writer.waitForStarted());
+    // QProcess sends what is written only from its event handling, so each word is pushed out here.
+    for (QProcess& writer : writers) {
+        writer.write("go\n");
+        QVERIFY(writer.waitForBytesWritten());
+    }
+    for (QProcess& writer : writers) {
+        QVERIFY(writer.waitForFinished(120000));
+        QCOMPARE(writer.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(writer.exitCode(), 0);
+    }
+
+    const QByteArray bytes = ReadFile(dir.filePath("VIDER6_1.ANS"));
+    QCOMPARE(bytes.size(), 2 * PerWriter * ShapeRecordSize);
+    int next[2] = {0, 0};
+    for (int n = 0; n < 2 * PerWriter; ++n) {
+        const QByteArray record = bytes.mid(n * ShapeRecordSize, ShapeRecordSize);
+        const int w = record.startsWith("A ") ? 0 : record.startsWith("B ") ? 1 : -1;
+        QVERIFY2(w >= 0, qPrintable(QStringLiteral("record %1 has no writer's name").arg(n)));
+        QVERIFY2(next[w] < PerWriter, qPrintable(QStringLiteral("record %1 is one too many").arg(n)));
+        const int i = next[w]++;
+        // What writer w stored as its board i, built here byte by byte.
+        QByteArray expected = QByteArray(tags[w]).leftJustified(20, ' ') + '\0' + QByteArray("0601", 5);
+        expected += QStringLiteral("%1/%2/%3 %4:%5")
+                        .arg(2000 + i)
+                        .arg(1 + i % 12, 2, 10, QLatin1Char('0'))
+                        .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                        .arg(i % 24, 2, 10, QLatin1Char('0'))
+                        .arg(i % 60, 2, 10, QLatin1Char('0'))
+                        .toLatin1() +
+                    '\0';
+        for (int c = 0; c < 10; ++c) {
+            for (int r = 0; r < 6; ++r)
+                expected += PieceLetters[(c * 7 + r + i + tags[w][0]) % PieceCount];
+            expected += 'B';
+        }
+        expected += QByteArray(10, 'B');
+        QVERIFY2(record == expected, qPrintable(QStringLiteral("record %1, board %2 of %3").arg(n).arg(i).arg(tags[w])));
+    }
+    QCOMPARE(next[0], PerWriter);
+    QCOMPARE(next[1], PerWriter);
 }
 
 void StoreTest::emptyProgramDirIsCurrentDirectory()

@@ -374,6 +374,11 @@ void BrowsersTest::shapeBrowserOddRecord()
     QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.1  完成者 : Kilu"));
     QCOMPARE(browser->PanelDate->text(), QStringLiteral("作成日時 : 2024/06/11"));
     QVERIFY(ShowsBoard(browser->PatImg->image(), 10, 6, board));
+    // The empty mark paints black; a wall, a zero, a lower-case letter and a high byte the defined
+    // dark grey.
+    QCOMPARE(browser->PatImg->image().pixelColor(11, 11), QColor(0, 0, 0));
+    for (int c = 1; c < 5; ++c)
+        QCOMPARE(browser->PatImg->image().pixelColor(25 * c + 11, 11), QColor(64, 64, 64));
 }
 
 void BrowsersTest::shapeFileChangesWhileOpen()
