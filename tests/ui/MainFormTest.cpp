@@ -13,6 +13,8 @@
 #include "ui/Quips.h"
 #include "ui/TMainForm.h"
 
+#include "ui/TestSupport.h"
+
 #include <QAction>
 #include <QDir>
 #include <QFile>
@@ -35,22 +37,7 @@ using namespace kilu;
 
 namespace {
 
-// Answers questions from a queue (No when it runs dry) and records what the window asked.
-class ScriptedPrompter : public Prompter {
-  public:
-    QList<bool> answers;
-    QStringList questions;
-    QStringList told;
-    int beeps = 0;
-
-    bool ask(const QString& text, PromptIcon) override
-    {
-        questions << text;
-        return answers.isEmpty() ? false : answers.takeFirst();
-    }
-    void tell(const QString& text) override { told << text; }
-    void beep() override { ++beeps; }
-};
+using kilutest::ScriptedPrompter;
 
 // Records which command work ran once its guard let it through.
 class ProbeForm : public TMainForm {
