@@ -33,8 +33,7 @@ QString TShowAll::NoAnswersText()
 }
 
 TShowAll::TShowAll(const GameState& state, bool hasAnswers, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, FixedDialogFrame),
       m_file(AnswerFilePath(state)), m_rectKind(state.RectKind), m_width(state.BoardWidth), m_height(state.BoardHeight),
       m_first(state.AnswerFirst), m_hasAnswers(hasAnswers), m_rangeText(QString::fromUtf8(state.AnswerRangeText.str()))
 {

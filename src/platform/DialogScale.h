@@ -1,10 +1,16 @@
-// Scales a dialog layout drawn for a design resolution to the screen the dialog opens on.
+// How the game's dialogs are framed, and their layouts scaled to the screen they open on.
 #pragma once
 
 #include <QRect>
 #include <QWidget>
 
 namespace kilu {
+
+// The frame every dialog and browser of the game has: fixed size, and of the border icons only the
+// close box.
+inline constexpr Qt::WindowFlags FixedDialogFrame = Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint |
+                                                    Qt::MSWindowsFixedSizeDialogHint;
 
 struct DialogScale {
     double factor = 1.0;

@@ -24,8 +24,7 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("RectDlg"));
     setWindowTitle(QStringLiteral("新長方形選択"));
     // Fixed size, and of the frame buttons only the close box.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FixedDialogFrame);
     const DialogScale s = DialogScale::For(*this, DesignDpi);
     setFixedSize(s(298), s(192));
     setFont(MinchoFont(s(17)));

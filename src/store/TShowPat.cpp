@@ -41,8 +41,7 @@ QLabel* TextPanel(QWidget* parent, const char* name, const QFont& font)
 }  // namespace
 
 TShowPat::TShowPat(const GameState& state, long long recordCount, QWidget* parent)
-    : QWidget(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, FixedDialogFrame),
       m_file(ShapeFilePath(state)), m_width(state.BoardWidth), m_height(state.BoardHeight)
 {
     setObjectName(QStringLiteral("ShowPat"));

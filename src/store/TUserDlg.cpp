@@ -20,8 +20,7 @@ TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent)
     setObjectName(QStringLiteral("UserDlg"));
     setWindowTitle(QStringLiteral("ユーザー名変更"));
     // A frame that cannot be resized, with the close box as its only border icon.
-    setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(FixedDialogFrame);
 
     const DialogScale px = DialogScale::For(*this, DesignDpi);
 
