@@ -4,6 +4,8 @@
 #include "store/Unprivileged.h"
 #include "store/UserName.h"
 
+#include "store/FileSizeLimit.h"
+
 #include <QtTest>
 
 #include <csignal>
@@ -14,6 +16,8 @@
 using namespace kilu;
 
 namespace {
+
+using kilutest::FileSizeLimit;
 
 std::string ReadFile(const std::filesystem::path& file)
 {
@@ -56,30 +60,6 @@ QStringList Entries(const std::filesystem::path& dir)
     names.sort();
     return names;
 }
-
-// Writing beyond a file size limit fails as writing to a full disk does, even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 }  // namespace
 

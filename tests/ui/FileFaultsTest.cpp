@@ -9,6 +9,8 @@
 #include "ui/TMainForm.h"
 #include "ui/TestSupport.h"
 
+#include "store/FileSizeLimit.h"
+
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -28,6 +30,8 @@ using kilutest::Click;
 using kilutest::ScriptedPrompter;
 
 namespace {
+
+using kilutest::FileSizeLimit;
 
 const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
 
@@ -84,30 +88,6 @@ void OpenToOthers(const QString& dir)
     QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
                                            QFile::ExeOther));
 }
-
-// Writing beyond a file size limit fails as writing to a full disk does, even for root.
-class FileSizeLimit {
-  public:
-    explicit FileSizeLimit(rlim_t bytes)
-    {
-        ::getrlimit(RLIMIT_FSIZE, &m_old);
-        m_oldHandler = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit limit = m_old;
-        limit.rlim_cur = bytes;
-        ::setrlimit(RLIMIT_FSIZE, &limit);
-    }
-    ~FileSizeLimit()
-    {
-        ::setrlimit(RLIMIT_FSIZE, &m_old);
-        std::signal(SIGXFSZ, m_oldHandler);
-    }
-    FileSizeLimit(const FileSizeLimit&) = delete;
-    FileSizeLimit& operator=(const FileSizeLimit&) = delete;
-
-  private:
-    rlimit m_old{};
-    void (*m_oldHandler)(int) = nullptr;
-};
 
 // A window on a fresh program directory with a fixed clock, shown offscreen.
 struct Game {
