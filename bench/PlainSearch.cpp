@@ -1,7 +1,7 @@
 // A straightforward search on Board and PieceState, kept only to measure Search against.
 #include "bench/PlainSearch.h"
 
-#include "store/ShapeFile.h"
+#include "files/ShapeFile.h"
 
 namespace kilu {
 

@@ -4,7 +4,7 @@
 #include "FuzzScratch.h"
 #include "OffscreenGui.h"
 
-#include "archive/AnswerFile.h"
+#include "files/AnswerFile.h"
 #include "draw/BoardPainter.h"
 #include "model/RectConfig.h"
 #include "tools/RecordDump.h"

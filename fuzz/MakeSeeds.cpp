@@ -1,11 +1,11 @@
 // Writes the starting corpora of the fuzz targets, each file built with the game's own writers.
 #include "FixedBoards.h"
 
-#include "archive/AnswerFile.h"
-#include "settings/ProfileFile.h"
-#include "settings/SettingsFile.h"
-#include "store/ShapeFile.h"
-#include "store/UserName.h"
+#include "files/AnswerFile.h"
+#include "files/ProfileFile.h"
+#include "files/SettingsFile.h"
+#include "files/ShapeFile.h"
+#include "files/UserName.h"
 #include "tools/BoardText.h"
 
 #include <fstream>

@@ -3,8 +3,8 @@
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
 
-#include "settings/ProfileFile.h"
-#include "settings/SettingsFile.h"
+#include "files/ProfileFile.h"
+#include "files/SettingsFile.h"
 
 #include <algorithm>
 #include <cstring>

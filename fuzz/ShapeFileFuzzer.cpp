@@ -7,8 +7,8 @@
 
 #include "draw/BoardPainter.h"
 #include "model/RectConfig.h"
-#include "platform/Cp932.h"
-#include "store/ShapeFile.h"
+#include "platform/Cp932Text.h"
+#include "files/ShapeFile.h"
 #include "tools/RecordDump.h"
 
 #include <QImage>

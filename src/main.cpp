@@ -1,6 +1,6 @@
 // The game: sets up the application, shows the main window and runs until it closes.
 #include "draw/BuiltinPictures.h"
-#include "ui/TMainForm.h"
+#include "mainwindow/TMainForm.h"
 
 #include <QApplication>
 

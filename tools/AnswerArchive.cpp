@@ -1,7 +1,7 @@
 // The answer archives written at build time: every answer of a rectangle, grouped by start cell.
 #include "tools/AnswerArchive.h"
 
-#include "archive/AnswerFile.h"
+#include "files/AnswerFile.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "tools/CompletionCollector.h"

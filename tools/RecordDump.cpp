@@ -1,10 +1,10 @@
 // Text views of the completed-shape and answer record files for the command-line tool.
 #include "tools/RecordDump.h"
 
-#include "archive/AnswerFile.h"
+#include "files/AnswerFile.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "store/ShapeFile.h"
+#include "files/ShapeFile.h"
 #include "tools/BoardText.h"
 
 #include <cstdio>

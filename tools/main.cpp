@@ -1,6 +1,6 @@
 // kilutool: solves boards given as text, writes the answer archives, and shows record files.
 #include "model/RectConfig.h"
-#include "platform/Cp932.h"
+#include "files/Cp932.h"
 #include "tools/AnswerArchive.h"
 #include "tools/BoardText.h"
 #include "tools/CompletionCollector.h"
@@ -169,7 +169,7 @@ int Dump(const std::string& path)
         std::cerr << "kilutool dump: cannot read " << path << '\n';
         return ExitUsage;
     }
-    const auto decode = [](std::string_view text) { return kilu::FromCp932(text).toStdString(); };
+    const auto decode = [](std::string_view text) { return kilu::Cp932ToUtf8(text); };
     const kilu::DumpOutput out = target.kind == kilu::DumpKind::ShapeFile
                                      ? kilu::DumpShapeRecords(bytes, decode)
                                      : kilu::DumpAnswerRecords(bytes, target.rectKind);

@@ -1,4 +1,6 @@
 // kilutool run as a program: solving boards, the answer archives it writes, and record dumps.
+#include "support/TestRegistry.h"
+
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "tools/AnswerArchive.h"
@@ -502,5 +504,5 @@ void ToolTest::refusals()
     QVERIFY(!QFile::exists(dir.filePath("missing")));
 }
 
-QTEST_GUILESS_MAIN(ToolTest)
+KILU_TEST(ToolTest);
 #include "ToolTest.moc"

@@ -1,0 +1,67 @@
+// Reading and writing the records of the answer archives.
+#include "files/AnswerFile.h"
+
+#include "files/RecordFile.h"
+
+#include <cstring>
+
+namespace kilu
+{
+namespace
+{
+
+constexpr int NumberBytes = 3; // the 16-bit number and one byte no reader looks at
+
+} // namespace
+
+AnswerLayout AnswerLayoutFor(int rectKind)
+{
+    switch (rectKind) {
+    case 3:
+        return {82, 79};
+    case 4:
+        return {78, 75};
+    case 5:
+        return {74, 71};
+    case 6:
+        return {72, 69};
+    default:
+        return {0, 0};
+    }
+}
+
+std::filesystem::path AnswerFilePath(const GameState& state)
+{
+    const std::filesystem::path name(state.AnswerFileName.str());
+    const std::filesystem::path dir(state.ProgramDir.str());
+    return dir.empty() ? name : dir / name;
+}
+
+std::vector<std::uint8_t> EncodeAnswerRecord(int rectKind, std::uint16_t number, const std::uint8_t* board)
+{
+    const AnswerLayout layout = AnswerLayoutFor(rectKind);
+    if (layout.recordSize == 0)
+        return {};
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(layout.recordSize), 0);
+    bytes[0] = static_cast<std::uint8_t>(number & 0xFF);
+    bytes[1] = static_cast<std::uint8_t>(number >> 8);
+    std::memcpy(bytes.data() + NumberBytes, board, static_cast<std::size_t>(layout.boardBytes));
+    return bytes;
+}
+
+std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, int rectKind, long long p)
+{
+    const AnswerLayout layout = AnswerLayoutFor(rectKind);
+    if (layout.recordSize == 0 || p < 0)
+        return std::nullopt;
+    RecordFile records = RecordFile::OpenForReading(file);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(layout.recordSize));
+    if (!records.isOpen() || records.readRecord(p, bytes) != RecordFile::ReadResult::Whole)
+        return std::nullopt;
+    AnswerRecord record;
+    record.number = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    std::memcpy(record.board.data(), bytes.data() + NumberBytes, static_cast<std::size_t>(layout.boardBytes));
+    return record;
+}
+
+} // namespace kilu

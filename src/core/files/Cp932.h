@@ -1,0 +1,16 @@
+// Code page 932 (Shift-JIS) at the edge where the program's UTF-8 texts meet its files.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kilu {
+
+// Decodes code page 932 bytes to UTF-8; a byte that starts no character becomes U+FFFD.
+std::string Cp932ToUtf8(std::string_view cp932);
+
+// Encodes UTF-8 to code page 932; a character code page 932 cannot hold, and a byte that is not
+// UTF-8, becomes '?'.
+std::string Utf8ToCp932(std::string_view utf8);
+
+}  // namespace kilu

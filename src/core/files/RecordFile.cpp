@@ -1,0 +1,139 @@
+// Fixed-size record files over POSIX descriptors.
+#include "files/RecordFile.h"
+
+#include <cerrno>
+#include <limits>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace kilu
+{
+namespace
+{
+
+// The byte offset of record n, or -1 when it cannot be formed.
+off_t RecordOffset(long long n, std::size_t recordSize)
+{
+    if (n < 0 || recordSize == 0)
+        return -1;
+    if (static_cast<unsigned long long>(n) >
+        static_cast<unsigned long long>(std::numeric_limits<off_t>::max()) / recordSize)
+        return -1;
+    return static_cast<off_t>(n) * static_cast<off_t>(recordSize);
+}
+
+} // namespace
+
+RecordFile::RecordFile(int fd) : m_fd(fd)
+{
+    struct stat info = {};
+    m_regular = m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode);
+}
+
+RecordFile RecordFile::OpenForReading(const std::filesystem::path& file)
+{
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    struct stat info = {};
+    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
+        ::close(fd);
+        return RecordFile(-1);
+    }
+    return RecordFile(fd);
+}
+
+RecordFile RecordFile::OpenForWriting(const std::filesystem::path& file)
+{
+    RecordFile opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    // Two games saving into one file at once must not both take the same record number. The lock is
+    // advisory and held until close; where it is not supported the write goes ahead unlocked.
+    if (opened.isOpen())
+        while (::flock(opened.m_fd, LOCK_EX) != 0 && errno == EINTR) {
+        }
+    return opened;
+}
+
+RecordFile::RecordFile(RecordFile&& other) noexcept
+    : m_fd(other.m_fd), m_regular(other.m_regular), m_written(other.m_written)
+{
+    other.m_fd = -1;
+}
+
+RecordFile& RecordFile::operator=(RecordFile&& other) noexcept
+{
+    if (this != &other) {
+        if (m_fd >= 0)
+            ::close(m_fd);
+        m_fd = other.m_fd;
+        m_regular = other.m_regular;
+        m_written = other.m_written;
+        other.m_fd = -1;
+    }
+    return *this;
+}
+
+RecordFile::~RecordFile()
+{
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+long long RecordFile::recordCount(int recordSize) const
+{
+    struct stat info = {};
+    if (m_fd < 0 || recordSize <= 0 || ::fstat(m_fd, &info) != 0)
+        return -1;
+    if (!S_ISREG(info.st_mode))
+        return 0;
+    return static_cast<long long>(info.st_size) / recordSize;
+}
+
+RecordFile::ReadResult RecordFile::readRecord(long long n, std::span<std::uint8_t> out) const
+{
+    if (m_fd < 0)
+        return ReadResult::Error;
+    const off_t offset = RecordOffset(n, out.size());
+    if (offset < 0)
+        return ReadResult::Absent;
+    std::size_t got = 0;
+    while (got < out.size()) {
+        const ssize_t r = ::pread(m_fd, out.data() + got, out.size() - got, offset + static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return ReadResult::Error;
+        if (r == 0)
+            return ReadResult::Absent;
+        got += static_cast<std::size_t>(r);
+    }
+    return ReadResult::Whole;
+}
+
+bool RecordFile::writeRecord(long long n, std::span<const std::uint8_t> bytes)
+{
+    const off_t offset = RecordOffset(n, bytes.size());
+    if (m_fd < 0 || offset < 0)
+        return false;
+    ssize_t r;
+    do
+        r = ::pwrite(m_fd, bytes.data(), bytes.size(), offset);
+    while (r < 0 && errno == EINTR);
+    m_written = m_written || r > 0;
+    return r == static_cast<ssize_t>(bytes.size());
+}
+
+bool RecordFile::close()
+{
+    if (m_fd < 0)
+        return false;
+    // A full disk may only show itself when the data is flushed; devices and pipes have nothing to sync.
+    bool ok = !(m_regular && m_written) || ::fsync(m_fd) == 0;
+    // The descriptor is gone after close() even when it reports an error, so it is never retried.
+    ok = ::close(m_fd) == 0 && ok;
+    m_fd = -1;
+    return ok;
+}
+
+} // namespace kilu

@@ -1,0 +1,160 @@
+// Reading and writing ZUVAD16.INI: section Point for the window corners, User/Name for the creator.
+#include "files/SettingsFile.h"
+
+#include "files/ProfileFile.h"
+#include "files/UserName.h"
+
+#include <cstdint>
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <limits>
+#include <optional>
+#include <sstream>
+#include <system_error>
+
+#if defined(__unix__) || defined(__APPLE__)
+#include <unistd.h>
+#endif
+
+namespace kilu {
+namespace {
+
+constexpr std::string_view PointSection = "Point";
+constexpr std::string_view UserSection = "User";
+constexpr std::string_view NameKey = "Name";
+
+struct PositionKeys {
+    std::string_view left;
+    std::string_view top;
+    ScreenPoint DialogPositions::*field;
+};
+
+// In the order they are written.
+constexpr PositionKeys PositionTable[] = {
+    {"Left", "Top", &DialogPositions::mainWindow},
+    {"RectDlgLeft", "RectDlgTop", &DialogPositions::rectDlg},
+    {"ShowAllLeft", "ShowAllTop", &DialogPositions::showAll},
+    {"ShowPatLeft", "ShowPatTop", &DialogPositions::showPat},
+    {"UserDlgLeft", "UserDlgTop", &DialogPositions::userDlg},
+    {"AbotDlgLeft", "AbotDlgTop", &DialogPositions::aboutDlg},
+};
+
+// Positions are held in 16 bits; a value that would wrap is as unusable as one that is not a number.
+std::int16_t ReadCoordinate(const ProfileFile& profile, std::string_view key, std::int16_t fallback)
+{
+    const int value = profile.readInt(PointSection, key, fallback);
+    if (value < std::numeric_limits<std::int16_t>::min() || value > std::numeric_limits<std::int16_t>::max())
+        return fallback;
+    return static_cast<std::int16_t>(value);
+}
+
+// Only a regular file is read: a device or pipe in the file's place could never end.
+std::optional<std::string> ReadBytes(const std::filesystem::path& file)
+{
+    std::error_code error;
+    if (!std::filesystem::is_regular_file(file, error))
+        return std::nullopt;
+    std::ifstream in(file, std::ios::binary);
+    if (!in)
+        return std::nullopt;
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    if (in.bad())
+        return std::nullopt;
+    return std::move(bytes).str();
+}
+
+// Writes the whole text to a new file and forces it to the disk, so that the rename which follows
+// never leaves a short file behind.
+bool WriteNewFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::FILE* out = std::fopen(file.c_str(), "wb");
+    if (out == nullptr)
+        return false;
+    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
+    ok = std::fflush(out) == 0 && ok;
+#if defined(__unix__) || defined(__APPLE__)
+    ok = ok && ::fsync(::fileno(out)) == 0;
+#endif
+    ok = std::fclose(out) == 0 && ok;
+    return ok;
+}
+
+}  // namespace
+
+std::filesystem::path SettingsPath(const std::filesystem::path& programDir)
+{
+    return programDir / SettingsFileName;
+}
+
+Settings LoadSettings(const std::filesystem::path& file)
+{
+    const ProfileFile profile = ProfileFile::parse(ReadBytes(file).value_or(std::string()));
+    Settings settings;
+    const DialogPositions defaults;
+    for (const PositionKeys& row : PositionTable) {
+        const ScreenPoint fallback = defaults.*row.field;
+        ScreenPoint& point = settings.positions.*row.field;
+        point.x = ReadCoordinate(profile, row.left, fallback.x);
+        point.y = ReadCoordinate(profile, row.top, fallback.y);
+    }
+    settings.userName = MakeUserName(profile.readString(UserSection, NameKey, DefaultUserName()));
+    return settings;
+}
+
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
+{
+    std::error_code error;
+    // Replace what a link points to, not the link itself.
+    std::filesystem::path target = file;
+    if (std::filesystem::is_symlink(file, error)) {
+        const std::filesystem::path resolved = std::filesystem::canonical(file, error);
+        if (!error)
+            target = resolved;
+    }
+
+    std::string old;
+    const std::filesystem::file_status status = std::filesystem::status(target, error);
+    const bool exists = std::filesystem::exists(status);
+    if (exists) {
+        // Sections of others that cannot be read would be lost by writing over them; and a
+        // directory or device in the file's place is not ours to replace.
+        std::optional<std::string> bytes = ReadBytes(target);
+        if (!bytes)
+            return false;
+        old = std::move(*bytes);
+        // The rename below would replace even a read-only file; a read-only file is meant to stay.
+        std::FILE* probe = std::fopen(target.c_str(), "r+b");
+        if (probe == nullptr)
+            return false;
+        std::fclose(probe);
+    }
+
+    ProfileFile profile = ProfileFile::parse(old);
+    for (const PositionKeys& row : PositionTable) {
+        const ScreenPoint point = settings.positions.*row.field;
+        profile.setInt(PointSection, row.left, point.x);
+        profile.setInt(PointSection, row.top, point.y);
+    }
+    profile.setString(UserSection, NameKey, std::string_view(settings.userName.data(), UserNameBytes));
+
+    std::filesystem::path temporary = target;
+    temporary += ".tmp";
+    if (!WriteNewFile(temporary, profile.serialize())) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    if (exists) {
+        std::error_code ignored;  // the default mode of a new file will do
+        std::filesystem::permissions(temporary, status.permissions(), ignored);
+    }
+    std::filesystem::rename(temporary, target, error);
+    if (error) {
+        std::filesystem::remove(temporary, error);
+        return false;
+    }
+    return true;
+}
+
+}  // namespace kilu

@@ -1,0 +1,72 @@
+// The completed-shape file: 123-byte records of saved boards, and the same-shape test.
+#pragma once
+
+#include "model/GameState.h"
+#include "files/LocalDateTime.h"
+
+#include <array>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kilu
+{
+
+inline constexpr int ShapeRecordSize = 123;
+inline constexpr int ShapeBoardBytes = 80;
+
+// The analysis' creator name in code page 932: "Ｃｏｍ　ちゃん" and six spaces, 20 bytes.
+inline constexpr std::string_view ComputerName = "\x82\x62\x82\x8f\x82\x8d\x81\x40\x82\xbf\x82\xe1\x82\xf1      ";
+
+struct ShapeRecord {
+    std::array<char, 21> creator{}; // 20 bytes of text and NUL
+    std::array<char, 5> answerKey{};
+    std::array<char, 17> date{};
+    std::array<std::uint8_t, ShapeBoardBytes> board{};
+};
+
+// Bytes <-> record, exactly the 123-byte layout.
+std::array<std::uint8_t, ShapeRecordSize> EncodeShapeRecord(const ShapeRecord& record);
+ShapeRecord DecodeShapeRecord(const std::uint8_t* bytes);
+
+// Text of a fixed field up to its first NUL (or its whole width).
+std::string FieldText(const char* field, std::size_t width);
+
+// The shape file of the game: ProgramDir / ShapeFileName.
+std::filesystem::path ShapeFilePath(const GameState& state);
+
+// Number of whole records; nullopt when the file cannot be opened for reading.
+std::optional<long long> CountShapeRecords(const std::filesystem::path& file);
+
+// Record n of the file; nullopt when the file cannot be opened or the record read.
+std::optional<ShapeRecord> ReadShapeRecord(const std::filesystem::path& file, long long n);
+
+// Whether the stored board equals the current board cell for cell (the W x H cells only), or its
+// mirror where the stored record's own key calls for one: top-bottom for 3x20 and 5x12 odd starts,
+// left-right for 4x15 start 6. False when the state holds no rectangle.
+bool SameShape(const ShapeRecord& stored, const GameState& state);
+
+// Outcome of scanning the file for the current board.
+enum class SameShapeResult { NotStored, Stored, ReadError };
+
+// Scans the shape file (opened for reading only) for the current board or, for the stored key's
+// symmetric start cells, its mirror. A file that cannot be opened is NotStored; ReadError is an
+// input/output error on a file that did open, for the caller to report.
+SameShapeResult CheckSameShapeDetailed(const GameState& state);
+inline bool CheckSameShape(const GameState& state)
+{
+    return CheckSameShapeDetailed(state) == SameShapeResult::Stored;
+}
+
+// The record AppendShape would write: UserName (or ComputerName when SavedByAnalysis), AnswerKey,
+// the date, the first 80 bytes of Board. A UserName shorter than 20 bytes is padded.
+ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when);
+
+// Appends the current board after the file's last whole record (a short tail is overwritten),
+// creating the file if needed, in one write. True when the whole record reached the file and the
+// file closed without error; the caller decides what to tell the player.
+bool AppendShape(const GameState& state, const LocalDateTime& when);
+
+} // namespace kilu

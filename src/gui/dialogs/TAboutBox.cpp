@@ -1,0 +1,80 @@
+// The About box: layout and the OK button.
+#include "dialogs/TAboutBox.h"
+
+#include "draw/BuiltinPictures.h"
+#include "platform/DialogScale.h"
+#include "platform/MinchoFont.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QPalette>
+#include <QPixmap>
+#include <QPushButton>
+#include <QStyle>
+
+namespace kilu {
+namespace {
+
+// The layout is drawn for a 120 pixels-per-inch screen.
+constexpr double DesignDpi = 120.0;
+
+}  // namespace
+
+TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("AboutBox"));
+    setWindowTitle(QStringLiteral("バージョン情報"));
+    setWindowFlags(FixedDialogFrame);
+    const DialogScale s = DialogScale::For(*this, DesignDpi);
+    setFixedSize(s(356), s(200));
+
+    // A lowered outer and a raised inner bevel: the etched box of a sunken Box frame.
+    Panel1 = new QFrame(this);
+    Panel1->setObjectName(QStringLiteral("Panel1"));
+    Panel1->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    Panel1->setLineWidth(1);
+    Panel1->setMidLineWidth(0);
+    Panel1->setGeometry(s(6, 6, 347, 147));
+
+    // The icon keeps its own 32 x 32 pixels at the picture's top-left, as the old picture control
+    // drew an icon.
+    ProgramIcon = new QLabel(Panel1);
+    ProgramIcon->setObjectName(QStringLiteral("ProgramIcon"));
+    ProgramIcon->setGeometry(s(13, 13, 40, 40));
+    ProgramIcon->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    ProgramIcon->setPixmap(QPixmap::fromImage(MakeProgramIcon()));
+
+    const QFont font = MinchoFont(s(17));
+    const auto label = [&](const char* name, const QString& text, int x, int y, int w) {
+        auto* l = new QLabel(text, Panel1);
+        l->setObjectName(QString::fromLatin1(name));
+        l->setGeometry(s(x, y, w, 24));
+        l->setFont(font);
+        l->setTextFormat(Qt::PlainText);
+        l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+        QPalette black = l->palette();
+        black.setColor(QPalette::WindowText, Qt::black);
+        l->setPalette(black);
+        return l;
+    };
+    ProductName = label("ProductName", QStringLiteral("キルー VIDER.EXE"), 71, 11, 263);
+    Version = label("Version", QStringLiteral("Version 2.3"), 71, 44, 263);
+    Subtitle = label("Subtitle", QStringLiteral("ペントミノ・パズル　１２駒で６０マス"), 13, 79, 324);
+    Comments = label("Comments", QStringLiteral("パズルファンに捧ぐ"), 13, 112, 324);
+    Comments->setWordWrap(true);
+
+    OKButton =
+        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, this), QStringLiteral("OK"), this);
+    OKButton->setObjectName(QStringLiteral("OKButton"));
+    OKButton->setGeometry(s(123, 156, 102, 37));
+    OKButton->setDefault(true);
+    connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+}
+
+void TAboutBox::OKButtonClick()
+{
+    emit confirmed(pos());
+    accept();
+}
+
+}  // namespace kilu

@@ -1,0 +1,108 @@
+// The rectangle dialog: layout, the preset choice and the OK button.
+#include "dialogs/TRectDlg.h"
+
+#include "platform/DialogScale.h"
+#include "platform/MinchoFont.h"
+
+#include <QGroupBox>
+#include <QPalette>
+#include <QPushButton>
+#include <QRadioButton>
+
+#include <array>
+
+namespace kilu {
+namespace {
+
+// The layout is drawn for a 120 pixels-per-inch screen.
+constexpr double DesignDpi = 120.0;
+
+}  // namespace
+
+TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
+{
+    setObjectName(QStringLiteral("RectDlg"));
+    setWindowTitle(QStringLiteral("新長方形選択"));
+    // Fixed size, and of the frame buttons only the close box.
+    setWindowFlags(FixedDialogFrame);
+    const DialogScale s = DialogScale::For(*this, DesignDpi);
+    setFixedSize(s(298), s(192));
+    setFont(MinchoFont(s(17)));
+    QPalette text = palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    text.setColor(QPalette::ButtonText, Qt::black);
+    setPalette(text);
+
+    GroupBox1 = new QGroupBox(QStringLiteral("長方形選択"), this);
+    GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
+    GroupBox1->setGeometry(s(10, 10, 148, 167));
+    GroupBox1->setFont(MinchoFont(s(18)));
+    // The caption sits on the frame line, as the buttons' places inside the frame expect; a title
+    // above the frame would push the frame down onto the first button.
+    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox#GroupBox1 { border: 2px groove palette(mid); margin-top: %1px; }"
+                                            "QGroupBox#GroupBox1::title { subcontrol-origin: margin;"
+                                            " subcontrol-position: top left; left: %2px; padding: 0px %3px; }")
+                                 .arg(s(9))
+                                 .arg(s(7))
+                                 .arg(s(2)));
+
+    const auto radio = [&](const char* name, const QString& caption, int y, int height) {
+        auto* button = new QRadioButton(caption, GroupBox1);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(s(20, y, 108, height));
+        // The frame's style sheet stops its font from reaching its children; they take it as
+        // the old group frame passed its own font on.
+        button->setFont(GroupBox1->font());
+        return button;
+    };
+    RBtn3 = radio("RBtn3", QStringLiteral("３＊２０"), 29, 22);
+    RBtn4 = radio("RBtn4", QStringLiteral("４＊１５"), 65, 21);
+    RBtn5 = radio("RBtn5", QStringLiteral("５＊１２"), 101, 21);
+    RBtn6 = radio("RBtn6", QStringLiteral("６＊１０"), 137, 21);
+
+    const auto push = [&](const char* name, const QString& caption, int y) {
+        auto* button = new QPushButton(caption, this);
+        button->setObjectName(QString::fromLatin1(name));
+        button->setGeometry(s(176, y, 109, 40));
+        button->setFont(MinchoFont(s(18)));
+        return button;
+    };
+    BtnCan = push("BtnCan", QStringLiteral("取消(&C)"), 49);
+    BtnOk = push("BtnOk", QStringLiteral("決定(&O)"), 137);
+    BtnOk->setDefault(true);
+
+    connect(BtnCan, &QPushButton::clicked, this, &QDialog::reject);
+    connect(BtnOk, &QPushButton::clicked, this, &TRectDlg::BtnOkClick);
+}
+
+void TRectDlg::SelectRectKind(int rectKind)
+{
+    m_openedWith = rectKind;
+    const std::array<QRadioButton*, 4> buttons{RBtn3, RBtn4, RBtn5, RBtn6};
+    // A checked button of an exclusive set cannot be unchecked on its own.
+    for (QRadioButton* button : buttons) {
+        button->setAutoExclusive(false);
+        button->setChecked(false);
+    }
+    if (rectKind >= 3 && rectKind <= 6)
+        buttons[static_cast<std::size_t>(rectKind - 3)]->setChecked(true);
+    for (QRadioButton* button : buttons)
+        button->setAutoExclusive(true);
+}
+
+int TRectDlg::CheckedRectKind(int fallback) const
+{
+    const std::array<QRadioButton*, 4> buttons{RBtn3, RBtn4, RBtn5, RBtn6};
+    for (std::size_t i = 0; i < buttons.size(); ++i)
+        if (buttons[i]->isChecked())
+            return static_cast<int>(i) + 3;
+    return fallback;
+}
+
+void TRectDlg::BtnOkClick()
+{
+    emit rectangleConfirmed(CheckedRectKind(m_openedWith), pos());
+    accept();
+}
+
+}  // namespace kilu

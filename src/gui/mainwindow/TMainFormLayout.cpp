@@ -1,0 +1,166 @@
+// The main window's controls and menus, at the fixed places of a window that is never scaled.
+#include "mainwindow/TMainForm.h"
+
+#include "draw/BuiltinPictures.h"
+#include "platform/Picture.h"
+#include "platform/MinchoFont.h"
+
+#include <QAction>
+#include <QFrame>
+#include <QIcon>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPixmap>
+#include <QPushButton>
+#include <QToolButton>
+
+namespace kilu {
+namespace {
+
+const QColor ButtonFace(192, 192, 192);
+
+void Paint(QWidget* widget, QColor ground)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, ground);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
+}
+
+QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, const QString& hint, int x, int y)
+{
+    auto* button = new QToolButton(parent);
+    button->setObjectName(QString::fromLatin1(name));
+    const QImage normal = MakeGlyph(glyph);
+    QIcon icon;
+    icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
+    icon.addPixmap(QPixmap::fromImage(MakeDisabledGlyph(glyph)), QIcon::Disabled);
+    button->setIcon(icon);
+    button->setIconSize(normal.size().boundedTo(QSize(28, 28)));
+    button->setToolTip(hint);
+    button->setGeometry(x, y, 32, 32);
+    // Like the old speed buttons: a click never takes the keyboard focus from the window.
+    button->setFocusPolicy(Qt::NoFocus);
+    return button;
+}
+
+}  // namespace
+
+void TMainForm::BuildControls()
+{
+    auto* client = new QWidget(this);
+    client->setObjectName(QStringLiteral("ClientArea"));
+    client->setFixedSize(632, 368);
+    Paint(client, Qt::white);
+    client->setFont(MinchoFont(17));
+    setCentralWidget(client);
+
+    MainImg = new Picture(MakeMainImg(), client);
+    MainImg->setObjectName(QStringLiteral("MainImg"));
+    MainImg->move(0, 0);
+
+    PanelPice = new QFrame(client);
+    PanelPice->setObjectName(QStringLiteral("PanelPice"));
+    PanelPice->setFrameStyle(QFrame::Panel | QFrame::Raised);
+    PanelPice->setLineWidth(1);
+    PanelPice->setGeometry(598, 0, 34, 332);
+    Paint(PanelPice, ButtonFace);
+
+    ImgPice = new Picture(MakePalettePicture(), PanelPice);
+    ImgPice->setObjectName(QStringLiteral("ImgPice"));
+    ImgPice->move(2, 1);
+
+    PanelSub = new QFrame(client);
+    PanelSub->setObjectName(QStringLiteral("PanelSub"));
+    PanelSub->setFrameStyle(QFrame::NoFrame);
+    PanelSub->setGeometry(0, 332, 632, 36);
+    PanelSub->setFont(MinchoFont(19));
+    Paint(PanelSub, ButtonFace);
+
+    MsgPanel = new QLabel(PanelSub);
+    MsgPanel->setObjectName(QStringLiteral("MsgPanel"));
+    MsgPanel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    MsgPanel->setLineWidth(1);
+    MsgPanel->setGeometry(1, 2, 308, 32);
+    MsgPanel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    MsgPanel->setIndent(4);
+    MsgPanel->setTextFormat(Qt::PlainText);
+    MsgPanel->setFont(MinchoFont(15));
+    QPalette text = MsgPanel->palette();
+    text.setColor(QPalette::WindowText, Qt::black);
+    MsgPanel->setPalette(text);
+
+    BtnHebi = GlyphButton(PanelSub, "BtnHebi", ButtonGlyph::Hebi, QStringLiteral("長方形選択"), 310, 2);
+    BtnAbort = GlyphButton(PanelSub, "BtnAbort", ButtonGlyph::Abort, QStringLiteral("バージョン情報"), 342, 2);
+    BtnHelp = GlyphButton(PanelSub, "BtnHelp", ButtonGlyph::Help, QStringLiteral("ヘルプ"), 374, 2);
+    BtnAuto = GlyphButton(PanelSub, "BtnAuto", ButtonGlyph::Auto, QStringLiteral("自動解析"), 406, 2);
+    BtnUty = GlyphButton(PanelSub, "BtnUty", ButtonGlyph::Uty, QStringLiteral("作成者名変更"), 438, 2);
+    BtnSave = GlyphButton(PanelSub, "BtnSave", ButtonGlyph::Save, QStringLiteral("完成形保存"), 470, 2);
+    BtnLoad = GlyphButton(PanelSub, "BtnLoad", ButtonGlyph::Load, QStringLiteral("完成形閲覧"), 502, 2);
+    BtnNew = GlyphButton(PanelSub, "BtnNew", ButtonGlyph::New, QStringLiteral("初期表示"), 534, 2);
+    BtnBack = GlyphButton(PanelSub, "BtnBack", ButtonGlyph::Back, QStringLiteral("前に置いた駒削除"), 566, 2);
+    BtnQuit = GlyphButton(PanelSub, "BtnQuit", ButtonGlyph::Quit, QStringLiteral("アプリ終了"), 598, 2);
+
+    BtnEturan = GlyphButton(client, "BtnEturan", ButtonGlyph::Eturan, QStringLiteral("全回答閲覧"), 16, 288);
+    BtnEturan->hide();
+
+    MirrBtn = new QPushButton(client);
+    MirrBtn->setObjectName(QStringLiteral("MirrBtn"));
+    MirrBtn->setGeometry(16, 248, 97, 33);
+    MirrBtn->setFocusPolicy(Qt::NoFocus);
+    MirrBtn->hide();
+
+    connect(MainImg, &Picture::mousePressed, this, &TMainForm::MainImgMouseDown);
+    connect(MainImg, &Picture::mouseMoved, this, &TMainForm::MainImgMouseMove);
+    connect(ImgPice, &Picture::mousePressed, this, &TMainForm::ImgPiceMouseDown);
+    connect(ImgPice, &Picture::mouseReleased, this, &TMainForm::ImgPiceMouseUp);
+    ImgPice->installEventFilter(this);
+
+    connect(BtnHebi, &QToolButton::clicked, this, &TMainForm::BtnHebiClick);
+    connect(BtnAbort, &QToolButton::clicked, this, &TMainForm::BtnAbortClick);
+    connect(BtnHelp, &QToolButton::clicked, this, &TMainForm::BtnHelpClick);
+    connect(BtnAuto, &QToolButton::clicked, this, &TMainForm::BtnAutoClick);
+    connect(BtnUty, &QToolButton::clicked, this, &TMainForm::BtnUtyClick);
+    connect(BtnSave, &QToolButton::clicked, this, &TMainForm::BtnSaveClick);
+    connect(BtnLoad, &QToolButton::clicked, this, &TMainForm::BtnLoadClick);
+    connect(BtnNew, &QToolButton::clicked, this, &TMainForm::BtnNewClick);
+    connect(BtnBack, &QToolButton::clicked, this, &TMainForm::BtnBackClick);
+    connect(BtnQuit, &QToolButton::clicked, this, &TMainForm::BtnQuitClick);
+    connect(BtnEturan, &QToolButton::clicked, this, &TMainForm::BtnEturanClick);
+    connect(MirrBtn, &QPushButton::clicked, this, &TMainForm::MirrBtnClick);
+}
+
+void TMainForm::BuildMenus()
+{
+    QMenuBar* bar = menuBar();
+    bar->setObjectName(QStringLiteral("MainMenu1"));
+    const auto item = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption,
+                             void (TMainForm::*handler)()) {
+        action = menu->addAction(caption);
+        action->setObjectName(QString::fromLatin1(name));
+        connect(action, &QAction::triggered, this, handler);
+    };
+
+    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
+    item(file, mnuSave, "mnuSave", QStringLiteral("完成形保存(&S)..."), &TMainForm::mnuSaveClick);
+    file->addSeparator();
+    item(file, mnuQuit, "mnuQuit", QStringLiteral("終了(&X)"), &TMainForm::mnuQuitClick);
+
+    QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
+    item(view, mnuEturan, "mnuEturan", QStringLiteral("完成形閲覧(&L)..."), &TMainForm::mnuEturanClick);
+    view->addSeparator();
+    item(view, mnuNew, "mnuNew", QStringLiteral("盤のクリア(&C)..."), &TMainForm::mnuNewClick);
+
+    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
+    item(options, mnuRect, "mnuRect", QStringLiteral("長方形選択(&R)..."), &TMainForm::mnuRectClick);
+    item(options, mnuUser, "mnuUser", QStringLiteral("ユーザー名変更(&N)..."), &TMainForm::mnuUserClick);
+
+    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    // The F1 is part of the caption only; no key is bound to the item.
+    item(help, mnuMokuji, "mnuMokuji", QStringLiteral("目次(&C)...             F1"), &TMainForm::mnuMokujiClick);
+    help->addSeparator();
+    item(help, mnuAbort, "mnuAbort", QStringLiteral("バージョン情報(&A)..."), &TMainForm::mnuAbortClick);
+}
+
+}  // namespace kilu

@@ -1,0 +1,369 @@
+// The settings file ZUVAD16.INI: defaults, number forms, the creator name, kept content, failed saves.
+#include "support/TestRegistry.h"
+
+#include "files/Cp932.h"
+#include "files/SettingsFile.h"
+#include "support/Unprivileged.h"
+#include "files/UserName.h"
+
+#include "support/FileSizeLimit.h"
+
+#include <QtTest>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <sys/resource.h>
+
+using namespace kilu;
+
+namespace {
+
+using kilutest::FileSizeLimit;
+
+std::string ReadFile(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+void WriteFile(const std::filesystem::path& file, const std::string& bytes)
+{
+    std::ofstream out(file, std::ios::binary);
+    out << bytes;
+}
+
+std::filesystem::path Dir(const QTemporaryDir& dir)
+{
+    return std::filesystem::path(dir.path().toStdString());
+}
+
+std::string Bytes(const QByteArray& bytes)
+{
+    return std::string(bytes.constData(), bytes.size());
+}
+
+std::string Padded(std::string text)
+{
+    return text.append(20 - text.size(), ' ');
+}
+
+std::string UserNameOf(const Settings& settings)
+{
+    return std::string(settings.userName.data(), 20);
+}
+
+// The file names left in a directory, to see that a failed save leaves no stray file.
+QStringList Entries(const std::filesystem::path& dir)
+{
+    QStringList names;
+    for (const auto& entry : std::filesystem::directory_iterator(dir))
+        names << QString::fromStdString(entry.path().filename().string());
+    names.sort();
+    return names;
+}
+
+}  // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // With no file, or a file without our keys, every position and the name take their defaults.
+    void defaults_data();
+    void defaults();
+    // Number forms and lookup rules, seen through the main window's Left.
+    void readsLeft_data();
+    void readsLeft();
+    // The Name read becomes 20 bytes, never half a double-byte character, and is written back so.
+    void name_data();
+    void name();
+    // What is saved is what is loaded again, negative and extreme corners included.
+    void roundTrip_data();
+    void roundTrip();
+    // A new file holds the keys in order, in code page 932, with CRLF line ends only.
+    void newFileBytes();
+    // An existing file keeps every other line and its order; our keys are updated where they stand.
+    void keepsOtherContent();
+    // A save that cannot be completed says so and leaves the old file as it was.
+    void failedSave_data();
+    void failedSave();
+};
+
+void SettingsTest::defaults_data()
+{
+    QTest::addColumn<QByteArray>("content");  // empty: no file at all
+    QTest::newRow("no file") << QByteArray();
+    QTest::newRow("empty file") << QByteArray("\r\n");
+    QTest::newRow("other sections only") << QByteArray("[Window]\r\nLeft=99\r\nName=Someone\r\n");
+    QTest::newRow("empty sections") << QByteArray("[Point]\r\n[User]\r\n");
+    QTest::newRow("values not numbers") << QByteArray("[Point]\r\nLeft=x\r\nTop=\r\nRectDlgLeft=1.5\r\n"
+                                                      "RectDlgTop=--3\r\nUserDlgLeft=0x\r\nAbotDlgTop=$\r\n");
+}
+
+void SettingsTest::defaults()
+{
+    QFETCH(QByteArray, content);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    if (!content.isEmpty())
+        WriteFile(file, Bytes(content));
+
+    const Settings settings = LoadSettings(file);
+    const DialogPositions& p = settings.positions;
+    QCOMPARE(p.mainWindow.x, 10);
+    QCOMPARE(p.mainWindow.y, 10);
+    QCOMPARE(p.rectDlg.x, 175);
+    QCOMPARE(p.rectDlg.y, 120);
+    QCOMPARE(p.showAll.x, 0);
+    QCOMPARE(p.showAll.y, 0);
+    QCOMPARE(p.showPat.x, 0);
+    QCOMPARE(p.showPat.y, 0);
+    QCOMPARE(p.userDlg.x, 155);
+    QCOMPARE(p.userDlg.y, 140);
+    QCOMPARE(p.aboutDlg.x, 150);
+    QCOMPARE(p.aboutDlg.y, 110);
+    QCOMPARE(UserNameOf(settings), Padded(std::string(DefaultUserName())));
+}
+
+void SettingsTest::readsLeft_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<int>("left");
+    const auto point = [](const QByteArray& value) { return "[Point]\r\nLeft=" + value + "\r\n"; };
+    QTest::newRow("decimal") << point("20") << 20;
+    QTest::newRow("negative") << point("-35") << -35;
+    QTest::newRow("hex 0x") << point("0x20") << 32;
+    QTest::newRow("hex 0X, upper digits") << point("0X1F") << 31;
+    QTest::newRow("hex $") << point("$20") << 32;
+    QTest::newRow("blanks around") << point("  42 \t") << 42;
+    QTest::newRow("trailing letter") << point("12a") << 10;
+    QTest::newRow("empty") << point("") << 10;
+    QTest::newRow("lone minus") << point("-") << 10;
+    QTest::newRow("hex without digits") << point("0x") << 10;
+    QTest::newRow("16-bit low end") << point("-32768") << -32768;
+    QTest::newRow("16-bit high end") << point("32767") << 32767;
+    QTest::newRow("beyond 16 bits") << point("32768") << 10;
+    QTest::newRow("below 16 bits") << point("-32769") << 10;
+    QTest::newRow("2^32 + 20 does not wrap") << point("4294967316") << 10;
+    QTest::newRow("hex 2^32 + 20 does not wrap") << point("0x100000014") << 10;
+    QTest::newRow("thousands of digits") << point(QByteArray(5000, '9')) << 10;
+    QTest::newRow("LF line ends") << QByteArray("[Point]\nTop=1\nLeft=20\n") << 20;
+    QTest::newRow("no end on the last line") << QByteArray("[Point]\r\nLeft=20") << 20;
+    QTest::newRow("names in other case") << QByteArray("[pOINT]\r\nLEFT=20\r\n") << 20;
+    QTest::newRow("first of two keys") << QByteArray("[Point]\r\nLeft=20\r\nLeft=30\r\n") << 20;
+    QTest::newRow("key of another section") << QByteArray("[Other]\r\nLeft=20\r\n[Point]\r\nTop=5\r\n") << 10;
+    QTest::newRow("key before any section") << QByteArray("Left=20\r\n[Point]\r\n") << 10;
+    QTest::newRow("commented out") << QByteArray("[Point]\r\n;Left=20\r\n") << 10;
+    QTest::newRow("after a very long line") << "[Other]\r\nX=" + QByteArray(200000, 'a') + "\r\n[Point]\r\nLeft=20\r\n"
+                                            << 20;
+}
+
+void SettingsTest::readsLeft()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, left);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    WriteFile(file, Bytes(content));
+
+    const Settings settings = LoadSettings(file);
+    QCOMPARE(settings.positions.mainWindow.x, left);
+    QCOMPARE(settings.positions.rectDlg, (ScreenPoint{175, 120}));
+}
+
+void SettingsTest::name_data()
+{
+    QTest::addColumn<QByteArray>("line");      // the User section's Name line as found
+    QTest::addColumn<QByteArray>("userName");  // the 20 bytes it gives
+    QTest::addColumn<QByteArray>("written");   // the Name line written back
+    const QByteArray kanji = QByteArray::fromStdString(Utf8ToCp932("山田"));
+    const QByteArray invalid("\x80\xA0\xFD\xFE\xFF", 5);
+    QTest::newRow("short") << QByteArray("Name=Taro") << QByteArray("Taro                ")
+                           << QByteArray("Name=Taro                ");
+    QTest::newRow("longer than 20 bytes")
+        << QByteArray("Name=ABCDEFGHIJKLMNOPQRSTUVWXYZ") << QByteArray("ABCDEFGHIJKLMNOPQRST")
+        << QByteArray("Name=ABCDEFGHIJKLMNOPQRST");
+    QTest::newRow("kanji across the cut")
+        << "Name=" + QByteArray(19, 'a') + kanji << QByteArray(19, 'a') + ' ' << "Name=" + QByteArray(19, 'a') + ' ';
+    QTest::newRow("kanji up to the cut") << "Name=" + QByteArray(18, 'a') + kanji << QByteArray(18, 'a') + kanji.left(2)
+                                         << "Name=" + QByteArray(18, 'a') + kanji.left(2);
+    QTest::newRow("invalid Shift-JIS bytes")
+        << "Name=" + invalid << invalid + QByteArray(15, ' ') << "Name=" + invalid + QByteArray(15, ' ');
+    QTest::newRow("longer than a string read")
+        << "Name=" + QByteArray(1000, 'n') << QByteArray(20, 'n') << "Name=" + QByteArray(20, 'n');
+    QTest::newRow("blanks around") << QByteArray("  Name =  Taro  ") << QByteArray("Taro                ")
+                                   << QByteArray("Name=Taro                ");
+    QTest::newRow("quoted leading blanks") << QByteArray("Name=\"  Taro\"") << QByteArray("  Taro              ")
+                                           << QByteArray("Name=\"  Taro              \"");
+    QTest::newRow("missing") << QByteArray("Other=x")
+                             << QByteArray::fromStdString(Padded(std::string(DefaultUserName())))
+                             << "Name=" + QByteArray::fromStdString(Padded(std::string(DefaultUserName())));
+}
+
+void SettingsTest::name()
+{
+    QFETCH(QByteArray, line);
+    QFETCH(QByteArray, userName);
+    QFETCH(QByteArray, written);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    WriteFile(file, Bytes("[User]\r\n" + line + "\r\n"));
+
+    const Settings settings = LoadSettings(file);
+    QCOMPARE(QByteArray::fromStdString(UserNameOf(settings)), userName);
+    QCOMPARE(settings.userName[20], '\0');
+
+    QVERIFY(SaveSettings(file, settings));
+    const std::string after = ReadFile(file);
+    QVERIFY2(after.find("\r\n" + Bytes(written) + "\r\n") != std::string::npos, after.c_str());
+    QCOMPARE(UserNameOf(LoadSettings(file)), UserNameOf(settings));
+}
+
+void SettingsTest::roundTrip_data()
+{
+    QTest::addColumn<DialogPositions>("positions");
+    QTest::addColumn<QByteArray>("name");    // as given to MakeUserName
+    QTest::addColumn<QByteArray>("loaded");  // the 20 bytes loaded back
+    const DialogPositions spread{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}};
+    const DialogPositions offScreen{{-10, -20}, {-32768, 32767}, {32767, -32768}, {-1, 0}, {0, -1}, {-300, 5000}};
+    const QByteArray kanji = QByteArray::fromStdString(Utf8ToCp932("山田太郎"));
+    QTest::newRow("spread") << spread << QByteArray("Taro") << QByteArray("Taro                ");
+    QTest::newRow("off the screen, 16-bit ends") << offScreen << kanji << kanji + QByteArray(12, ' ');
+    QTest::newRow("leading blanks") << spread << QByteArray("  Taro") << QByteArray("  Taro              ");
+    QTest::newRow("leading quote") << spread << QByteArray("\"Taro\"") << QByteArray("\"Taro\"              ");
+    QTest::newRow("all blanks") << spread << QByteArray(20, ' ') << QByteArray(20, ' ');
+    // A line break would end the line and turn the rest into a key of its own.
+    QTest::newRow("line break") << spread << QByteArray("Ta\r\nLeft=5") << QByteArray("Ta  Left=5          ");
+}
+
+void SettingsTest::roundTrip()
+{
+    QFETCH(DialogPositions, positions);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, loaded);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    const Settings settings{positions, MakeUserName(Bytes(name))};
+
+    QVERIFY(SaveSettings(file, settings));
+    const Settings back = LoadSettings(file);
+    QCOMPARE(back.positions, positions);
+    QCOMPARE(QByteArray::fromStdString(UserNameOf(back)), loaded);
+    QCOMPARE(Entries(Dir(dir)), QStringList{"ZUVAD16.INI"});
+}
+
+void SettingsTest::newFileBytes()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    const DialogPositions positions{{-4, 12}, {175, 120}, {0, 0}, {33, -7}, {155, 140}, {150, 110}};
+    const std::string name = Utf8ToCp932("山田太郎");
+
+    QVERIFY(SaveSettings(file, Settings{positions, MakeUserName(name)}));
+    QCOMPARE(QByteArray::fromStdString(ReadFile(file)),
+             QByteArray::fromStdString("[Point]\r\nLeft=-4\r\nTop=12\r\nRectDlgLeft=175\r\nRectDlgTop=120\r\n"
+                                       "ShowAllLeft=0\r\nShowAllTop=0\r\nShowPatLeft=33\r\nShowPatTop=-7\r\n"
+                                       "UserDlgLeft=155\r\nUserDlgTop=140\r\nAbotDlgLeft=150\r\nAbotDlgTop=110\r\n"
+                                       "\r\n[User]\r\nName=\x8eR\x93"
+                                       "c\x91\xbe\x98Y            \r\n"));
+}
+
+void SettingsTest::keepsOtherContent()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    const std::string longLine = "Notes=" + std::string(70000, 'z');
+    const std::string oddBytes("Blob=\x80\xff\x00\x81", 9);
+    WriteFile(file, "; kept as it is\n"
+                    "[Window]\r\n"
+                    "Maximized=1\r\n"
+                    "\r\n"
+                    "[point]\n"
+                    "  top = 3\r\n"
+                    "Extra=keep me\r\n"
+                    "left=4\r\n"
+                    "; said about Point\r\n"
+                    "\r\n"
+                    "[Later]\r\n"
+                    "a line without an equals sign\r\n" +
+                        oddBytes + "\r\n" + longLine + "\r\n" + "Name=not the user\r\n");
+
+    const DialogPositions positions{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}};
+    QVERIFY(SaveSettings(file, Settings{positions, MakeUserName("Taro")}));
+    QCOMPARE(QByteArray::fromStdString(ReadFile(file)),
+             QByteArray::fromStdString("; kept as it is\r\n"
+                                       "[Window]\r\n"
+                                       "Maximized=1\r\n"
+                                       "\r\n"
+                                       "[point]\r\n"
+                                       "top=2\r\n"
+                                       "Extra=keep me\r\n"
+                                       "left=1\r\n"
+                                       "RectDlgLeft=3\r\nRectDlgTop=4\r\nShowAllLeft=5\r\nShowAllTop=6\r\n"
+                                       "ShowPatLeft=7\r\nShowPatTop=8\r\nUserDlgLeft=9\r\nUserDlgTop=10\r\n"
+                                       "AbotDlgLeft=11\r\nAbotDlgTop=12\r\n"
+                                       "; said about Point\r\n"
+                                       "\r\n"
+                                       "[Later]\r\n"
+                                       "a line without an equals sign\r\n" +
+                                       oddBytes + "\r\n" + longLine + "\r\n" +
+                                       "Name=not the user\r\n"
+                                       "\r\n"
+                                       "[User]\r\n"
+                                       "Name=Taro                \r\n"));
+    QCOMPARE(LoadSettings(file).positions, positions);
+}
+
+void SettingsTest::failedSave_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("directory not writable") << "directory";
+    QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("parent is a regular file") << "parent";
+    QTest::newRow("disk full") << "full";
+}
+
+void SettingsTest::failedSave()
+{
+    QFETCH(QString, cause);
+    QTemporaryDir dir;
+    namespace fs = std::filesystem;
+    const fs::path base = Dir(dir);
+    fs::path file = SettingsPath(base);
+    const std::string old = "[Point]\r\nLeft=77\r\n[Mine]\r\nKey=value\r\n";
+    const Settings settings{DialogPositions{}, MakeUserName("Taro")};
+    const auto all = fs::perms::all;
+
+    bool saved = true;
+    if (cause == "parent") {
+        WriteFile(base / "plain", "x");
+        file = base / "plain" / "ZUVAD16.INI";
+        saved = SaveSettings(file, settings);
+    } else if (cause == "full") {
+        WriteFile(file, old);
+        const FileSizeLimit limit(16);
+        saved = SaveSettings(file, settings);
+    } else {
+        WriteFile(file, old);
+        fs::permissions(file, cause == "directory" ? all : fs::perms(0444));
+        fs::permissions(base, cause == "directory" ? fs::perms(0555) : all);
+        {
+            const Unprivileged user;
+            if (!user.ready())
+                QSKIP("cannot drop root rights; file modes would be ignored");
+            saved = SaveSettings(file, settings);
+        }
+        fs::permissions(base, all);
+    }
+
+    QVERIFY(!saved);
+    if (cause == "parent") {
+        QCOMPARE(Entries(base), QStringList{"plain"});
+    } else {
+        QCOMPARE(QByteArray::fromStdString(ReadFile(file)), QByteArray::fromStdString(old));
+        QCOMPARE(Entries(base), QStringList{"ZUVAD16.INI"});
+    }
+}
+
+KILU_TEST(SettingsTest);
+#include "SettingsTest.moc"

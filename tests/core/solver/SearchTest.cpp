@@ -1,0 +1,536 @@
+// The search's order, completions, questions, saves and stop, against a plain enumeration of the rules.
+#include "support/TestRegistry.h"
+
+#include "support/ScriptedSearchHost.h"
+
+#include "model/BoardOps.h"
+#include "model/Orientations.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+#include "solver/Search.h"
+#include "files/ShapeFile.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <algorithm>
+#include <string>
+#include <vector>
+
+using namespace kilu;
+
+namespace {
+
+GameState XOnly(int kind, int start)
+{
+    GameState state;
+    state.RectKind = static_cast<std::int16_t>(kind);
+    SetUpRectangle(state);
+    PlaceStartX(state, start);
+    state.SelectedPiece = NoPiece;
+    state.SelectedOrientation = NoPiece;
+    return state;
+}
+
+// Puts pieces down as the player would: "Y4@7,2" is Y in orientation 4 anchored at column 7,
+// row 2. False when a piece does not fit, so a broken fixture fails loudly.
+bool PutPieces(GameState& state, const QString& placements)
+{
+    for (const QString& item : placements.split(' ', Qt::SkipEmptyParts)) {
+        const int piece = PieceOfLetter(static_cast<std::uint8_t>(item[0].toLatin1()));
+        const int orientation = item.mid(1, item.indexOf('@') - 1).toInt();
+        const QStringList at = item.mid(item.indexOf('@') + 1).split(',');
+        const int anchor = CellIndex(state, at[0].toInt(), at[1].toInt());
+        if (piece == NoPiece || orientation > state.OrientMax[piece] || !FitsAt(state, piece, orientation, anchor))
+            return false;
+        PutPiece(state, piece, orientation, anchor);
+        state.PieceState[piece] = PieceUsed;
+        state.PlacementOrder[state.PlacedCount++] = static_cast<std::uint8_t>(piece);
+    }
+    return true;
+}
+
+// A board written row by row, '.' for an empty cell; the pieces on it count as placed.
+GameState FromRows(int kind, int start, const QStringList& rows)
+{
+    GameState state = XOnly(kind, start);
+    for (int r = 0; r < rows.size(); ++r)
+        for (int c = 0; c < rows[r].size(); ++c) {
+            const char ch = rows[r][c].toLatin1();
+            state.Board[CellIndex(state, c, r)] = ch == '.' ? EmptyCell : static_cast<std::uint8_t>(ch);
+        }
+    for (int p = 0; p < PaletteCount; ++p)
+        if (std::find(state.Board.begin(), state.Board.end(), PieceLetters[p]) != state.Board.end()) {
+            state.PieceState[p] = PieceUsed;
+            state.PlacementOrder[state.PlacedCount++] = static_cast<std::uint8_t>(p);
+        }
+    return state;
+}
+
+// The first completion of 6x10 start 1 in search order.
+const QStringList FirstOf6x10Start1 = {
+    "LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ",
+};
+
+// The inside cells column by column, '.' for empty.
+std::string Cells(const GameState& state, const std::array<std::uint8_t, BoardSize>& board)
+{
+    std::string cells;
+    for (int c = 0; c < state.BoardWidth; ++c)
+        for (int r = 0; r < state.BoardHeight; ++r) {
+            const std::uint8_t code = board[CellIndex(state, c, r)];
+            cells += code == EmptyCell ? '.' : static_cast<char>(code);
+        }
+    return cells;
+}
+
+std::vector<std::string> PaintedCells(const GameState& state, const ScriptedSearchHost& host)
+{
+    std::vector<std::string> painted;
+    for (const ScriptedSearchHost::Completion& completion : host.completions)
+        painted.push_back(Cells(state, completion.board));
+    return painted;
+}
+
+std::string Mirrored(const std::string& cells, int width, int height, bool topBottom)
+{
+    std::string out = cells;
+    for (int c = 0; c < width; ++c)
+        for (int r = 0; r < height; ++r)
+            out[c * height + r] = topBottom ? cells[c * height + height - 1 - r] : cells[(width - 1 - c) * height + r];
+    return out;
+}
+
+struct Reference {
+    std::vector<std::string> completions;
+    std::uint64_t placements = 0;
+};
+
+// The rules on a plain grid with bounds checks and the orientation list's cell steps: no walls,
+// offsets or masks. Same order: first empty cell column by column, free pieces in palette order,
+// orientations in list order.
+void Enumerate(int width, int height, std::string& cells, std::array<bool, PieceCount>& free, Reference& out)
+{
+    if (std::none_of(free.begin(), free.end(), [](bool f) { return f; })) {
+        out.completions.push_back(cells);
+        return;
+    }
+    const std::size_t first = cells.find('.');
+    if (first == std::string::npos)
+        return;
+    const int column = static_cast<int>(first) / height, row = static_cast<int>(first) % height;
+    for (int p = 0; p < PaletteCount; ++p) {
+        if (!free[p])
+            continue;
+        for (const OrientShape& shape : OrientationList()) {
+            if (shape.piece != p)
+                continue;
+            std::array<int, 5> at{static_cast<int>(first)};
+            bool fits = true;
+            for (int k = 0; k < 4; ++k) {
+                const int c = column + shape.cells[k].dc, r = row + shape.cells[k].dr;
+                fits = fits && c >= 0 && c < width && r >= 0 && r < height && cells[c * height + r] == '.';
+                at[k + 1] = c * height + r;
+            }
+            if (!fits)
+                continue;
+            for (int index : at)
+                cells[index] = PieceLetters[p];
+            free[p] = false;
+            ++out.placements;
+            Enumerate(width, height, cells, free, out);
+            free[p] = true;
+            for (int index : at)
+                cells[index] = '.';
+        }
+    }
+}
+
+Reference ReferenceFor(const GameState& state)
+{
+    Reference out;
+    std::string cells = Cells(state, state.Board);
+    std::array<bool, PieceCount> free{};
+    for (int p = 0; p < PaletteCount; ++p)
+        free[p] = state.PieceState[p] == PieceFree;
+    Enumerate(state.BoardWidth, state.BoardHeight, cells, free, out);
+    return out;
+}
+
+const std::vector<std::string> BothQuestions = {std::string(AskSaveText), std::string(AskContinueText)};
+
+}  // namespace
+
+class SearchTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Every completion in the order of the plain enumeration, with as many placements (no pruning);
+    // afterwards the board, pieces and take-back order are as before.
+    void completionsInSearchOrder_data();
+    void completionsInSearchOrder();
+    // Number of completions from every start cell, both halves of each mirror pair counted.
+    void completionsFromEveryStart_data();
+    void completionsFromEveryStart();
+    // No at the continue question stops there: the board shows that completion, pieces all used.
+    void stopLeavesCompletion_data();
+    void stopLeavesCompletion();
+    // Yes to save stores the board under the analysis name; the same board again is refused.
+    void saveThenSameShape();
+    // The second half of every mirror pair is reported as already stored.
+    void mirrorPairReportedSame_data();
+    void mirrorPairReportedSame();
+    // A save that cannot reach the file says so, and the search still asks to go on.
+    void failedSaveIsReported_data();
+    void failedSaveIsReported();
+    // No free piece covers the first empty cell: nothing is shown or asked.
+    void uncoverableFirstCellAsksNothing();
+    // One free piece left: its hole is offered once.
+    void oneFreePieceFillsItsHole_data();
+    void oneFreePieceFillsItsHole();
+    // Candidate list from PieceState; with none, the search does nothing.
+    void prepareCandidates_data();
+    void prepareCandidates();
+};
+
+void SearchTest::completionsInSearchOrder_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("pieces");
+    QTest::addColumn<QStringList>("rows");  // the whole board instead, when given
+    QTest::addColumn<int>("count");
+    QTest::newRow("6x10 start 1, X only") << 6 << 1 << "" << QStringList() << 442;
+    QTest::newRow("3x20 start 1, X only") << 3 << 1 << "" << QStringList() << 4;
+    QTest::newRow("4x15 start 2, X only") << 4 << 2 << "" << QStringList() << 18;
+    QTest::newRow("6x10 start 3, Y V W") << 6 << 3 << "Y4@7,2 V3@4,0 W2@7,3" << QStringList() << 6;
+    QTest::newRow("6x10 start 6, Y L I") << 6 << 6 << "Y0@0,0 L6@0,2 I1@9,1" << QStringList() << 2;
+    QTest::newRow("6x10 start 7, Y V U") << 6 << 7 << "Y2@6,5 V0@0,0 U0@3,0" << QStringList() << 4;
+    QTest::newRow("5x12 start 5, V Z I") << 5 << 5 << "V3@0,0 Z2@0,3 I0@5,4" << QStringList() << 8;
+    // After U fills the left hole, the next empty cell is 68 cells on, past any nearby lookahead.
+    QTest::newRow("3x20 start 1, holes at both ends")
+        << 3 << 1 << "" << QStringList{"..XPPPLLLLFTTTWWZ...", ".XXXPPLNNFFFTWWYZZZ.", "..XIIIIINNNFTWYYYYZ."} << 1;
+}
+
+void SearchTest::completionsInSearchOrder()
+{
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(QString, pieces);
+    QFETCH(QStringList, rows);
+    QFETCH(int, count);
+    GameState state = rows.isEmpty() ? XOnly(kind, start) : FromRows(kind, start, rows);
+    QVERIFY(PutPieces(state, pieces));
+    const GameState before = state;
+    const Reference reference = ReferenceFor(state);
+    QCOMPARE(static_cast<int>(reference.completions.size()), count);
+
+    PrepareCandidates(state);
+    ScriptedSearchHost host(state);
+    SearchCounters counters;
+    Search(state, host, 0, 0, &counters);
+
+    QCOMPARE(PaintedCells(state, host), reference.completions);
+    QCOMPARE(counters.placements, reference.placements);
+    QCOMPARE(counters.completions, reference.completions.size());
+    for (const ScriptedSearchHost::Completion& completion : host.completions) {
+        QCOMPARE(completion.questions, BothQuestions);
+        QCOMPARE(completion.panelTexts, std::vector<std::string>{""});
+        for (int p = 0; p < PieceCount; ++p)
+            QCOMPARE(completion.pieceState[p], PieceUsed);
+    }
+    QVERIFY(host.strayEvents.empty());
+    QCOMPARE(state.Board, before.Board);
+    QCOMPARE(state.PieceState, before.PieceState);
+    QCOMPARE(state.PlacementOrder, before.PlacementOrder);
+    QCOMPARE(state.SearchStop, false);
+    QCOMPARE(state.SavedByAnalysis, false);
+    QCOMPARE(state.PlacedCount, 11);
+}
+
+void SearchTest::completionsFromEveryStart_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<int>("count");
+    // The answers of each start cell; the mirror starts (3x20 all, 4x15 6, 5x12 odd) meet every
+    // answer twice, once as its mirror image.
+    const int counts[][10] = {
+        {3, 4, 0, 0, 0, 0, 0, 0, 0},
+        {4, 145, 18, 67, 81, 23, 68},
+        {5, 164, 160, 114, 179, 146, 135, 122, 238, 50},
+        {6, 442, 389, 262, 342, 276, 291, 337},
+    };
+    for (const auto& row : counts)
+        for (const StartCell& start : StartCellsOf(row[0]))
+            QTest::addRow("%dx%d start %d", row[0], 60 / row[0], start.position)
+                << row[0] << int(start.position) << row[start.position];
+}
+
+void SearchTest::completionsFromEveryStart()
+{
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(int, count);
+    GameState state = XOnly(kind, start);
+    const GameState before = state;
+    QCOMPARE(PrepareCandidates(state), PaletteCount);
+    ScriptedSearchHost host(state);
+    SearchCounters counters;
+    Search(state, host, 0, 0, &counters);
+    QCOMPARE(static_cast<int>(host.completions.size()), count);
+    QCOMPARE(counters.completions, static_cast<std::uint64_t>(count));
+    QCOMPARE(state.Board, before.Board);
+    QCOMPARE(state.PieceState, before.PieceState);
+    QCOMPARE(state.SearchStop, false);
+    // The painted boards are all different and all full.
+    std::vector<std::string> painted = PaintedCells(state, host);
+    for (const std::string& cells : painted)
+        QVERIFY(cells.find('.') == std::string::npos);
+    std::sort(painted.begin(), painted.end());
+    QVERIFY(std::adjacent_find(painted.begin(), painted.end()) == painted.end());
+}
+
+void SearchTest::stopLeavesCompletion_data()
+{
+    QTest::addColumn<int>("stopAt");  // 1-based completion at which the player says No
+    QTest::newRow("first") << 1;
+    QTest::newRow("third") << 3;
+    QTest::newRow("last") << 442;
+}
+
+void SearchTest::stopLeavesCompletion()
+{
+    QFETCH(int, stopAt);
+    GameState state = XOnly(6, 1);
+    const GameState before = state;
+    const Reference reference = ReferenceFor(state);
+    QCOMPARE(Cells(state, FromRows(6, 1, FirstOf6x10Start1).Board), reference.completions.front());
+
+    PrepareCandidates(state);
+    ScriptedSearchHost host(state);
+    for (int k = 1; k < stopAt; ++k)
+        host.answers.insert(host.answers.end(), {false, true});
+    host.answers.insert(host.answers.end(), {false, false});
+    Search(state, host, 0, 0);
+
+    QCOMPARE(static_cast<int>(host.completions.size()), stopAt);
+    QCOMPARE(host.completions.back().questions, BothQuestions);
+    QVERIFY(host.completions.back().panelTexts.empty());
+    QCOMPARE(Cells(state, state.Board), reference.completions[stopAt - 1]);
+    QCOMPARE(state.Board, host.completions.back().board);
+    for (int p = 0; p < PieceCount; ++p)
+        QCOMPARE(state.PieceState[p], PieceUsed);
+    QCOMPARE(state.SearchStop, true);
+    QCOMPARE(state.PlacedCount, 11);
+    QCOMPARE(state.PlacementOrder, before.PlacementOrder);
+    // The wall cells are untouched by the stopped search.
+    for (int i = 0; i < BoardSize; ++i)
+        if (before.Board[i] == WallCell)
+            QCOMPARE(state.Board[i], WallCell);
+}
+
+void SearchTest::saveThenSameShape()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameState player = XOnly(6, 3);
+    QVERIFY(PutPieces(player, "Y4@7,2 V3@4,0 W2@7,3"));
+    player.ProgramDir.assign(dir.path().toStdString());
+    const QString file = dir.filePath("VIDER6_3.ANS");
+
+    GameState state = player;
+    PrepareCandidates(state);
+    ScriptedSearchHost first(state);
+    first.answers = {true, false};
+    Search(state, first, 0, 0);
+    QCOMPARE(first.completions.size(), std::size_t{1});
+    QCOMPARE(first.completions[0].questions, BothQuestions);
+    QVERIFY(first.completions[0].panelTexts.empty());
+    QCOMPARE(state.SavedByAnalysis, true);
+    QCOMPARE(QFileInfo(file).size(), ShapeRecordSize);
+    const std::optional<ShapeRecord> record = ReadShapeRecord(file.toStdString(), 0);
+    QVERIFY(record);
+    QCOMPARE(std::string(record->creator.data(), 20), std::string(ComputerName));
+    QCOMPARE(record->creator[20], '\0');
+    QCOMPARE(FieldText(record->answerKey.data(), 5), std::string("0603"));
+    QCOMPARE(FieldText(record->date.data(), 17), std::string("2024/03/09 07:05"));
+    QVERIFY(std::equal(record->board.begin(), record->board.end(), first.completions[0].board.begin()));
+
+    // The analysis run again on the player's board: the stored board is refused, and going on
+    // clears the panel before the next completion.
+    state = player;
+    PrepareCandidates(state);
+    ScriptedSearchHost second(state);
+    second.answers = {true, true, false, false};
+    Search(state, second, 0, 0);
+    QCOMPARE(second.completions.size(), std::size_t{2});
+    QCOMPARE(second.completions[0].board, first.completions[0].board);
+    QCOMPARE(second.completions[0].panelTexts, (std::vector<std::string>{std::string(SameShapeStoredText), ""}));
+    QCOMPARE(second.completions[1].questions, BothQuestions);
+    QVERIFY(second.completions[1].panelTexts.empty());
+    QCOMPARE(QFileInfo(file).size(), ShapeRecordSize);
+    QCOMPARE(state.SearchStop, true);
+}
+
+void SearchTest::mirrorPairReportedSame_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<bool>("topBottom");
+    QTest::addColumn<int>("count");
+    QTest::newRow("3x20 start 1") << 3 << 1 << true << 4;
+    QTest::newRow("4x15 start 6") << 4 << 6 << false << 68;
+    QTest::newRow("5x12 start 9") << 5 << 9 << true << 50;
+}
+
+void SearchTest::mirrorPairReportedSame()
+{
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(bool, topBottom);
+    QFETCH(int, count);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameState state = XOnly(kind, start);
+    QCOMPARE(topBottom ? state.CanFlipTopBottom : state.CanFlipLeftRight, true);
+    state.ProgramDir.assign(dir.path().toStdString());
+    PrepareCandidates(state);
+    ScriptedSearchHost host(state);
+    host.answers = std::deque<bool>(static_cast<std::size_t>(2 * count), true);
+    Search(state, host, 0, 0);
+
+    const std::vector<std::string> painted = PaintedCells(state, host);
+    QCOMPARE(static_cast<int>(painted.size()), count);
+    for (int i = 0; i < count; ++i) {
+        const std::string mirror = Mirrored(painted[i], state.BoardWidth, state.BoardHeight, topBottom);
+        const auto j = std::find(painted.begin(), painted.end(), mirror) - painted.begin();
+        QVERIFY2(j < count && j != i, qPrintable(QString("completion %1 has no mirror offered").arg(i)));
+        const std::vector<std::string> expected =
+            j < i ? std::vector<std::string>{std::string(SameShapeStoredText), ""} : std::vector<std::string>{""};
+        QCOMPARE(host.completions[i].panelTexts, expected);
+    }
+    const std::optional<long long> records = CountShapeRecords(ShapeFilePath(state));
+    QVERIFY(records);
+    QCOMPARE(*records, count / 2);
+}
+
+void SearchTest::failedSaveIsReported_data()
+{
+    QTest::addColumn<bool>("fileIsDirectory");
+    QTest::newRow("program directory missing") << false;
+    QTest::newRow("shape file is a directory") << true;
+}
+
+void SearchTest::failedSaveIsReported()
+{
+    QFETCH(bool, fileIsDirectory);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameState state = XOnly(6, 3);
+    QVERIFY(PutPieces(state, "Y4@7,2 V3@4,0 W2@7,3"));
+    const QString programDir = fileIsDirectory ? dir.path() : dir.filePath("absent");
+    if (fileIsDirectory)
+        QVERIFY(QDir(dir.path()).mkdir("VIDER6_3.ANS"));
+    state.ProgramDir.assign(programDir.toStdString());
+    PrepareCandidates(state);
+    ScriptedSearchHost host(state);
+    host.answers = {true, true, false, false};
+    Search(state, host, 0, 0);
+
+    QCOMPARE(host.completions.size(), std::size_t{2});
+    QCOMPARE(host.completions[0].questions, BothQuestions);
+    QCOMPARE(host.completions[0].panelTexts, (std::vector<std::string>{std::string(SaveFailedText), ""}));
+    QCOMPARE(host.completions[1].questions, BothQuestions);
+    QCOMPARE(state.SavedByAnalysis, true);
+    QCOMPARE(QFileInfo(dir.filePath("VIDER6_3.ANS")).isDir(), fileIsDirectory);
+    QCOMPARE(QFileInfo::exists(dir.filePath("absent")), false);
+}
+
+void SearchTest::uncoverableFirstCellAsksNothing()
+{
+    // X on start 1 and I along the top row close off cells (0,0), (0,1) and (1,0).
+    GameState state = XOnly(6, 1);
+    QVERIFY(PutPieces(state, "I0@2,0 V0@7,0 U0@0,4"));
+    const GameState before = state;
+    PrepareCandidates(state);
+    ScriptedSearchHost host(state);
+    SearchCounters counters;
+    Search(state, host, 0, 0, &counters);
+    QVERIFY(host.completions.empty());
+    QVERIFY(host.strayEvents.empty());
+    QCOMPARE(counters.placements, std::uint64_t{0});
+    QCOMPARE(state.Board, before.Board);
+    QCOMPARE(state.PieceState, before.PieceState);
+    QCOMPARE(state.PlacedCount, before.PlacedCount);
+    QCOMPARE(state.SearchStop, false);
+}
+
+void SearchTest::oneFreePieceFillsItsHole_data()
+{
+    QTest::addColumn<int>("piece");
+    for (int p = 0; p < PaletteCount; ++p)
+        QTest::addRow("%c free", PieceLetters[p]) << p;
+}
+
+void SearchTest::oneFreePieceFillsItsHole()
+{
+    QFETCH(int, piece);
+    const GameState full = FromRows(6, 1, FirstOf6x10Start1);
+    GameState state = full;
+    TakePiece(state, piece);
+    state.PieceState[piece] = PieceFree;
+    QCOMPARE(PrepareCandidates(state), 1);
+    ScriptedSearchHost host(state);
+    SearchCounters counters;
+    Search(state, host, 0, 0, &counters);
+    QCOMPARE(host.completions.size(), std::size_t{1});
+    QCOMPARE(host.completions[0].board, full.Board);
+    QCOMPARE(counters.placements, std::uint64_t{1});
+}
+
+void SearchTest::prepareCandidates_data()
+{
+    QTest::addColumn<QString>("pieces");
+    QTest::addColumn<QByteArray>("candidates");
+    QTest::newRow("X only") << "" << QByteArray("NYVLUWFZTPI");
+    QTest::newRow("N F I placed") << "N0@4,0 F0@6,2 I1@9,0" << QByteArray("YVLUWZTP");
+    QTest::newRow("one left") << "" << QByteArray("T");
+    QTest::newRow("none left") << "" << QByteArray();
+}
+
+void SearchTest::prepareCandidates()
+{
+    QFETCH(QString, pieces);
+    QFETCH(QByteArray, candidates);
+    GameState state = XOnly(6, 2);
+    QVERIFY(PutPieces(state, pieces));
+    if (QString(QTest::currentDataTag()).endsWith("left")) {
+        // Only the piece states matter here; the board keeps just X.
+        for (int p = 0; p < PaletteCount; ++p)
+            state.PieceState[p] = candidates.contains(PieceLetters[p]) ? PieceFree : PieceUsed;
+    }
+    state.SearchStop = true;
+    state.SearchCandidates.fill(0);
+    QCOMPARE(PrepareCandidates(state), int(candidates.size()));
+    QCOMPARE(state.SearchStop, false);
+    QCOMPARE(state.LastCandidate, static_cast<std::uint8_t>(candidates.size() - 1));
+    for (int i = 0; i < PaletteCount; ++i)
+        QCOMPARE(state.SearchCandidates[i],
+                 i < candidates.size() ? PieceOfLetter(static_cast<std::uint8_t>(candidates[i])) : NoPiece);
+
+    if (candidates.isEmpty()) {
+        // Nothing to place: the search neither walks the board nor asks.
+        const GameState before = state;
+        ScriptedSearchHost host(state);
+        Search(state, host, 0, 0);
+        QVERIFY(host.completions.empty());
+        QVERIFY(host.strayEvents.empty());
+        QCOMPARE(state.Board, before.Board);
+        QCOMPARE(state.PlacedCount, before.PlacedCount);
+    }
+}
+
+KILU_TEST(SearchTest);
+#include "SearchTest.moc"

@@ -1,0 +1,708 @@
+// The completed-shape and all-answers browsers, opened and closed from the main window, over
+#include "support/TestRegistry.h"
+
+// shape files and answer archives written byte by byte in a scratch program directory.
+#include "files/AnswerFile.h"
+#include "browsers/TShowAll.h"
+#include "draw/BoardPainter.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+#include "platform/Canvas.h"
+#include "platform/Cp932Text.h"
+#include "platform/Picture.h"
+#include "files/SettingsFile.h"
+#include "files/ShapeFile.h"
+#include "browsers/TShowPat.h"
+#include "support/Unprivileged.h"
+#include "mainwindow/TMainForm.h"
+#include "support/TestSupport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kilu;
+using kilutest::CellPoint;
+using kilutest::Click;
+using kilutest::ScriptedPrompter;
+
+namespace {
+
+constexpr std::uint32_t Seed = 7;
+const QColor Silver(192, 192, 192);
+
+// A window on a fresh program directory, shown offscreen.
+struct Game {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TMainForm> form;
+
+    Game() { open(); }
+    void open()
+    {
+        form = std::make_unique<TMainForm>(prompter, Seed, dir.path());
+        form->show();
+    }
+    GameState& state() { return form->state(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    TShowPat* shapes() const { return form->findChild<TShowPat*>(); }
+    TShowAll* answers() const { return form->findChild<TShowAll*>(); }
+};
+
+// Puts the game on a rectangle as the rectangle dialog leaves it and the X piece on a start cell.
+void Begin(Game& game, int rectKind, int position)
+{
+    if (game.state().RectKind != rectKind) {
+        game.state().RectKind = static_cast<std::int16_t>(rectKind);
+        SetUpRectangle(game.state());
+        FillRect(game.form->MainImg->image(), ClearRect, Qt::white);
+        game.form->IntVect();
+        game.form->ResetPalette();
+    }
+    const StartCell* start = FindStartCell(rectKind, position);
+    QVERIFY(start);
+    Click(game.form->MainImg, CellPoint(start->column, start->row));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+}
+
+// A board in record layout: the W x H cells column by column, a wall after each column, walls to
+// 80 bytes.
+QByteArray BoardBytes(int width, int height, const std::function<char(int c, int r)>& cell)
+{
+    QByteArray board;
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r)
+            board += cell(c, r);
+        board += 'B';
+    }
+    return board.leftJustified(80, 'B', true);
+}
+
+// Record i's board: every cell some piece letter, different from record to record.
+QByteArray PatternBoard(int width, int height, int i)
+{
+    return BoardBytes(width, height, [i](int c, int r) { return PieceLetters[(c + 2 * r + i) % 12]; });
+}
+
+// One 123-byte shape record: creator (20 bytes and NUL), key (4 digits and NUL), date (16 and NUL),
+// the 80 board bytes.
+QByteArray ShapeRecordBytes(const QByteArray& creator, const char* key, const char* date, const QByteArray& board)
+{
+    QByteArray record = creator.leftJustified(20, ' ', true) + '\0';
+    record += QByteArray(key, 4) + '\0';
+    record += QByteArray(date, 16) + '\0';
+    record += board;
+    Q_ASSERT(record.size() == 123);
+    return record;
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
+{
+    QFile file(path);
+    QVERIFY(file.open(mode));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray CreatorOf(int i)
+{
+    if (i == 1)
+        return QByteArray(ComputerName.data(), static_cast<int>(ComputerName.size()));
+    return QByteArray::fromStdString(ToCp932(QStringLiteral("山田花子%1").arg(i)));
+}
+
+// The creator as the browser shows it: the 20 bytes with their padding.
+QString CreatorText(int i)
+{
+    return FromCp932(CreatorOf(i).leftJustified(20, ' ').toStdString());
+}
+
+const char* const Date = "2024/06/11 09:05";
+
+// `count` pattern records in the shape file `name`.
+void WriteShapeFile(Game& game, const QString& name, int width, int height, int count)
+{
+    QByteArray bytes;
+    for (int i = 0; i < count; ++i)
+        bytes += ShapeRecordBytes(CreatorOf(i % 4), "0601", Date, PatternBoard(width, height, i % 12));
+    WriteFile(game.path(name), bytes);
+}
+
+// The number an archive fixture stores for record p: anything but the position.
+std::uint16_t StoredNumber(int p)
+{
+    return static_cast<std::uint16_t>(7 * p + 3);
+}
+
+// Answer records 0 .. count - 1 of the rectangle: number, one unread byte, N board bytes.
+void WriteArchive(Game& game, int rectKind, int count)
+{
+    const RectConfig& config = *FindRectConfig(rectKind);
+    const AnswerLayout layout = AnswerLayoutFor(rectKind);
+    QByteArray bytes;
+    for (int p = 0; p < count; ++p) {
+        const std::uint16_t number = StoredNumber(p);
+        QByteArray record;
+        record += static_cast<char>(number & 0xFF);
+        record += static_cast<char>(number >> 8);
+        record += '\x5A';
+        record += PatternBoard(config.BoardWidth, config.BoardHeight, p % 12).left(layout.boardBytes);
+        Q_ASSERT(record.size() == layout.recordSize);
+        bytes += record;
+    }
+    WriteFile(game.path(QString::fromUtf8(config.AnswerFileName)), bytes);
+}
+
+// Whether the picture shows the board as 23 x 23 squares at (c*25, r*25) in their cell colours
+// with silver lines between them.
+bool ShowsBoard(const QImage& picture, int width, int height, const QByteArray& board)
+{
+    for (int r = 0; r < height; ++r) {
+        for (int c = 0; c < width; ++c) {
+            const QColor color = CellColor(static_cast<std::uint8_t>(board[c * (height + 1) + r]));
+            for (int y = 0; y < 23; ++y)
+                for (int x = 0; x < 23; ++x)
+                    if (picture.pixelColor(25 * c + x, 25 * r + y) != color) {
+                        qWarning("cell (%d, %d) pixel (%d, %d) differs", c, r, x, y);
+                        return false;
+                    }
+            if ((c + 1 < width && (picture.pixelColor(25 * c + 23, 25 * r) != Silver ||
+                                   picture.pixelColor(25 * c + 24, 25 * r + 22) != Silver)) ||
+                (r + 1 < height && (picture.pixelColor(25 * c, 25 * r + 23) != Silver ||
+                                    picture.pixelColor(25 * c + 22, 25 * r + 24) != Silver))) {
+                qWarning("line after cell (%d, %d) is not silver", c, r);
+                return false;
+            }
+        }
+    }
+    return true;
+}
+
+// Every pixel of the board area silver: nothing painted yet.
+bool BoardAreaEmpty(const QImage& picture, int width, int height)
+{
+    for (int y = 0; y < 25 * height - 1; ++y)
+        for (int x = 0; x < 25 * width - 1; ++x)
+            if (picture.pixelColor(x, y) != Silver)
+                return false;
+    return true;
+}
+
+// A length of the window's design at the screen's resolution.
+int Scaled(const QWidget* window, double designDpi, int v)
+{
+    return static_cast<int>(v * window->logicalDpiY() / designDpi + 0.5);
+}
+
+QRect Designed(const QWidget* window, double designDpi, int x, int y, int w, int h)
+{
+    return QRect(Scaled(window, designDpi, x), Scaled(window, designDpi, y), Scaled(window, designDpi, w),
+                 Scaled(window, designDpi, h));
+}
+
+// The same with the top given in screen pixels.
+QRect DesignedAt(const QWidget* window, double designDpi, int x, int top, int w, int h)
+{
+    QRect place = Designed(window, designDpi, x, 0, w, h);
+    place.moveTop(top);
+    return place;
+}
+
+QString AnswerText(int p, const QString& range)
+{
+    return QStringLiteral("閲覧番号: %1 %2").arg(StoredNumber(p)).arg(range);
+}
+
+}  // namespace
+
+class BrowsersTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { kilutest::PrepareWindowTests(); }
+
+    // No file, an empty one or one without a whole record: nothing saved yet, no window.
+    void shapeBrowserNothingSaved_data();
+    void shapeBrowserNothingSaved();
+    // The window sized to the rectangle, its first record, and stepping to the last and back.
+    void shapeBrowserShowsRecords_data();
+    void shapeBrowserShowsRecords();
+    // Damaged bytes paint in a defined colour; texts end at their NUL.
+    void shapeBrowserOddRecord();
+    // Records appended while open wait for the next opening; a vanished file leaves the window.
+    void shapeFileChangesWhileOpen();
+    // No archive beside the program: a beep and a message, no window.
+    void answerBrowserMissingArchive_data();
+    void answerBrowserMissingArchive();
+    // The start cell's range, the stored numbers, page and line steps, first and last record.
+    void answerBrowserRange_data();
+    void answerBrowserRange();
+    // The shipped archives: every start's first and last answer has X on that start's cells.
+    void answerBrowserShippedArchives();
+    // A write-protected archive is read all the same.
+    void answerBrowserReadOnlyArchive();
+    // Records past the end of a short archive leave the window as it was, the panel cleared.
+    void answerBrowserShortArchive();
+    // 3x20 starts with no answers of their own show none rather than another start's.
+    void answerBrowserStartWithoutAnswers_data();
+    void answerBrowserStartWithoutAnswers();
+    // Each way of closing either browser: state, position remembered or not, the next opening.
+    void closeBrowser_data();
+    void closeBrowser();
+};
+
+void BrowsersTest::shapeBrowserNothingSaved_data()
+{
+    QTest::addColumn<int>("bytes");  // -1: no file
+    QTest::newRow("no file") << -1;
+    QTest::newRow("empty file") << 0;
+    QTest::newRow("short tail only") << 122;
+}
+
+void BrowsersTest::shapeBrowserNothingSaved()
+{
+    QFETCH(int, bytes);
+    Game game;
+    Begin(game, 6, 1);
+    if (bytes >= 0)
+        WriteFile(game.path(QStringLiteral("VIDER6_1.ANS")), QByteArray(bytes, 'N'));
+    game.form->BtnLoad->click();
+    QCOMPARE(game.form->PanelText(), QStringLiteral("まだ完成形が保存されていない！"));
+    QVERIFY(!game.form->ShapeBrowserOpen);
+    QVERIFY(!game.shapes());
+    QCOMPARE(game.prompter.beeps, 0);
+}
+
+void BrowsersTest::shapeBrowserShowsRecords_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("count");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("buttonTop");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("6x10 one record") << 6 << 1 << "VIDER6_1.ANS" << 1 << QSize(340, 260) << 220
+                                     << "完成形閲覧 KILU6*10";
+    QTest::newRow("6x10") << 6 << 7 << "VIDER6_7.ANS" << 3 << QSize(340, 260) << 220 << "完成形閲覧 KILU6*10";
+    QTest::newRow("5x12") << 5 << 4 << "VIDER5_4.ANS" << 3 << QSize(360, 225) << 185 << "完成形閲覧 KILU5*12";
+    QTest::newRow("4x15") << 4 << 2 << "VIDER4_2.ANS" << 2 << QSize(435, 210) << 170 << "完成形閲覧 KILU4*15";
+    QTest::newRow("3x20") << 3 << 5 << "VIDER320.ANS" << 3 << QSize(560, 185) << 145 << "完成形閲覧 KILU3*20";
+    // Past a signed 16-bit range.
+    QTest::newRow("40000 records") << 6 << 1 << "VIDER6_1.ANS" << 40000 << QSize(340, 260) << 220
+                                   << "完成形閲覧 KILU6*10";
+}
+
+void BrowsersTest::shapeBrowserShowsRecords()
+{
+    QFETCH(int, rectKind);
+    QFETCH(int, position);
+    QFETCH(QString, file);
+    QFETCH(int, count);
+    QFETCH(QSize, client);
+    QFETCH(int, buttonTop);
+    QFETCH(QString, caption);
+    Game game;
+    Begin(game, rectKind, position);
+    const int w = game.state().BoardWidth, h = game.state().BoardHeight;
+    WriteShapeFile(game, file, w, h, count);
+    game.state().Positions.showPat = ScreenPoint{40, 50};
+    game.form->SetPanelText(QStringLiteral("印"));
+
+    game.form->BtnLoad->click();
+    TShowPat* browser = game.shapes();
+    QVERIFY(browser);
+    QVERIFY(game.form->ShapeBrowserOpen);
+    QVERIFY(browser->isVisible());
+    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(browser->windowTitle(), caption);
+    QCOMPARE(browser->pos(), QPoint(40, 50));
+    QCOMPARE(browser->size(), client);
+    QCOMPARE(browser->minimumSize(), browser->maximumSize());
+    QCOMPARE(browser->palette().color(QPalette::Window), QColor(Qt::white));
+    QCOMPARE(browser->PanelNam->geometry(), Designed(browser, 120, 30, 2, 316, 28));
+    QCOMPARE(browser->PatImg->geometry(), QRect(Designed(browser, 120, 30, 37, 0, 0).topLeft(), QSize(w * 25, h * 25)));
+    QCOMPARE(browser->PanelDate->geometry(), DesignedAt(browser, 120, 30, buttonTop - 28, 306, 28));
+    QCOMPARE(browser->ScrollBar1->geometry(), DesignedAt(browser, 120, 30, buttonTop, 178, 32));
+    QCOMPARE(browser->BtnOk->geometry(), DesignedAt(browser, 120, 220, buttonTop, 93, 32));
+    QCOMPARE(browser->BtnOk->text(), QStringLiteral("閉る(&C)"));
+    QCOMPARE(browser->PanelNam->font().pixelSize(), Scaled(browser, 120, 17));
+    QCOMPARE(browser->ScrollBar1->orientation(), Qt::Horizontal);
+    QCOMPARE(browser->ScrollBar1->pageStep(), 1);
+    QCOMPARE(browser->ScrollBar1->minimum(), 0);
+    QCOMPARE(browser->ScrollBar1->maximum(), count - 1);
+    QCOMPARE(browser->ScrollBar1->value(), 0);
+
+    QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.1  完成者 : 山田花子0           "));
+    QCOMPARE(browser->PanelDate->text(), QStringLiteral("作成日時 : 2024/06/11 09:05"));
+    QVERIFY(ShowsBoard(browser->PatImg->image(), w, h, PatternBoard(w, h, 0)));
+    if (count == 1)
+        return;
+
+    browser->ScrollBar1->triggerAction(QAbstractSlider::SliderToMaximum);
+    const int last = count - 1;
+    QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.%1  完成者 : ").arg(count) + CreatorText(last % 4));
+    QVERIFY(ShowsBoard(browser->PatImg->image(), w, h, PatternBoard(w, h, last % 12)));
+    browser->ScrollBar1->setValue(1);
+    QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.2  完成者 : Ｃｏｍ　ちゃん      "));
+    QVERIFY(ShowsBoard(browser->PatImg->image(), w, h, PatternBoard(w, h, 1)));
+    browser->ScrollBar1->triggerAction(QAbstractSlider::SliderToMinimum);
+    QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.1  完成者 : 山田花子0           "));
+    QVERIFY(ShowsBoard(browser->PatImg->image(), w, h, PatternBoard(w, h, 0)));
+}
+
+void BrowsersTest::shapeBrowserOddRecord()
+{
+    Game game;
+    Begin(game, 6, 2);
+    // Cells holding an empty mark, a wall, a zero, a lower-case letter and a high byte.
+    const char odd[] = {'\x5C', 'B', '\0', 'x', '\xFF'};
+    const QByteArray board = BoardBytes(10, 6, [&](int c, int r) { return odd[(c + r) % 5]; });
+    QByteArray record = ShapeRecordBytes(QByteArray("Kilu\0garbage", 12), "0602", "2024/06/11 09:05", board);
+    record[26 + 10] = '\0';  // a date cut short
+    WriteFile(game.path(QStringLiteral("VIDER6_2.ANS")), record);
+
+    game.form->BtnLoad->click();
+    TShowPat* browser = game.shapes();
+    QVERIFY(browser);
+    QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.1  完成者 : Kilu"));
+    QCOMPARE(browser->PanelDate->text(), QStringLiteral("作成日時 : 2024/06/11"));
+    QVERIFY(ShowsBoard(browser->PatImg->image(), 10, 6, board));
+    // The empty mark paints black; a wall, a zero, a lower-case letter and a high byte the defined
+    // dark grey.
+    QCOMPARE(browser->PatImg->image().pixelColor(11, 11), QColor(0, 0, 0));
+    for (int c = 1; c < 5; ++c)
+        QCOMPARE(browser->PatImg->image().pixelColor(25 * c + 11, 11), QColor(64, 64, 64));
+}
+
+void BrowsersTest::shapeFileChangesWhileOpen()
+{
+    Game game;
+    Begin(game, 4, 6);
+    const QString file = game.path(QStringLiteral("VIDER4_6.ANS"));
+    WriteShapeFile(game, QStringLiteral("VIDER4_6.ANS"), 15, 4, 2);
+    game.form->BtnLoad->click();
+    QCOMPARE(game.shapes()->ScrollBar1->maximum(), 1);
+
+    // A third board saved meanwhile is reached only after reopening.
+    WriteFile(file, ShapeRecordBytes("Later", "0406", Date, PatternBoard(15, 4, 2)), QIODevice::Append);
+    game.shapes()->ScrollBar1->setValue(1);
+    QCOMPARE(game.shapes()->ScrollBar1->maximum(), 1);
+    game.form->BtnLoad->click();
+    QVERIFY(!game.form->ShapeBrowserOpen);
+    game.form->BtnLoad->click();
+    TShowPat* browser = game.shapes();
+    QCOMPARE(browser->ScrollBar1->maximum(), 2);
+    QCOMPARE(browser->ScrollBar1->value(), 0);
+
+    // The file gone: the window keeps what it showed.
+    const QImage shown = browser->PatImg->image();
+    const QString name = browser->PanelNam->text();
+    const QString date = browser->PanelDate->text();
+    QVERIFY(QFile::remove(file));
+    browser->ScrollBar1->setValue(2);
+    QCOMPARE(browser->PatImg->image(), shown);
+    QCOMPARE(browser->PanelNam->text(), name);
+    QCOMPARE(browser->PanelDate->text(), date);
+}
+
+void BrowsersTest::answerBrowserMissingArchive_data()
+{
+    QTest::addColumn<bool>("directory");
+    QTest::newRow("no file") << false;
+    QTest::newRow("a directory of that name") << true;
+}
+
+void BrowsersTest::answerBrowserMissingArchive()
+{
+    QFETCH(bool, directory);
+    Game game;
+    Begin(game, 6, 3);
+    if (directory)
+        QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("BKILU610.DAT")));
+    game.form->SetPanelText(QStringLiteral("印"));
+    game.form->BtnEturan->click();
+    QCOMPARE(game.prompter.beeps, 1);
+    QCOMPARE(game.form->PanelText(), QStringLiteral("全回答ファイルがありません！"));
+    QVERIFY(!game.form->AnswerBrowserOpen);
+    QVERIFY(!game.answers());
+}
+
+void BrowsersTest::answerBrowserRange_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<int>("first");
+    QTest::addColumn<int>("last");
+    QTest::addColumn<QString>("range");
+    QTest::addColumn<QSize>("client");
+    QTest::addColumn<int>("buttonTop");
+    QTest::addColumn<QString>("caption");
+    QTest::newRow("4x15 start 1") << 4 << 1 << 0 << 144 << "(1-145)" << QSize(435, 210) << 170 << "全解答閲覧 KILU4*15";
+    QTest::newRow("6x10 start 7") << 6 << 7 << 2002 << 2338 << "(2003-2339)" << QSize(340, 260) << 220
+                                  << "全解答閲覧 KILU6*10";
+    QTest::newRow("5x12 start 9") << 5 << 9 << 985 << 1009 << "(986-1010)" << QSize(360, 225) << 185
+                                  << "全解答閲覧 KILU5*12";
+    QTest::newRow("3x20 start 1") << 3 << 1 << 0 << 1 << "(1-2)" << QSize(560, 185) << 145 << "全解答閲覧 KILU3*20";
+}
+
+void BrowsersTest::answerBrowserRange()
+{
+    QFETCH(int, rectKind);
+    QFETCH(int, position);
+    QFETCH(int, first);
+    QFETCH(int, last);
+    QFETCH(QString, range);
+    QFETCH(QSize, client);
+    QFETCH(int, buttonTop);
+    QFETCH(QString, caption);
+    Game game;
+    Begin(game, rectKind, position);
+    const int w = game.state().BoardWidth, h = game.state().BoardHeight;
+    WriteArchive(game, rectKind, last + 1);
+    game.state().Positions.showAll = ScreenPoint{-20, 300};
+
+    game.form->BtnEturan->click();
+    TShowAll* browser = game.answers();
+    QVERIFY(browser);
+    QVERIFY(game.form->AnswerBrowserOpen);
+    QVERIFY(browser->isVisible());
+    QCOMPARE(browser->windowTitle(), caption);
+    QCOMPARE(browser->pos(), QPoint(-20, 300));
+    QCOMPARE(browser->size(), client);
+    QCOMPARE(browser->minimumSize(), browser->maximumSize());
+    QCOMPARE(browser->AllImg->geometry(), QRect(Designed(browser, 96, 25, 30, 0, 0).topLeft(), client - QSize(60, 60)));
+    QCOMPARE(browser->PanelNo->geometry(), DesignedAt(browser, 96, 25, buttonTop - 28, 248, 22));
+    QCOMPARE(browser->ScrollBar1->geometry(), DesignedAt(browser, 96, 25, buttonTop, 145, 26));
+    QCOMPARE(browser->BtnOk->geometry(), DesignedAt(browser, 96, 180, buttonTop, 76, 26));
+    QCOMPARE(browser->BtnOk->text(), QStringLiteral("閉る(&C)"));
+    QCOMPARE(browser->PanelNo->font().pixelSize(), Scaled(browser, 96, 15));
+    QCOMPARE(browser->BtnOk->font().pixelSize(), Scaled(browser, 96, 15));
+
+    QScrollBar* bar = browser->ScrollBar1;
+    QCOMPARE(bar->minimum(), first);
+    QCOMPARE(bar->maximum(), last);
+    QCOMPARE(bar->value(), first);
+    QCOMPARE(browser->PanelNo->text(), AnswerText(first, range));
+    QVERIFY(ShowsBoard(browser->AllImg->image(), w, h, PatternBoard(w, h, first % 12)));
+
+    // A page step moves 5 records, a line step 1, never past the range; each clears the panel.
+    const auto expectShown = [&](int p) {
+        QCOMPARE(bar->value(), p);
+        QCOMPARE(browser->PanelNo->text(), AnswerText(p, range));
+        QVERIFY(ShowsBoard(browser->AllImg->image(), w, h, PatternBoard(w, h, p % 12)));
+        QCOMPARE(game.form->PanelText(), QString());
+    };
+    game.form->SetPanelText(QStringLiteral("印"));
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    expectShown(std::min(first + 5, last));
+    game.form->SetPanelText(QStringLiteral("印"));
+    QTest::keyClick(bar, Qt::Key_Left);
+    expectShown(std::min(first + 4, last - 1));
+    game.form->SetPanelText(QStringLiteral("印"));
+    QTest::keyClick(bar, Qt::Key_Right);
+    expectShown(std::min(first + 5, last));
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    expectShown(last);
+    bar->triggerAction(QAbstractSlider::SliderPageStepAdd);
+    expectShown(last);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    bar->triggerAction(QAbstractSlider::SliderSingleStepSub);
+    expectShown(first);
+}
+
+void BrowsersTest::answerBrowserShippedArchives()
+{
+    const QString bin = qEnvironmentVariable("KILU_BIN_DIR");
+    if (bin.isEmpty() || !QFile::exists(bin + QStringLiteral("/BKILU610.DAT")))
+        QSKIP("the built archives are not at hand");
+    Game game;
+    for (const char* name : {"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT", "BKILU610.DAT"})
+        QVERIFY(QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), game.path(QLatin1String(name))));
+
+    for (int rectKind : {3, 4, 5, 6}) {
+        for (const StartCell& start : StartCellsOf(rectKind)) {
+            if (!HasOwnAnswers(start))
+                continue;
+            if (game.state().PlayPhase != Phase::StartCell) {
+                game.prompter.answers = {true};
+                game.form->BtnNew->click();
+            }
+            Begin(game, rectKind, start.position);
+            game.form->BtnEturan->click();
+            TShowAll* browser = game.answers();
+            QVERIFY(browser);
+            const QString range = QString::fromUtf8(start.answerRangeText);
+            for (int p : {start.answerFirst, start.answerLast}) {
+                browser->ScrollBar1->setValue(p);
+                QCOMPARE(browser->ScrollBar1->value(), p);
+                QCOMPARE(browser->PanelNo->text(), QStringLiteral("閲覧番号: %1 %2").arg(p + 1).arg(range));
+                for (std::uint8_t index : start.xCells) {
+                    const int c = index / (rectKind + 1), r = index % (rectKind + 1);
+                    QCOMPARE(browser->AllImg->image().pixelColor(25 * c + 11, 25 * r + 11), QColor(255, 0, 0));
+                }
+            }
+        }
+    }
+}
+
+void BrowsersTest::answerBrowserReadOnlyArchive()
+{
+    Game game;
+    Begin(game, 6, 1);
+    WriteArchive(game, 6, 442);
+    const QString archive = game.path(QStringLiteral("BKILU610.DAT"));
+    QVERIFY(QFile::setPermissions(archive, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+    QVERIFY(QFile::setPermissions(game.dir.path(), QFile::permissions(game.dir.path()) | QFile::ReadOther |
+                                                       QFile::ExeOther | QFile::ReadGroup | QFile::ExeGroup));
+    {
+        Unprivileged user;
+        if (!user.ready())
+            QSKIP("cannot drop root's rights, so file modes are not honoured");
+        game.form->BtnEturan->click();
+        QVERIFY(game.answers());
+        QCOMPARE(game.answers()->PanelNo->text(), AnswerText(0, QStringLiteral("(1-442)")));
+        game.answers()->ScrollBar1->setValue(441);
+        QCOMPARE(game.answers()->PanelNo->text(), AnswerText(441, QStringLiteral("(1-442)")));
+    }
+}
+
+void BrowsersTest::answerBrowserShortArchive()
+{
+    Game game;
+    Begin(game, 6, 3);  // records 831 .. 1092
+    WriteArchive(game, 6, 10);
+    game.form->BtnEturan->click();
+    TShowAll* browser = game.answers();
+    QVERIFY(browser);
+    QVERIFY(browser->isVisible());
+    QCOMPARE(browser->PanelNo->text(), QString());
+    QVERIFY(BoardAreaEmpty(browser->AllImg->image(), 10, 6));
+
+    WriteArchive(game, 6, 834);
+    browser->ScrollBar1->setValue(833);
+    QCOMPARE(browser->PanelNo->text(), AnswerText(833, QStringLiteral("(832-1093)")));
+    const QImage shown = browser->AllImg->image();
+    game.form->SetPanelText(QStringLiteral("印"));
+    QTest::keyClick(browser->ScrollBar1, Qt::Key_PageDown);
+    QCOMPARE(browser->ScrollBar1->value(), 838);
+    QCOMPARE(browser->PanelNo->text(), AnswerText(833, QStringLiteral("(832-1093)")));
+    QCOMPARE(browser->AllImg->image(), shown);
+    QCOMPARE(game.form->PanelText(), QString());
+}
+
+void BrowsersTest::answerBrowserStartWithoutAnswers_data()
+{
+    QTest::addColumn<int>("position");
+    QTest::newRow("start 2") << 2;
+    QTest::newRow("start 8") << 8;
+}
+
+void BrowsersTest::answerBrowserStartWithoutAnswers()
+{
+    QFETCH(int, position);
+    Game game;
+    Begin(game, 3, position);
+    WriteArchive(game, 3, 2);
+    game.form->SetPanelText(QStringLiteral("印"));
+    game.form->BtnEturan->click();
+    TShowAll* browser = game.answers();
+    QVERIFY(browser);
+    QVERIFY(game.form->AnswerBrowserOpen);
+    QVERIFY(browser->isVisible());
+    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(browser->PanelNo->text(), TShowAll::NoAnswersText());
+    QVERIFY(browser->PanelNo->fontMetrics().horizontalAdvance(browser->PanelNo->text()) <= browser->PanelNo->width());
+    QVERIFY(!browser->ScrollBar1->isEnabled());
+    QVERIFY(BoardAreaEmpty(browser->AllImg->image(), 20, 3));
+}
+
+void BrowsersTest::closeBrowser_data()
+{
+    QTest::addColumn<bool>("answers");
+    QTest::addColumn<QString>("how");
+    QTest::addColumn<bool>("remembered");
+    for (bool answers : {false, true}) {
+        const char* which = answers ? "all answers, " : "shapes, ";
+        QTest::addRow("%scommand", which) << answers << "command" << false;
+        QTest::addRow("%sbutton", which) << answers << "button" << true;
+        QTest::addRow("%sframe", which) << answers << "frame" << false;
+        QTest::addRow("%snew game", which) << answers << "new game" << false;
+        QTest::addRow("%srectangle dialog", which) << answers << "rectangle dialog" << false;
+    }
+}
+
+void BrowsersTest::closeBrowser()
+{
+    QFETCH(bool, answers);
+    QFETCH(QString, how);
+    QFETCH(bool, remembered);
+    Game game;
+    Begin(game, 6, 1);
+    WriteShapeFile(game, QStringLiteral("VIDER6_1.ANS"), 10, 6, 1);
+    WriteArchive(game, 6, 442);
+    QToolButton* command = answers ? game.form->BtnEturan : game.form->BtnLoad;
+    bool& open = answers ? game.form->AnswerBrowserOpen : game.form->ShapeBrowserOpen;
+    ScreenPoint& place = answers ? game.state().Positions.showAll : game.state().Positions.showPat;
+    const auto window = [&]() -> QWidget* {
+        return answers ? static_cast<QWidget*>(game.answers()) : static_cast<QWidget*>(game.shapes());
+    };
+    place = ScreenPoint{40, 50};
+
+    command->click();
+    QPointer<QWidget> first = window();
+    QVERIFY(first && first->isVisible());
+    QVERIFY(open);
+    first->move(200, 120);  // the player drags it
+
+    if (how == QLatin1String("command")) {
+        command->click();
+    } else if (how == QLatin1String("button")) {
+        QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("BtnOk")), Qt::LeftButton);
+    } else if (how == QLatin1String("frame")) {
+        QVERIFY(first->close());
+    } else if (how == QLatin1String("new game")) {
+        game.prompter.answers = {true};
+        game.form->BtnNew->click();
+        QCOMPARE(game.state().PlayPhase, Phase::StartCell);
+        Begin(game, 6, 1);
+    } else {
+        // Cancels the modal dialog as soon as it is up.
+        QTimer canceller;
+        connect(&canceller, &QTimer::timeout, [] {
+            if (QWidget* dialog = QApplication::activeModalWidget())
+                dialog->close();
+        });
+        canceller.start(10);
+        game.form->BtnHebi->click();
+        canceller.stop();
+        QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    }
+    QVERIFY(!open);
+    QVERIFY(first->isHidden());
+    const ScreenPoint expected = remembered ? ScreenPoint{200, 120} : ScreenPoint{40, 50};
+    QCOMPARE(place, expected);
+
+    // The next command opens a window built afresh at the remembered place.
+    command->click();
+    QVERIFY(open);
+    QVERIFY(!first);
+    QVERIFY(window()->isVisible());
+    QCOMPARE(window()->pos(), QPoint(expected.x, expected.y));
+
+    // The settings file gets the remembered place when the game ends.
+    QVERIFY(game.form->close());
+    const DialogPositions saved = LoadSettings(game.form->settingsPath()).positions;
+    QCOMPARE(answers ? saved.showAll : saved.showPat, expected);
+}
+
+KILU_TEST(BrowsersTest);
+#include "BrowsersTest.moc"

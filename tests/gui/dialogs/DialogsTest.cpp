@@ -1,0 +1,596 @@
+// The rectangle dialog, the About box and the help viewer, on the real main window with scripted
+#include "support/TestRegistry.h"
+
+// message boxes and a temporary program directory.
+#include "draw/BuiltinPictures.h"
+#include "model/RectConfig.h"
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+#include "help/HelpWindow.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TRectDlg.h"
+#include "mainwindow/TMainForm.h"
+#include "support/TestSupport.h"
+
+#include <QAbstractButton>
+#include <QAbstractTextDocumentLayout>
+#include <QAction>
+#include <QCoreApplication>
+#include <QDialog>
+#include <QDir>
+#include <QFile>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QTextBlock>
+#include <QTextBrowser>
+#include <QTextDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <QtTest>
+
+#include <functional>
+#include <memory>
+
+using namespace kilu;
+using kilutest::CellPoint;
+using kilutest::Click;
+using kilutest::ScriptedPrompter;
+
+namespace {
+
+// Records the closing of the browsers, which the rectangle command asks for.
+class DialogsForm : public TMainForm {
+  public:
+    using TMainForm::TMainForm;
+    QStringList closed;
+
+  protected:
+    void CloseShapeBrowser() override { closed << QStringLiteral("shapes"); }
+    void CloseAnswerBrowser() override { closed << QStringLiteral("answers"); }
+};
+
+struct Game {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<DialogsForm> form;
+
+    Game()
+    {
+        form = std::make_unique<DialogsForm>(prompter, 7u, dir.path());
+        form->show();
+    }
+    GameState& state() { return form->state(); }
+    QImage& board() { return form->MainImg->image(); }
+};
+
+// Acts on the next modal dialog as soon as it is open. A dialog still open after five seconds is
+// rejected, so a broken test fails instead of hanging.
+class ModalDriver {
+  public:
+    explicit ModalDriver(std::function<void(QDialog&)> act) : m_act(std::move(act))
+    {
+        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                m_poll.stop();
+                seen = true;
+                m_act(*dialog);
+            }
+        });
+        m_poll.start(5);
+        m_guard.setSingleShot(true);
+        QObject::connect(&m_guard, &QTimer::timeout, &m_guard, [this] {
+            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+                timedOut = true;
+                dialog->reject();
+            }
+        });
+        m_guard.start(5000);
+    }
+    bool seen = false;
+    bool timedOut = false;
+
+  private:
+    std::function<void(QDialog&)> m_act;
+    QTimer m_poll;
+    QTimer m_guard;
+};
+
+double DialogScale()
+{
+    return QWidget().logicalDpiY() / 120.0;
+}
+
+QRect Scaled(const QRect& design)
+{
+    const double s = DialogScale();
+    return QRect(qRound(design.x() * s), qRound(design.y() * s), qRound(design.width() * s),
+                 qRound(design.height() * s));
+}
+
+QImage Region(const QImage& image, const PixelRect& rect)
+{
+    return image.copy(ToQRect(rect)).convertToFormat(QImage::Format_RGB32);
+}
+
+PixelRect StartPictureSource(int rectKind)
+{
+    switch (rectKind) {
+    case 3:
+        return {0, 0, 499, 74};
+    case 4:
+        return {0, 75, 374, 174};
+    case 5:
+        return {0, 175, 299, 299};
+    default:
+        return {0, 300, 249, 449};
+    }
+}
+
+QPoint IconPoint(int o)
+{
+    return QPoint(400 + 40 * (o % 4) + 20, 220 + 40 * (o / 4) + 20);
+}
+
+// Takes the I piece in its first orientation and clicks cells, right column first, until it lies.
+void PlaceI(Game& game)
+{
+    Click(game.form->ImgPice, QPoint(15, 30 * 10 + 15));
+    Click(game.form->MainImg, IconPoint(0));
+    const GameState& s = game.state();
+    for (int c = s.BoardWidth - 1; c >= 0 && s.PlayPhase != Phase::PickPiece; --c)
+        for (int r = 0; r < s.BoardHeight && s.PlayPhase != Phase::PickPiece; ++r)
+            Click(game.form->MainImg, CellPoint(c, r));
+}
+
+// X on the cell (2, 1), a star of every rectangle, then the game taken on to `phase`.
+void EnterPhase(Game& game, Phase phase)
+{
+    if (phase == Phase::StartCell)
+        return;
+    Click(game.form->MainImg, CellPoint(2, 1));
+    if (phase == Phase::PickPiece)
+        return;
+    Click(game.form->ImgPice, QPoint(15, 15));
+    if (phase == Phase::PickOrient)
+        return;
+    Click(game.form->MainImg, IconPoint(0));
+    if (phase == Phase::OrientChosen)
+        return;
+    Click(game.form->MainImg, IconPoint(0));
+}
+
+QRadioButton* RadioOf(TRectDlg& dialog, int rectKind)
+{
+    QRadioButton* const buttons[] = {dialog.RBtn3, dialog.RBtn4, dialog.RBtn5, dialog.RBtn6};
+    return buttons[rectKind - 3];
+}
+
+HelpWindow* Help(Game& game)
+{
+    return game.form->findChild<HelpWindow*>();
+}
+
+bool HasAnchor(const QTextDocument& document, const QString& name)
+{
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return true;
+    return false;
+}
+
+// Where the browser stands when the anchor's block is at the top of the view.
+int AnchorScroll(QTextBrowser& browser, const QString& name)
+{
+    QTextDocument& document = *browser.document();
+    for (QTextBlock block = document.begin(); block.isValid(); block = block.next())
+        for (auto it = block.begin(); !it.atEnd(); ++it)
+            if (it.fragment().charFormat().anchorNames().contains(name))
+                return std::min(qRound(document.documentLayout()->blockBoundingRect(block).top()),
+                                browser.verticalScrollBar()->maximum());
+    return -1;
+}
+
+// The help file as the build puts it beside the program, copied into `dir`.
+bool CopyBuiltHelp(const QString& dir)
+{
+    const QString built = QDir(qEnvironmentVariable("KILU_BIN_DIR")).filePath(QStringLiteral("Redad16.eve"));
+    return QFile::copy(built, QDir(dir).filePath(QStringLiteral("Redad16.eve")));
+}
+
+// The offscreen platform cannot raise a window; the help raises its window all the same.
+QtMessageHandler previousHandler = nullptr;
+void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("does not support raise()")))
+        previousHandler(type, context, message);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(kilu::Phase)
+
+class DialogsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase()
+    {
+        kilutest::PrepareWindowTests();
+        previousHandler = qInstallMessageHandler(DropRaiseNotice);
+    }
+    // Caption, size, places and texts of both dialogs, scaled from their 120 dpi design.
+    void layout_data();
+    void layout();
+    // The dialog opens at its remembered place with exactly the current rectangle's button checked.
+    void rectDialogOpensOnCurrentKind_data();
+    void rectDialogOpensOnCurrentKind();
+    // OK starts a new game on the chosen rectangle, also the same one, and leaves no trace of the old.
+    void rectDialogOk_data();
+    void rectDialogOk();
+    // Cancel and the close box keep the game, but the browsers are closed and MirrBtn hidden.
+    void rectDialogCancel_data();
+    void rectDialogCancel();
+    // The rectangle and About commands open nothing outside their phases; help opens in every phase.
+    void guards_data();
+    void guards();
+    // The About box opens at its remembered place; only OK remembers a new one.
+    void aboutBoxPosition_data();
+    void aboutBoxPosition();
+    // Help shows the HTML file beside the program at its CONTENTS topic, also when opened again.
+    void helpShowsContents();
+    // A missing help file is reported by name and opens no window.
+    void helpFileMissing();
+    // Closing the main window closes the help and still writes the settings.
+    void closingMainWindowClosesHelp();
+};
+
+void DialogsTest::layout_data()
+{
+    QTest::addColumn<QString>("dialog");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("design");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("fontPixels");  // 0: not checked
+    // clang-format off
+    QTest::newRow("GroupBox1") << "rect" << "GroupBox1" << QRect(10, 10, 148, 167) << "長方形選択" << 18;
+    QTest::newRow("RBtn3") << "rect" << "RBtn3" << QRect(20, 29, 108, 22) << "３＊２０" << 18;
+    QTest::newRow("RBtn4") << "rect" << "RBtn4" << QRect(20, 65, 108, 21) << "４＊１５" << 18;
+    QTest::newRow("RBtn5") << "rect" << "RBtn5" << QRect(20, 101, 108, 21) << "５＊１２" << 18;
+    QTest::newRow("RBtn6") << "rect" << "RBtn6" << QRect(20, 137, 108, 21) << "６＊１０" << 18;
+    QTest::newRow("BtnCan") << "rect" << "BtnCan" << QRect(176, 49, 109, 40) << "取消(&C)" << 18;
+    QTest::newRow("BtnOk") << "rect" << "BtnOk" << QRect(176, 137, 109, 40) << "決定(&O)" << 18;
+    QTest::newRow("Panel1") << "about" << "Panel1" << QRect(6, 6, 347, 147) << "" << 0;
+    QTest::newRow("ProgramIcon") << "about" << "ProgramIcon" << QRect(13, 13, 40, 40) << "" << 0;
+    QTest::newRow("ProductName") << "about" << "ProductName" << QRect(71, 11, 263, 24) << "キルー VIDER.EXE" << 17;
+    QTest::newRow("Version") << "about" << "Version" << QRect(71, 44, 263, 24) << "Version 2.3" << 17;
+    QTest::newRow("Comments") << "about" << "Comments" << QRect(13, 112, 324, 24) << "パズルファンに捧ぐ" << 17;
+    QTest::newRow("OKButton") << "about" << "OKButton" << QRect(123, 156, 102, 37) << "OK" << 0;
+    // clang-format on
+}
+
+void DialogsTest::layout()
+{
+    QFETCH(QString, dialog);
+    QFETCH(QString, name);
+    QFETCH(QRect, design);
+    QFETCH(QString, text);
+    QFETCH(int, fontPixels);
+    TRectDlg rect;
+    TAboutBox about;
+    QDialog& box = dialog == QLatin1String("rect") ? static_cast<QDialog&>(rect) : about;
+    QCOMPARE(box.windowTitle(),
+             dialog == QLatin1String("rect") ? QStringLiteral("新長方形選択") : QStringLiteral("バージョン情報"));
+    QCOMPARE(box.size(), dialog == QLatin1String("rect") ? Scaled(QRect(0, 0, 298, 192)).size()
+                                                         : Scaled(QRect(0, 0, 356, 200)).size());
+    QCOMPARE(box.minimumSize(), box.maximumSize());
+    QVERIFY(!(box.windowFlags() & (Qt::WindowMaximizeButtonHint | Qt::WindowMinimizeButtonHint)));
+
+    auto* widget = box.findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), Scaled(design));
+    if (fontPixels)
+        QCOMPARE(widget->font().pixelSize(), qRound(fontPixels * DialogScale()));
+    if (auto* button = qobject_cast<QAbstractButton*>(widget))
+        QCOMPARE(button->text(), text);
+    else if (auto* group = qobject_cast<QGroupBox*>(widget))
+        QCOMPARE(group->title(), text);
+    else if (auto* label = qobject_cast<QLabel*>(widget); label && !text.isEmpty())
+        QCOMPARE(label->text(), text);
+    if (name == QLatin1String("ProgramIcon"))
+        QCOMPARE(about.ProgramIcon->pixmap().toImage().convertToFormat(QImage::Format_ARGB32),
+                 MakeProgramIcon().convertToFormat(QImage::Format_ARGB32));
+    if (name == QLatin1String("Comments"))
+        QVERIFY(about.Comments->wordWrap());
+    if (name == QLatin1String("Panel1"))
+        QCOMPARE(about.Panel1->frameShadow(), QFrame::Sunken);
+}
+
+void DialogsTest::rectDialogOpensOnCurrentKind_data()
+{
+    QTest::addColumn<int>("rectKind");
+    for (int kind : {3, 4, 5, 6})
+        QTest::addRow("%d", kind) << kind;
+}
+
+void DialogsTest::rectDialogOpensOnCurrentKind()
+{
+    QFETCH(int, rectKind);
+    Game game;
+    if (rectKind != 6)
+        game.form->ApplyRectangle(rectKind);
+    game.state().Positions.rectDlg = ScreenPoint{201, 99};
+    QList<bool> checked;
+    QPoint at;
+    ModalDriver driver([&](QDialog& dialog) {
+        auto& rect = static_cast<TRectDlg&>(dialog);
+        at = rect.pos();
+        for (int kind : {3, 4, 5, 6})
+            checked << RadioOf(rect, kind)->isChecked();
+        QTest::mouseClick(rect.BtnCan, Qt::LeftButton);
+    });
+    Click(game.form->BtnHebi, QPoint(16, 16));
+    QVERIFY(driver.seen);
+    QVERIFY(!driver.timedOut);
+    QCOMPARE(at, QPoint(201, 99));
+    QList<bool> expected{false, false, false, false};
+    expected[rectKind - 3] = true;
+    QCOMPARE(checked, expected);
+    QCOMPARE(game.state().RectKind, rectKind);
+}
+
+void DialogsTest::rectDialogOk_data()
+{
+    QTest::addColumn<int>("from");
+    QTest::addColumn<int>("to");
+    QTest::newRow("6x10 again") << 6 << 6;
+    QTest::newRow("6x10 to 3x20") << 6 << 3;
+    QTest::newRow("3x20 to 6x10") << 3 << 6;
+    QTest::newRow("4x15 to 5x12") << 4 << 5;
+    QTest::newRow("5x12 to 4x15") << 5 << 4;
+}
+
+void DialogsTest::rectDialogOk()
+{
+    QFETCH(int, from);
+    QFETCH(int, to);
+    Game game;
+    game.form->ApplyRectangle(from);
+    EnterPhase(game, Phase::PickPiece);
+    PlaceI(game);
+    QCOMPARE(game.state().PlacedCount, 1);
+    game.form->ShapeBrowserOpen = true;
+    game.form->AnswerBrowserOpen = true;
+    const QImage before = game.board();
+
+    ModalDriver driver([&](QDialog& dialog) {
+        auto& rect = static_cast<TRectDlg&>(dialog);
+        QTest::mouseClick(RadioOf(rect, to), Qt::LeftButton);
+        rect.move(222, 111);
+        QTest::mouseClick(rect.BtnOk, Qt::LeftButton);
+    });
+    Click(game.form->BtnHebi, QPoint(16, 16));
+    QVERIFY(driver.seen);
+    QVERIFY(!driver.timedOut);
+
+    const GameState& s = game.state();
+    const RectConfig& config = *FindRectConfig(to);
+    QCOMPARE(s.RectKind, to);
+    QCOMPARE(s.Board, BoardTemplate(config));
+    QCOMPARE(s.BoardRect, config.BoardRect);
+    QCOMPARE(s.ShapeBrowserCaption.view(), config.ShapeBrowserCaption);
+    QCOMPARE(s.AnswerBrowserCaption.view(), config.AnswerBrowserCaption);
+    QCOMPARE(s.AnswerFileName.view(), config.AnswerFileName);
+    for (std::uint8_t state : s.PieceState)
+        QCOMPARE(state, PieceFree);
+    QCOMPARE(s.PlacedCount, 0);
+    QCOMPARE(s.SelectedPiece, NoPiece);
+    QCOMPARE(s.PlayPhase, Phase::StartCell);
+    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
+    QVERIFY(game.form->MirrBtn->isHidden());
+    QCOMPARE(s.Positions.rectDlg, (ScreenPoint{222, 111}));
+    QVERIFY(!game.form->ShapeBrowserOpen);
+    QVERIFY(!game.form->AnswerBrowserOpen);
+    QCOMPARE(game.form->closed, (QStringList{QStringLiteral("shapes"), QStringLiteral("answers")}));
+
+    // The new empty board with its stars, white to the edges of the largest board, and nothing
+    // else touched; every palette cell free again.
+    QCOMPARE(Region(game.board(), config.BoardRect), Region(MakeStartPictures(), StartPictureSource(to)));
+    const QImage cleared = Region(game.board(), ClearRect);
+    const QRect boardInClear = ToQRect(config.BoardRect).translated(-ClearRect.left, -ClearRect.top);
+    for (int y = 0; y < cleared.height(); ++y)
+        for (int x = 0; x < cleared.width(); ++x)
+            if (!boardInClear.contains(x, y) && cleared.pixelColor(x, y) != QColor(Qt::white))
+                QFAIL(qPrintable(QStringLiteral("not white at %1, %2").arg(x + 30).arg(y + 30)));
+    QImage outside = game.board().convertToFormat(QImage::Format_RGB32);
+    QImage outsideBefore = before.convertToFormat(QImage::Format_RGB32);
+    FillRect(outside, ClearRect, Qt::white);
+    FillRect(outsideBefore, ClearRect, Qt::white);
+    QCOMPARE(outside, outsideBefore);
+    QCOMPARE(game.form->ImgPice->image(), MakePalettePicture());
+
+    // The new game is playable: X goes onto a star of the new board.
+    Click(game.form->MainImg, CellPoint(2, 1));
+    QCOMPARE(s.PlayPhase, Phase::PickPiece);
+}
+
+void DialogsTest::rectDialogCancel_data()
+{
+    QTest::addColumn<bool>("closeBox");
+    QTest::newRow("取消") << false;
+    QTest::newRow("close box") << true;
+}
+
+void DialogsTest::rectDialogCancel()
+{
+    QFETCH(bool, closeBox);
+    Game game;
+    // Every 3x20 start shows the mirror button.
+    game.form->ApplyRectangle(3);
+    EnterPhase(game, Phase::PickPiece);
+    PlaceI(game);
+    QVERIFY(game.form->MirrBtn->isVisible());
+    game.form->ShapeBrowserOpen = true;
+    game.form->AnswerBrowserOpen = true;
+    const GameState before = game.state();
+    const QImage picture = game.board();
+    const QString panel = game.form->PanelText();
+
+    ModalDriver driver([&](QDialog& dialog) {
+        auto& rect = static_cast<TRectDlg&>(dialog);
+        QTest::mouseClick(rect.RBtn6, Qt::LeftButton);
+        rect.move(300, 200);
+        if (closeBox)
+            rect.close();
+        else
+            QTest::mouseClick(rect.BtnCan, Qt::LeftButton);
+    });
+    Click(game.form->BtnHebi, QPoint(16, 16));
+    QVERIFY(driver.seen);
+    QVERIFY(!driver.timedOut);
+
+    QVERIFY(game.form->MirrBtn->isHidden());
+    QVERIFY(!game.form->ShapeBrowserOpen);
+    QVERIFY(!game.form->AnswerBrowserOpen);
+    QCOMPARE(game.form->closed, (QStringList{QStringLiteral("shapes"), QStringLiteral("answers")}));
+    QVERIFY(game.state() == before);
+    QCOMPARE(game.board(), picture);
+    QCOMPARE(game.form->PanelText(), panel);
+}
+
+void DialogsTest::guards_data()
+{
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<bool>("acts");
+    QTest::newRow("rect in PickOrient") << "BtnHebi" << Phase::PickOrient << false;
+    QTest::newRow("rect in OrientChosen") << "BtnHebi" << Phase::OrientChosen << false;
+    QTest::newRow("rect in Moving") << "BtnHebi" << Phase::Moving << false;
+    QTest::newRow("rect in StartCell") << "BtnHebi" << Phase::StartCell << true;
+    QTest::newRow("about in StartCell") << "BtnAbort" << Phase::StartCell << false;
+    QTest::newRow("about in Moving") << "BtnAbort" << Phase::Moving << false;
+    QTest::newRow("about in OrientChosen") << "BtnAbort" << Phase::OrientChosen << true;
+    QTest::newRow("help in StartCell") << "BtnHelp" << Phase::StartCell << true;
+    QTest::newRow("help in Moving") << "BtnHelp" << Phase::Moving << true;
+}
+
+void DialogsTest::guards()
+{
+    QFETCH(QString, command);
+    QFETCH(Phase, phase);
+    QFETCH(bool, acts);
+    Game game;
+    QVERIFY(CopyBuiltHelp(game.dir.path()));
+    EnterPhase(game, phase);
+    QCOMPARE(game.state().PlayPhase, phase);
+    const GameState before = game.state();
+    const QImage picture = game.board();
+
+    ModalDriver driver([](QDialog& dialog) { dialog.reject(); });
+    Click(game.form->findChild<QToolButton*>(command), QPoint(16, 16));
+    const bool helpShown = Help(game) && Help(game)->isVisible();
+    QCOMPARE(driver.seen || helpShown, acts);
+    QVERIFY(!driver.timedOut);
+    QVERIFY(game.prompter.told.isEmpty());
+    if (!acts) {
+        QVERIFY(game.state() == before);
+        QCOMPARE(game.board(), picture);
+    }
+}
+
+void DialogsTest::aboutBoxPosition_data()
+{
+    QTest::addColumn<bool>("byOk");
+    QTest::newRow("OK") << true;
+    QTest::newRow("close box") << false;
+}
+
+void DialogsTest::aboutBoxPosition()
+{
+    QFETCH(bool, byOk);
+    Game game;
+    EnterPhase(game, Phase::PickPiece);
+    QPoint openedAt;
+    {
+        ModalDriver driver([&](QDialog& dialog) {
+            auto& about = static_cast<TAboutBox&>(dialog);
+            openedAt = about.pos();
+            about.move(260, 140);
+            if (byOk)
+                QTest::mouseClick(about.OKButton, Qt::LeftButton);
+            else
+                about.close();
+        });
+        game.form->mnuAbort->trigger();
+        QVERIFY(driver.seen);
+        QVERIFY(!driver.timedOut);
+    }
+    QCOMPARE(openedAt, QPoint(150, 110));
+    const ScreenPoint remembered = byOk ? ScreenPoint{260, 140} : ScreenPoint{150, 110};
+    QCOMPARE(game.state().Positions.aboutDlg, remembered);
+
+    ModalDriver again([&](QDialog& dialog) {
+        openedAt = dialog.pos();
+        dialog.reject();
+    });
+    Click(game.form->BtnAbort, QPoint(16, 16));
+    QVERIFY(again.seen);
+    QCOMPARE(openedAt, QPoint(remembered.x, remembered.y));
+}
+
+void DialogsTest::helpShowsContents()
+{
+    QVERIFY2(!QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Redad16.eve"))),
+             "the test program's own directory must not hold a help file");
+    Game game;
+    QVERIFY2(CopyBuiltHelp(game.dir.path()), "the build puts Redad16.eve beside the program");
+    Click(game.form->BtnHelp, QPoint(16, 16));
+    QVERIFY(game.prompter.told.isEmpty());
+    HelpWindow* help = Help(game);
+    QVERIFY(help);
+    QVERIFY(help->isVisible());
+    QCOMPARE(help->windowTitle(), QStringLiteral("キルー ヘルプ"));
+
+    // Read as HTML in its own charset: no tags in the text, the Japanese intact, the topic there.
+    QTextBrowser& browser = *help->Browser;
+    const QString text = browser.document()->toPlainText();
+    QVERIFY(!text.contains(QLatin1String("<h1")));
+    QVERIFY(text.contains(QStringLiteral("キルー ヘルプ 目次")));
+    QVERIFY(text.contains(QStringLiteral("左右反転")));
+    QVERIFY(HasAnchor(*browser.document(), QStringLiteral("CONTENTS")));
+    QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
+
+    // Read somewhere further down, then ask for the contents again from the menu.
+    browser.verticalScrollBar()->setValue(browser.verticalScrollBar()->maximum());
+    QVERIFY(browser.verticalScrollBar()->value() > AnchorScroll(browser, QStringLiteral("CONTENTS")));
+    game.form->mnuMokuji->trigger();
+    QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
+    QVERIFY(game.prompter.told.isEmpty());
+}
+
+void DialogsTest::helpFileMissing()
+{
+    Game game;
+    Click(game.form->BtnHelp, QPoint(16, 16));
+    QCOMPARE(game.prompter.told.size(), 1);
+    QVERIFY(game.prompter.told.front().contains(QStringLiteral("Redad16.eve")));
+    QVERIFY(!Help(game) || !Help(game)->isVisible());
+}
+
+void DialogsTest::closingMainWindowClosesHelp()
+{
+    Game game;
+    QVERIFY(CopyBuiltHelp(game.dir.path()));
+    Click(game.form->BtnHelp, QPoint(16, 16));
+    QVERIFY(Help(game) && Help(game)->isVisible());
+    QVERIFY(game.form->close());
+    QVERIFY(!Help(game)->isVisible());
+    QVERIFY(QFile::exists(game.dir.filePath(QStringLiteral("ZUVAD16.INI"))));
+}
+
+KILU_TEST(DialogsTest);
+#include "DialogsTest.moc"

@@ -1,0 +1,329 @@
+// Files that fail under the game, seen from the main window: what the player is told and what stays
+#include "support/TestRegistry.h"
+
+// on disk, for the completed-shape file and the settings file.
+#include "platform/Picture.h"
+#include "files/SettingsFile.h"
+#include "solver/Search.h"
+#include "browsers/TShowPat.h"
+#include "support/Unprivileged.h"
+#include "files/UserName.h"
+#include "mainwindow/TMainForm.h"
+#include "support/TestSupport.h"
+
+#include "support/FileSizeLimit.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <csignal>
+#include <memory>
+#include <optional>
+#include <sys/resource.h>
+
+using namespace kilu;
+using kilutest::CellPoint;
+using kilutest::Click;
+using kilutest::ScriptedPrompter;
+
+namespace {
+
+using kilutest::FileSizeLimit;
+
+const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
+
+// A 6x10 tiling with X on start 1, row by row.
+const char* const Tiling[] = {"LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"};
+
+// The tiling's first 80 board bytes: columns of six cells and a wall, then wall.
+QByteArray TilingBoard()
+{
+    QByteArray board;
+    for (int c = 0; c < 10; ++c) {
+        for (int r = 0; r < 6; ++r)
+            board += Tiling[r][c];
+        board += 'B';
+    }
+    return board + QByteArray(10, 'B');
+}
+
+// One 123-byte record: creator padded to 20 and a NUL, key, date, board.
+QByteArray Record(const QByteArray& creator, const QByteArray& date, const QByteArray& board)
+{
+    return creator.leftJustified(20, ' ') + '\0' + QByteArray("0601", 5) + date + '\0' + board;
+}
+
+// Two stored boards unlike the tiling, as another game saved them.
+QByteArray StoredRecords()
+{
+    QByteArray other = TilingBoard();
+    std::swap(other[0], other[3]);
+    return Record("Hanako", "2020/01/02 03:04", other) + Record("Taro", "2021/05/06 07:08", QByteArray(80, 'I'));
+}
+
+QString SaveFailed()
+{
+    return QString::fromUtf8(SaveFailedText.data(), static_cast<qsizetype>(SaveFailedText.size()));
+}
+
+void WriteFile(const QString& path, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+QByteArray ReadFile(const QString& path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// Lets an ordinary user into the scratch directory, for the scopes that give up root's rights.
+void OpenToOthers(const QString& dir)
+{
+    QVERIFY(QFile::setPermissions(dir, QFile::permissions(dir) | QFile::ReadGroup | QFile::ExeGroup | QFile::ReadOther |
+                                           QFile::ExeOther));
+}
+
+// A window on a fresh program directory with a fixed clock, shown offscreen.
+struct Game {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<TMainForm> form;
+
+    void open()
+    {
+        form = std::make_unique<TMainForm>(prompter, 1u, dir.path());
+        form->setClock([] { return FixedClock; });
+        form->show();
+    }
+    GameState& state() { return form->state(); }
+    QString path(const QString& name) const { return dir.filePath(name); }
+    TShowPat* shapes() const { return form->findChild<TShowPat*>(); }
+
+    // X on start 1 by a click, then the rest of the tiling laid as if placed by hand.
+    void complete()
+    {
+        Click(form->MainImg, CellPoint(1, 2));
+        QCOMPARE(state().PlayPhase, Phase::PickPiece);
+        GameState& s = state();
+        for (int c = 0; c < 10; ++c)
+            for (int r = 0; r < 6; ++r)
+                s.Board[c * s.BoardStride + r] = static_cast<std::uint8_t>(Tiling[r][c]);
+        s.PieceState.fill(PieceUsed);
+        for (int k = 0; k < PaletteCount; ++k)
+            s.PlacementOrder[k] = static_cast<std::uint8_t>(k);
+        s.PlacedCount = PaletteCount;
+        form->PaintMainBoard();
+    }
+};
+
+}  // namespace
+
+class FileFaultsTest : public QObject {
+    Q_OBJECT
+  private slots:
+    void initTestCase() { kilutest::PrepareWindowTests(); }
+
+    // Saving a finished board over shape files in every state: whole records are never lost, a
+    // short tail is not shown and is written over, and a file that cannot take the board says so and
+    // is still browsed.
+    void saveOverShapeFile_data();
+    void saveOverShapeFile();
+    // The settings cannot be saved at exit: the player is told which file, the window still closes
+    // and the old file is left whole.
+    void settingsNotSavedAtExit_data();
+    void settingsNotSavedAtExit();
+    // Damaged settings files: the window opens at what can be read and defaults for the rest, and
+    // exit writes back what the game holds.
+    void startsFromDamagedSettings_data();
+    void startsFromDamagedSettings();
+};
+
+void FileFaultsTest::saveOverShapeFile_data()
+{
+    QTest::addColumn<bool>("present");
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<bool>("readOnly");
+    QTest::addColumn<bool>("saved");
+    QTest::newRow("no file") << false << QByteArray() << false << true;
+    QTest::newRow("empty file") << true << QByteArray() << false << true;
+    QTest::newRow("two records") << true << StoredRecords() << false << true;
+    QTest::newRow("two records and a short tail") << true << StoredRecords() + QByteArray(60, 'Z') << false << true;
+    QTest::newRow("half a record only") << true << StoredRecords().left(61) << false << true;
+    // Zeros, high bytes, empty marks and lower-case letters where pieces belong.
+    const QByteArray oddBoard = QByteArray::fromHex("00ff5c616263").repeated(14).left(80);
+    QTest::newRow("bytes that are no piece letters")
+        << true << Record("??", "xxxxxxxxxxxxxxxx", oddBoard) << false << true;
+    QTest::newRow("read-only file") << true << StoredRecords() << true << false;
+    QTest::newRow("read-only file with a tail") << true << StoredRecords() + QByteArray(5, 'Z') << true << false;
+}
+
+void FileFaultsTest::saveOverShapeFile()
+{
+    QFETCH(bool, present);
+    QFETCH(QByteArray, before);
+    QFETCH(bool, readOnly);
+    QFETCH(bool, saved);
+    Game game;
+    game.open();
+    game.state().UserName = MakeUserName("Player");
+    game.complete();
+    const QString file = game.path(QStringLiteral("VIDER6_1.ANS"));
+    if (present)
+        WriteFile(file, before);
+    const int whole = static_cast<int>(before.size() / 123);
+    const QByteArray kept = before.left(whole * 123);
+    if (readOnly) {
+        QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        OpenToOthers(game.dir.path());
+    }
+    std::optional<Unprivileged> user;
+    if (readOnly && !user.emplace().ready())
+        QSKIP("cannot drop root's rights, so file modes are not honoured");
+
+    // Before: the whole records and nothing of a tail.
+    game.form->BtnLoad->click();
+    if (whole == 0) {
+        QCOMPARE(game.form->PanelText(), QStringLiteral("まだ完成形が保存されていない！"));
+        QVERIFY(!game.form->ShapeBrowserOpen);
+    } else {
+        QVERIFY(game.shapes());
+        QCOMPARE(game.shapes()->ScrollBar1->maximum(), whole - 1);
+        game.form->BtnLoad->click();
+        QVERIFY(!game.form->ShapeBrowserOpen);
+    }
+
+    game.form->SetPanelText(QStringLiteral("印"));
+    game.prompter.answers = {true};
+    game.form->BtnSave->click();
+    QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
+    QCOMPARE(game.form->PanelText(), saved ? QStringLiteral("印") : SaveFailed());
+    const QByteArray added = Record("Player", "2031/12/04 09:07", TilingBoard());
+    QCOMPARE(ReadFile(file), saved ? kept + added : before);
+
+    // After: the browser reaches every whole record, the new one last.
+    game.form->BtnLoad->click();
+    TShowPat* browser = game.shapes();
+    QVERIFY(browser && browser->isVisible());
+    const int count = whole + (saved ? 1 : 0);
+    QCOMPARE(browser->ScrollBar1->maximum(), count - 1);
+    browser->ScrollBar1->triggerAction(QAbstractSlider::SliderToMaximum);
+    const QString creator = saved ? QStringLiteral("Player") : QStringLiteral("Taro");
+    QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.%1  完成者 : %2").arg(count).arg(creator.leftJustified(20)));
+    if (saved)
+        QCOMPARE(browser->PanelDate->text(), QStringLiteral("作成日時 : 2031/12/04 09:07"));
+    QCOMPARE(browser->PatImg->image().pixelColor(25 * 1 + 11, 25 * 2 + 11),
+             saved ? QColor(255, 0, 0) : QColor(128, 128, 128));
+}
+
+void FileFaultsTest::settingsNotSavedAtExit_data()
+{
+    QTest::addColumn<QString>("cause");
+    QTest::newRow("directory not writable") << "directory";
+    QTest::newRow("read-only file") << "read-only";
+    QTest::newRow("disk full") << "full";
+}
+
+void FileFaultsTest::settingsNotSavedAtExit()
+{
+    QFETCH(QString, cause);
+    Game game;
+    const QString file = game.path(QStringLiteral("ZUVAD16.INI"));
+    const QByteArray old = "[Point]\r\nLeft=30\r\nTop=40\r\n[Mine]\r\nKey=value\r\n";
+    WriteFile(file, old);
+    game.open();
+    QCOMPARE(game.form->pos(), QPoint(30, 40));
+    game.form->move(50, 60);
+    game.state().UserName = MakeUserName("Changed");
+
+    bool closed = false;
+    if (cause == QLatin1String("full")) {
+        const FileSizeLimit limit(16);
+        closed = game.form->close();
+    } else {
+        // In a directory that cannot be written the file itself is writable, so that only the
+        // directory stands in the way.
+        if (cause == QLatin1String("directory")) {
+            QVERIFY(QFile::setPermissions(file,
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ReadOther | QFile::WriteOther));
+            QVERIFY(QFile::setPermissions(game.dir.path(), QFile::ReadOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                                               QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther));
+        } else {
+            QVERIFY(QFile::setPermissions(file, QFile::ReadOwner | QFile::ReadGroup | QFile::ReadOther));
+        }
+        OpenToOthers(game.dir.path());
+        const Unprivileged user;
+        if (!user.ready())
+            QSKIP("cannot drop root's rights, so file modes are not honoured");
+        closed = game.form->close();
+    }
+    QVERIFY(QFile::setPermissions(game.dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+
+    QVERIFY(closed);
+    QVERIFY(!game.form->isVisible());
+    QCOMPARE(game.prompter.told.size(), 1);
+    QVERIFY2(game.prompter.told.front().contains(file), qPrintable(game.prompter.told.front()));
+    QCOMPARE(ReadFile(file), old);
+    QCOMPARE(QDir(game.dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("ZUVAD16.INI")});
+}
+
+void FileFaultsTest::startsFromDamagedSettings_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<QPoint>("corner");
+    QTest::addColumn<QByteArray>("name");  // the 20 bytes of UserName
+    const QByteArray fallbackName = QByteArray::fromStdString(std::string(DefaultUserName())).leftJustified(20, ' ');
+    const QByteArray invalid("\x80\xA0\xFD\xFE\xFF", 5);
+    QTest::newRow("no Point section") << QByteArray("[User]\r\nName=Taro\r\n") << QPoint(10, 10)
+                                      << QByteArray("Taro").leftJustified(20, ' ');
+    QTest::newRow("no User section") << QByteArray("[Point]\r\nLeft=30\r\nTop=40\r\n") << QPoint(30, 40)
+                                     << fallbackName;
+    QTest::newRow("not numbers") << QByteArray("[Point]\r\nLeft=abc\r\nTop=1e3\r\n") << QPoint(10, 10) << fallbackName;
+    QTest::newRow("huge numbers") << QByteArray("[Point]\r\nLeft=99999999999999999999\r\nTop=70000\r\n")
+                                  << QPoint(10, 10) << fallbackName;
+    QTest::newRow("negative numbers") << QByteArray("[Point]\r\nLeft=-20\r\nTop=-30\r\n") << QPoint(-20, -30)
+                                      << fallbackName;
+    QTest::newRow("very long lines") << "[Other]\r\nX=" + QByteArray(300000, 'a') +
+                                            "\r\n[Point]\r\nLeft=" + QByteArray(100000, '7') +
+                                            "\r\nTop=40\r\n[User]\r\nName=" + QByteArray(100000, 'n') + "\r\n"
+                                     << QPoint(10, 40) << QByteArray(20, 'n');
+    QTest::newRow("invalid Shift-JIS bytes") << "[User]\r\nName=" + invalid + "\r\n"
+                                             << QPoint(10, 10) << invalid + QByteArray(15, ' ');
+    QTest::newRow("LF line ends") << QByteArray("[Point]\nLeft=30\nTop=40\n[User]\nName=Taro\n") << QPoint(30, 40)
+                                  << QByteArray("Taro").leftJustified(20, ' ');
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 73 + 11) % 256);
+    QTest::newRow("binary bytes") << binary << QPoint(10, 10) << fallbackName;
+}
+
+void FileFaultsTest::startsFromDamagedSettings()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(QPoint, corner);
+    QFETCH(QByteArray, name);
+    Game game;
+    WriteFile(game.path(QStringLiteral("ZUVAD16.INI")), content);
+    game.open();
+    QCOMPARE(game.form->pos(), corner);
+    QCOMPARE(QByteArray(game.state().UserName.data(), 20), name);
+    QCOMPARE(game.state().Positions.rectDlg, (ScreenPoint{175, 120}));
+    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+
+    QVERIFY(game.form->close());
+    QVERIFY(game.prompter.told.isEmpty());
+    const Settings written = LoadSettings(game.form->settingsPath());
+    QCOMPARE(written.positions.mainWindow,
+             (ScreenPoint{static_cast<std::int16_t>(corner.x()), static_cast<std::int16_t>(corner.y())}));
+    QCOMPARE(QByteArray(written.userName.data(), 20), name);
+}
+
+KILU_TEST(FileFaultsTest);
+#include "FileFaultsTest.moc"

@@ -1,0 +1,1239 @@
+// The main window driven by mouse events on its pictures: phases, palette, chooser, placing,
+#include "support/TestRegistry.h"
+
+// carrying, removing, the commands' guards, the mirror, quitting and the settings file.
+#include "draw/BoardPainter.h"
+#include "draw/BuiltinPictures.h"
+#include "model/BoardOps.h"
+#include "model/Orientations.h"
+#include "model/RectConfig.h"
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+#include "platform/Prompter.h"
+#include "files/SettingsFile.h"
+#include "files/UserName.h"
+#include "game/Quips.h"
+#include "mainwindow/TMainForm.h"
+
+#include "support/TestSupport.h"
+
+#include <QAction>
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QToolButton>
+#include <QtTest>
+
+#include <algorithm>
+#include <memory>
+#include <utility>
+#include <vector>
+
+using namespace kilu;
+
+namespace {
+
+using kilutest::ScriptedPrompter;
+
+// Records which command work ran once its guard let it through.
+class ProbeForm : public TMainForm {
+  public:
+    using TMainForm::TMainForm;
+    QStringList ran;
+
+  protected:
+    void RunAnalysis() override { ran << QStringLiteral("analysis"); }
+    void SaveCompletedBoard() override { ran << QStringLiteral("save"); }
+    void ToggleShapeBrowser() override { ran << QStringLiteral("shapes"); }
+    void ToggleAnswerBrowser() override { ran << QStringLiteral("answers"); }
+    void EditUserName() override { ran << QStringLiteral("name"); }
+    void ChoiceRect() override { ran << QStringLiteral("rect"); }
+    void ShowAboutBox() override { ran << QStringLiteral("about"); }
+    void ShowHelpContents() override { ran << QStringLiteral("help"); }
+    void CloseShapeBrowser() override { ran << QStringLiteral("close shapes"); }
+    void CloseAnswerBrowser() override { ran << QStringLiteral("close answers"); }
+};
+
+constexpr std::uint32_t Seed = 20240611;
+
+// The offscreen platform notes every fixed-size window; that notice says nothing about the game.
+QtMessageHandler testLogHandler = nullptr;
+void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
+{
+    if (!message.contains(QLatin1String("propagateSizeHints")))
+        testLogHandler(type, context, message);
+}
+
+// A window on a fresh program directory, shown offscreen.
+struct Game {
+    QTemporaryDir dir;
+    ScriptedPrompter prompter;
+    std::unique_ptr<ProbeForm> form;
+
+    Game() { open(); }
+    void open()
+    {
+        form = std::make_unique<ProbeForm>(prompter, Seed, dir.path());
+        form->show();
+    }
+    GameState& state() { return form->state(); }
+    QImage& board() { return form->MainImg->image(); }
+    QImage& palette() { return form->ImgPice->image(); }
+};
+
+// Where a press on the board picture addresses cell (c, r), an icon o, a palette cell k.
+QPoint CellPoint(int c, int r)
+{
+    return QPoint(30 + 25 * c + 12, 30 + 25 * r + 12);
+}
+QPoint IconPoint(int o)
+{
+    return QPoint(400 + 40 * (o % 4) + 20, 220 + 40 * (o / 4) + 20);
+}
+QPoint PalettePoint(int k)
+{
+    return QPoint(15, 30 * k + 15);
+}
+
+void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
+{
+    QTest::mouseClick(widget, button, Qt::NoModifier, at);
+}
+
+// A pointer move with no button held, as the carried piece sees it.
+void Move(QWidget* widget, QPoint at)
+{
+    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(widget, &move);
+}
+
+QImage Region(const QImage& image, const PixelRect& rect)
+{
+    return image.copy(ToQRect(rect)).convertToFormat(QImage::Format_RGB32);
+}
+
+QImage Inverted(QImage image)
+{
+    image.invertPixels();
+    return image;
+}
+
+const QImage& PaletteIcons()
+{
+    static const QImage icons = MakePaletteIcons();
+    return icons;
+}
+
+bool ShowsLook(Game& game, int k, PaletteLook look)
+{
+    const PixelRect source = look == PaletteLook::Free       ? TMainForm::GetUpRect(k)
+                             : look == PaletteLook::Selected ? TMainForm::GetDownRect(k)
+                                                             : TMainForm::GetNotRect(k);
+    return Region(game.palette(), TMainForm::GetUpRect(k)) == Region(PaletteIcons(), source);
+}
+
+// The 23 x 23 interior of cell (c, r) is all one colour.
+bool CellPainted(Game& game, int c, int r, QColor color)
+{
+    const QImage cell =
+        Region(game.board(), PixelRect{static_cast<std::int16_t>(31 + 25 * c), static_cast<std::int16_t>(31 + 25 * r),
+                                       static_cast<std::int16_t>(54 + 25 * c), static_cast<std::int16_t>(54 + 25 * r)});
+    for (int y = 0; y < cell.height(); ++y)
+        for (int x = 0; x < cell.width(); ++x)
+            if (cell.pixelColor(x, y) != color)
+                return false;
+    return true;
+}
+
+bool IsOneOf(const QString& text, auto table)
+{
+    return std::any_of(table.begin(), table.end(),
+                       [&](std::string_view remark) { return QString::fromUtf8(remark) == text; });
+}
+
+constexpr PixelRect ChooserBody{400, 220, 559, 300};
+constexpr PixelRect ChooserPanel{395, 189, 565, 304};
+
+bool ChooserEmpty(Game& game)
+{
+    static const QImage shipped = MakeMainImg();
+    return Region(game.board(), ChooserBody) == Region(shipped, ChooserBody);
+}
+
+// One piece of a finished board: where its anchor lies and which orientation it has.
+struct Placement {
+    int piece, orientation, column, row;
+};
+
+// A 6x10 tiling with X on start 1, its centre at (1, 2).
+const char* const Tiling6x10[6] = {
+    "LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ",
+};
+
+// Reads each piece's anchor (its first cell, column by column) and orientation off a tiling.
+std::vector<Placement> PlacementsOf(const char* const rows[], int width, int height)
+{
+    std::vector<Placement> placements;
+    for (int k = 0; k < PaletteCount; ++k) {
+        std::vector<std::pair<int, int>> cells;
+        for (int c = 0; c < width; ++c)
+            for (int r = 0; r < height; ++r)
+                if (rows[r][c] == PieceLetters[k])
+                    cells.emplace_back(c, r);
+        const auto [ac, ar] = cells.front();
+        std::vector<std::pair<int, int>> steps;
+        for (std::size_t i = 1; i < cells.size(); ++i)
+            steps.emplace_back(cells[i].first - ac, cells[i].second - ar);
+        std::sort(steps.begin(), steps.end());
+        for (const OrientShape& shape : OrientationList()) {
+            if (shape.piece != k)
+                continue;
+            std::vector<std::pair<int, int>> own;
+            for (const CellStep& step : shape.cells)
+                own.emplace_back(step.dc, step.dr);
+            std::sort(own.begin(), own.end());
+            if (own == steps)
+                placements.push_back({k, shape.orientation, ac, ar});
+        }
+    }
+    return placements;
+}
+
+enum class Way { Click, Drag };
+
+// Takes the piece, marks its orientation and puts it down by a click or by carrying it there.
+void Place(Game& game, const Placement& p, Way way)
+{
+    Click(game.form->ImgPice, PalettePoint(p.piece));
+    Click(game.form->MainImg, IconPoint(p.orientation));
+    const QPoint target = CellPoint(p.column, p.row);
+    if (way == Way::Click) {
+        Click(game.form->MainImg, target);
+        return;
+    }
+    Click(game.form->MainImg, IconPoint(p.orientation));
+    // Over the chooser, the white ground, near the picture's corner, then onto the cell.
+    for (const QPoint at : {QPoint(450, 250), QPoint(350, 300), QPoint(590, 5), QPoint(3, 320), target})
+        Move(game.form->MainImg, at);
+    QTest::mousePress(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, target);
+    QTest::mouseRelease(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, target);
+}
+
+void PlaceX(Game& game, int c = 1, int r = 2)
+{
+    Click(game.form->MainImg, CellPoint(c, r));
+}
+
+// Puts the window on another rectangle the way a confirmed rectangle dialog leaves it.
+void UseRectangle(Game& game, int rectKind)
+{
+    game.state().RectKind = static_cast<std::int16_t>(rectKind);
+    SetUpRectangle(game.state());
+    FillRect(game.board(), ClearRect, Qt::white);
+    game.form->IntVect();
+    game.form->ResetPalette();
+}
+
+Placement Find(int piece)
+{
+    for (const Placement& p : PlacementsOf(Tiling6x10, 10, 6))
+        if (p.piece == piece)
+            return p;
+    return {};
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(Placement)
+
+class MainFormTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Closing the window in one test must not end the test run.
+    void initTestCase()
+    {
+        QApplication::setQuitOnLastWindowClosed(false);
+        testLogHandler = qInstallMessageHandler(DropSizeHintNotice);
+    }
+    // Caption, fixed client size, the built-in pictures and the state the game starts in.
+    void startsIntoStartCell();
+    // Every control at its place and size, with its hint.
+    void layout_data();
+    void layout();
+    // The four menus with their items and separators, in order.
+    void menus_data();
+    void menus();
+    // A press on the board in StartCell: only a starred cell takes X; every press clears the panel.
+    void startCellClick_data();
+    void startCellClick();
+    // A whole 6x10 game from the start cell to the finishing remark, placed by clicks or carried.
+    void wholeGame_data();
+    void wholeGame();
+    // The chooser shows the piece's block 1:1 from the icon sheet in the right rectangle.
+    void chooserBlock_data();
+    void chooserBlock();
+    // Marking icons inverts exactly the square inside them; misses do nothing.
+    void chooserMarks();
+    // Pressing pieces while one is in hand, pressing it again, the right button.
+    void paletteInHand();
+    // The palette ignores presses in StartCell and while a piece is carried.
+    void paletteIgnoredWhenNotPlaying();
+    // A refused placement keeps the piece in hand and shows no remark.
+    void refusedPlacement_data();
+    void refusedPlacement();
+    // Cancelling or failing a carry leaves the board picture exactly as before the pick-up.
+    void carryLeavesNoTrace_data();
+    void carryLeavesNoTrace();
+    // A board click takes a placed piece off and closes the gap in the placement record.
+    void boardClickRemovesPiece();
+    // A press on a placed piece's palette cell takes it off and puts it in hand.
+    void palettePressTakesPieceOff();
+    // BtnBack takes pieces back newest first, gives up a piece in hand, and beeps at the end.
+    void backTakesPiecesInReverseOrder();
+    // The mirror of symmetric starts, and twice gives back the board byte for byte.
+    void mirror_data();
+    void mirror();
+    // Mirroring while a piece is carried keeps the carried picture clean.
+    void mirrorWhileCarrying();
+    // Each command acts only in the phases its guard allows, clearing the panel where it should.
+    void commandGuards_data();
+    void commandGuards();
+    // Clearing the board asks first; Yes starts again on the same rectangle, No changes nothing.
+    void newSet_data();
+    void newSet();
+    // BtnQuit asks, the menu item does not.
+    void quit_data();
+    void quit();
+    // The settings file written at close and read at the next start.
+    void settingsRoundTrip();
+    // A settings file that cannot be written is reported and the window still closes.
+    void settingsWriteFailure();
+    // A fast second click reaches the pictures as one press, through the platform's own path.
+    void doubleClickIsOnePress();
+    // A second button during a palette press, and a release outside the palette.
+    void paletteMouseOddities();
+};
+
+void MainFormTest::startsIntoStartCell()
+{
+    Game game;
+    TMainForm& form = *game.form;
+    QCOMPARE(form.windowTitle(), QStringLiteral("キルー KILU16W.EXE"));
+    QCOMPARE(form.centralWidget()->size(), QSize(632, 368));
+    QCOMPARE(form.minimumSize(), form.maximumSize());
+    QVERIFY(!(form.windowFlags() & Qt::WindowMaximizeButtonHint));
+    QCOMPARE(form.centralWidget()->palette().color(QPalette::Window), QColor(Qt::white));
+
+    const GameState& s = game.state();
+    QCOMPARE(s.PlayPhase, Phase::StartCell);
+    QCOMPARE(form.PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+    QCOMPARE(s.RectKind, 6);
+    QCOMPARE(s.SelectedPiece, NoPiece);
+    QCOMPARE(s.SelectedOrientation, NoPiece);
+    QCOMPARE(s.ChooserPiece, NoPiece);
+    QCOMPARE(s.Board, BoardTemplate(*FindRectConfig(6)));
+    QCOMPARE(s.PlacedCount, 0);
+    QCOMPARE(QString::fromStdString(s.ProgramDir.str()), game.dir.path());
+    QVERIFY(!form.MirrBtn->isVisible());
+    QVERIFY(form.BtnEturan->isVisible());
+    QCOMPARE(game.board(), MakeMainImg());
+    QCOMPARE(game.palette(), MakePalettePicture());
+}
+
+void MainFormTest::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QRect>("place");
+    QTest::addColumn<QString>("hint");
+    QTest::newRow("MainImg") << "MainImg" << QRect(0, 0, 598, 332) << "";
+    QTest::newRow("PanelPice") << "PanelPice" << QRect(598, 0, 34, 332) << "";
+    QTest::newRow("ImgPice") << "ImgPice" << QRect(2, 1, 30, 330) << "";
+    QTest::newRow("PanelSub") << "PanelSub" << QRect(0, 332, 632, 36) << "";
+    QTest::newRow("MsgPanel") << "MsgPanel" << QRect(1, 2, 308, 32) << "";
+    const std::pair<const char*, const char*> buttons[] = {
+        {"BtnHebi", "長方形選択"}, {"BtnAbort", "バージョン情報"}, {"BtnHelp", "ヘルプ"},
+        {"BtnAuto", "自動解析"},   {"BtnUty", "作成者名変更"},     {"BtnSave", "完成形保存"},
+        {"BtnLoad", "完成形閲覧"}, {"BtnNew", "初期表示"},         {"BtnBack", "前に置いた駒削除"},
+        {"BtnQuit", "アプリ終了"},
+    };
+    int x = 310;
+    for (const auto& [name, hint] : buttons) {
+        QTest::newRow(name) << name << QRect(x, 2, 32, 32) << QString::fromUtf8(hint);
+        x += 32;
+    }
+    QTest::newRow("BtnEturan") << "BtnEturan" << QRect(16, 288, 32, 32) << "全回答閲覧";
+    QTest::newRow("MirrBtn") << "MirrBtn" << QRect(16, 248, 97, 33) << "";
+}
+
+void MainFormTest::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, place);
+    QFETCH(QString, hint);
+    Game game;
+    auto* widget = game.form->findChild<QWidget*>(name);
+    QVERIFY(widget);
+    QCOMPARE(widget->geometry(), place);
+    QCOMPARE(widget->toolTip(), hint);
+    if (name == QLatin1String("MsgPanel")) {
+        QCOMPARE(widget->font().pixelSize(), 15);
+        QVERIFY(widget->font().families().contains(QStringLiteral("IPAexMincho")));
+        QCOMPARE(game.form->MsgPanel->frameShadow(), QFrame::Sunken);
+    }
+}
+
+void MainFormTest::menus_data()
+{
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QStringList>("items");
+    QTest::newRow("file") << "ファイル(&F)" << QStringList{"mnuSave 完成形保存(&S)...", "-", "mnuQuit 終了(&X)"};
+    QTest::newRow("view") << "表示(&V)" << QStringList{"mnuEturan 完成形閲覧(&L)...", "-", "mnuNew 盤のクリア(&C)..."};
+    QTest::newRow("options") << "オプション(&O)"
+                             << QStringList{"mnuRect 長方形選択(&R)...", "mnuUser ユーザー名変更(&N)..."};
+    QTest::newRow("help") << "ヘルプ(&H)"
+                          << QStringList{"mnuMokuji 目次(&C)...             F1", "-", "mnuAbort バージョン情報(&A)..."};
+}
+
+void MainFormTest::menus()
+{
+    QFETCH(QString, title);
+    QFETCH(QStringList, items);
+    Game game;
+    QMenu* menu = nullptr;
+    for (QAction* action : game.form->menuBar()->actions())
+        if (action->text() == title)
+            menu = action->menu();
+    QVERIFY(menu);
+    QStringList shown;
+    for (QAction* action : menu->actions()) {
+        shown << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + ' ' + action->text());
+        QVERIFY(action->shortcut().isEmpty());
+    }
+    QCOMPARE(shown, items);
+}
+
+void MainFormTest::startCellClick_data()
+{
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("button");
+    QTest::addColumn<bool>("placed");
+    QTest::newRow("start 1 (1,2)") << CellPoint(1, 2) << int(Qt::LeftButton) << true;
+    QTest::newRow("start 6 (4,1) middle button") << CellPoint(4, 1) << int(Qt::MiddleButton) << true;
+    QTest::newRow("start 1 right button") << CellPoint(1, 2) << int(Qt::RightButton) << false;
+    QTest::newRow("(1,1) not starred") << CellPoint(1, 1) << int(Qt::LeftButton) << false;
+    QTest::newRow("last cell (278,178)") << QPoint(278, 178) << int(Qt::LeftButton) << false;
+    QTest::newRow("right of board (279,100)") << QPoint(279, 100) << int(Qt::LeftButton) << false;
+    QTest::newRow("chooser") << IconPoint(0) << int(Qt::LeftButton) << false;
+}
+
+void MainFormTest::startCellClick()
+{
+    QFETCH(QPoint, at);
+    QFETCH(int, button);
+    QFETCH(bool, placed);
+    Game game;
+    const QImage before = game.board();
+    Click(game.form->MainImg, at, Qt::MouseButton(button));
+    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.state().PlayPhase, placed ? Phase::PickPiece : Phase::StartCell);
+    QCOMPARE(game.state().PieceState[PieceX], placed ? PieceUsed : PieceFree);
+    if (!placed) {
+        QCOMPARE(game.board(), before);
+        return;
+    }
+    const int c = (at.x() - 30) / 25, r = (at.y() - 30) / 25;
+    for (const auto& [dc, dr] : {std::pair{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}) {
+        QCOMPARE(game.state().cell(c + dc, r + dr), std::uint8_t('X'));
+        QVERIFY(CellPainted(game, c + dc, r + dr, QColor(255, 0, 0)));
+    }
+    // The stars of the other start cells are painted over.
+    QVERIFY(CellPainted(game, c == 1 ? 3 : 2, 1, QColor(0, 0, 0)));
+}
+
+void MainFormTest::wholeGame_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::newRow("by clicks") << int(Way::Click);
+    QTest::newRow("carried") << int(Way::Drag);
+}
+
+void MainFormTest::wholeGame()
+{
+    QFETCH(int, way);
+    Game game;
+    const QImage shipped = game.board();
+    const std::vector<Placement> placements = PlacementsOf(Tiling6x10, 10, 6);
+    QCOMPARE(placements.size(), std::size_t(PaletteCount));
+
+    PlaceX(game);
+    // Any order: the tiling fixes where each piece goes.
+    const int order[PaletteCount] = {PieceI, PieceV, PieceL, PieceZ, PieceN, PieceY,
+                                     PieceT, PieceP, PieceU, PieceW, PieceF};
+    for (int i = 0; i < PaletteCount; ++i) {
+        const Placement& p = placements[order[i]];
+        Place(game, p, Way(way));
+        const GameState& s = game.state();
+        QCOMPARE(s.PlayPhase, Phase::PickPiece);
+        QCOMPARE(s.PlacedCount, i + 1);
+        QCOMPARE(s.PlacementOrder[i], std::uint8_t(p.piece));
+        QCOMPARE(s.PieceState[p.piece], PieceUsed);
+        QCOMPARE(s.SelectedPiece, NoPiece);
+        QCOMPARE(s.ChooserPiece, NoPiece);
+        QVERIFY(ShowsLook(game, p.piece, PaletteLook::Placed));
+        QVERIFY(ChooserEmpty(game));
+        if (i + 1 < PaletteCount)
+            QVERIFY2(IsOneOf(game.form->PanelText(), QuipTable()), qPrintable(game.form->PanelText()));
+        else
+            QVERIFY2(IsOneOf(game.form->PanelText(), FinishQuipTable()), qPrintable(game.form->PanelText()));
+    }
+
+    for (int c = 0; c < 10; ++c)
+        for (int r = 0; r < 6; ++r) {
+            QCOMPARE(game.state().cell(c, r), std::uint8_t(Tiling6x10[r][c]));
+            QVERIFY(CellPainted(game, c, r, CellColor(std::uint8_t(Tiling6x10[r][c]))));
+        }
+    // Nothing outside the board's cells and the chooser panel was touched on the way.
+    QImage outside = game.board();
+    QImage expected = shipped;
+    for (QImage* image : {&outside, &expected}) {
+        FillRect(*image, PixelRect{30, 30, 280, 180}, Qt::black);
+        FillRect(*image, ChooserPanel, Qt::black);
+    }
+    QCOMPARE(outside, expected);
+}
+
+void MainFormTest::chooserBlock_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<QRect>("chooser");
+    QTest::newRow("6x10 V one row") << 6 << int(PieceV) << QRect(QPoint(400, 220), QPoint(558, 259));
+    QTest::newRow("6x10 F two rows") << 6 << int(PieceF) << QRect(QPoint(400, 220), QPoint(558, 299));
+    QTest::newRow("6x10 N two rows") << 6 << int(PieceN) << QRect(QPoint(400, 220), QPoint(558, 299));
+    QTest::newRow("6x10 I two icons") << 6 << int(PieceI) << QRect(400, 220, 80, 40);
+    QTest::newRow("4x15 I one icon") << 4 << int(PieceI) << QRect(400, 220, 40, 40);
+    QTest::newRow("3x20 N one row") << 3 << int(PieceN) << QRect(QPoint(400, 220), QPoint(558, 259));
+    QTest::newRow("3x20 P two rows") << 3 << int(PieceP) << QRect(QPoint(400, 220), QPoint(558, 299));
+}
+
+void MainFormTest::chooserBlock()
+{
+    QFETCH(int, rectKind);
+    QFETCH(int, piece);
+    QFETCH(QRect, chooser);
+    Game game;
+    UseRectangle(game, rectKind);
+    PlaceX(game, 2, 1);
+    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
+    QVERIFY(ShowsLook(game, piece, PaletteLook::Selected));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QVERIFY(ChooserEmpty(game));
+    QTest::mouseRelease(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
+
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(piece));
+    QCOMPARE(ToQRect(game.form->ChooserRect), chooser);
+    static const QImage sheet = MakeOrientIconSheet();
+    QCOMPARE(game.board().copy(chooser), sheet.copy(ToQRect(game.state().ChooserSource[piece])));
+    // Outside the block the panel's body stays empty.
+    const QImage body = Region(game.board(), ChooserBody);
+    QImage shownBlock = body;
+    static const QImage shipped = MakeMainImg();
+    QImage expected = Region(shipped, ChooserBody);
+    for (QImage* image : {&shownBlock, &expected}) {
+        QPainter painter(image);
+        painter.fillRect(chooser.translated(-400, -220), Qt::black);
+    }
+    QCOMPARE(shownBlock, expected);
+}
+
+void MainFormTest::chooserMarks()
+{
+    Game game;
+    PlaceX(game);
+    Click(game.form->ImgPice, PalettePoint(PieceF));
+    const QImage icons = game.board();
+
+    // The title and right of the block do nothing.
+    Click(game.form->MainImg, QPoint(450, 210));
+    Click(game.form->MainImg, QPoint(560, 240));
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.board(), icons);
+
+    Click(game.form->MainImg, QPoint(401, 221));
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    QCOMPARE(game.state().SelectedOrientation, 0);
+    const PixelRect mark0{402, 222, 438, 258};
+    QCOMPARE(Region(game.board(), mark0), Inverted(Region(icons, mark0)));
+    QImage rest = game.board();
+    QPainter(&rest).drawImage(ToQRect(mark0).topLeft(), Region(icons, mark0));
+    QCOMPARE(rest, icons);
+
+    Click(game.form->MainImg, QPoint(441, 261));
+    QCOMPARE(game.state().SelectedOrientation, 5);
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    const PixelRect mark5{442, 262, 478, 298};
+    QCOMPARE(Region(game.board(), mark0), Region(icons, mark0));
+    QCOMPARE(Region(game.board(), mark5), Inverted(Region(icons, mark5)));
+
+    // Clicking the marked icon again picks the piece up.
+    Click(game.form->MainImg, QPoint(460, 280));
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+}
+
+void MainFormTest::paletteInHand()
+{
+    Game game;
+    PlaceX(game);
+    Click(game.form->ImgPice, PalettePoint(PieceV));
+    Click(game.form->MainImg, IconPoint(2));
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+
+    // Another piece: old cell free, new one selected, its block shown without a mark.
+    game.form->SetPanelText(QStringLiteral("印"));
+    Click(game.form->ImgPice, PalettePoint(PieceP));
+    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceP));
+    QCOMPARE(game.state().SelectedPiece, std::uint8_t(PieceP));
+    QVERIFY(ShowsLook(game, PieceV, PaletteLook::Free));
+    QVERIFY(ShowsLook(game, PieceP, PaletteLook::Selected));
+    static const QImage sheet = MakeOrientIconSheet();
+    QCOMPARE(Region(game.board(), ChooserBody), Region(sheet, game.state().ChooserSource[PieceP]));
+
+    // The same piece again puts it back.
+    Click(game.form->ImgPice, PalettePoint(PieceP));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().SelectedPiece, NoPiece);
+    QCOMPARE(game.state().ChooserPiece, NoPiece);
+    QVERIFY(ShowsLook(game, PieceP, PaletteLook::Free));
+    QVERIFY(ChooserEmpty(game));
+
+    // The right button drops the piece in hand, mark and all.
+    Click(game.form->ImgPice, PalettePoint(PieceT));
+    Click(game.form->MainImg, IconPoint(1));
+    game.form->SetPanelText(QStringLiteral("印"));
+    Click(game.form->MainImg, QPoint(300, 300), Qt::RightButton);
+    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().SelectedPiece, NoPiece);
+    QCOMPARE(game.state().SelectedOrientation, NoPiece);
+    QVERIFY(ShowsLook(game, PieceT, PaletteLook::Free));
+    QVERIFY(ChooserEmpty(game));
+    QCOMPARE(game.palette(), MakePalettePicture());
+}
+
+void MainFormTest::paletteIgnoredWhenNotPlaying()
+{
+    Game game;
+    Click(game.form->ImgPice, PalettePoint(PieceN));
+    QCOMPARE(game.state().PlayPhase, Phase::StartCell);
+    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+    QCOMPARE(game.palette(), MakePalettePicture());
+
+    PlaceX(game);
+    Click(game.form->ImgPice, PalettePoint(PieceN));
+    Click(game.form->MainImg, IconPoint(0));
+    Click(game.form->MainImg, IconPoint(0));
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    game.form->SetPanelText(QStringLiteral("印"));
+    const QImage palette = game.palette();
+    Click(game.form->ImgPice, PalettePoint(PieceY));
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(game.state().SelectedPiece, std::uint8_t(PieceN));
+    QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
+    QCOMPARE(game.palette(), palette);
+}
+
+void MainFormTest::refusedPlacement_data()
+{
+    QTest::addColumn<int>("way");
+    QTest::addColumn<int>("piece");
+    QTest::addColumn<int>("orientation");
+    QTest::addColumn<QPoint>("cell");
+    QTest::newRow("I past the right edge") << int(Way::Click) << int(PieceI) << 0 << QPoint(7, 0);
+    QTest::newRow("I below the last row") << int(Way::Click) << int(PieceI) << 1 << QPoint(5, 2);
+    QTest::newRow("V onto X") << int(Way::Click) << int(PieceV) << 0 << QPoint(1, 1);
+    QTest::newRow("carried onto X") << int(Way::Drag) << int(PieceV) << 0 << QPoint(0, 2);
+    QTest::newRow("carried past the edge") << int(Way::Drag) << int(PieceL) << 4 << QPoint(6, 2);
+}
+
+void MainFormTest::refusedPlacement()
+{
+    QFETCH(int, way);
+    QFETCH(int, piece);
+    QFETCH(int, orientation);
+    QFETCH(QPoint, cell);
+    Game game;
+    PlaceX(game);
+    Place(game, Find(PieceY), Way::Click);
+    const GameState before = game.state();
+
+    Place(game, Placement{piece, orientation, cell.x(), cell.y()}, Way(way));
+    QCOMPARE(game.form->PanelText(), QStringLiteral("置けませんよ！"));
+    QCOMPARE(game.state().Board, before.Board);
+    QCOMPARE(game.state().PlacedCount, before.PlacedCount);
+    QCOMPARE(game.state().PlacementOrder, before.PlacementOrder);
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    QCOMPARE(game.state().SelectedPiece, std::uint8_t(piece));
+    QCOMPARE(game.state().SelectedOrientation, std::uint8_t(orientation));
+    QVERIFY(ShowsLook(game, piece, PaletteLook::Selected));
+    const PixelRect mark{static_cast<std::int16_t>(402 + 40 * (orientation % 4)),
+                         static_cast<std::int16_t>(222 + 40 * (orientation / 4)),
+                         static_cast<std::int16_t>(438 + 40 * (orientation % 4)),
+                         static_cast<std::int16_t>(258 + 40 * (orientation / 4))};
+    static const QImage sheet = MakeOrientIconSheet();
+    QImage icons = sheet.copy(ToQRect(game.state().ChooserSource[piece]));
+    QCOMPARE(Region(game.board(), mark), Inverted(icons.copy(ToQRect(mark).translated(-400, -220))));
+
+    // Everything works again: another piece can be taken.
+    Click(game.form->ImgPice, PalettePoint(PieceT));
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceT));
+}
+
+void MainFormTest::carryLeavesNoTrace_data()
+{
+    QTest::addColumn<bool>("rightClick");
+    QTest::newRow("right click") << true;
+    QTest::newRow("refused drop") << false;
+}
+
+void MainFormTest::carryLeavesNoTrace()
+{
+    QFETCH(bool, rightClick);
+    Game game;
+    PlaceX(game);
+    Click(game.form->ImgPice, PalettePoint(PieceL));
+    Click(game.form->MainImg, IconPoint(4));
+    // Moves before the pick-up draw nothing.
+    Move(game.form->MainImg, CellPoint(5, 3));
+    const QImage chosen = game.board();
+
+    Click(game.form->MainImg, IconPoint(4));
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QVERIFY(game.board() != chosen);
+    for (const QPoint at : {QPoint(2, 2), QPoint(596, 330), QPoint(430, 200), CellPoint(5, 3), QPoint(100, 5)}) {
+        Move(game.form->MainImg, at);
+        QVERIFY(game.board() != chosen);
+    }
+    game.form->SetPanelText(QStringLiteral("印"));
+    if (rightClick) {
+        Click(game.form->MainImg, QPoint(100, 5), Qt::RightButton);
+        QCOMPARE(game.form->PanelText(), QString());
+    } else {
+        Click(game.form->MainImg, CellPoint(1, 2));
+        QCOMPARE(game.form->PanelText(), QStringLiteral("置けませんよ！"));
+    }
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    QCOMPARE(game.board(), chosen);
+    QCOMPARE(game.state().SelectedOrientation, 4);
+
+    // The marked icon picks it up again, and this time it lands.
+    Click(game.form->MainImg, IconPoint(4));
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    Move(game.form->MainImg, CellPoint(5, 3));
+    Click(game.form->MainImg, CellPoint(5, 3));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().cell(6, 0), std::uint8_t('L'));
+    QCOMPARE(game.state().cell(5, 3), std::uint8_t('L'));
+    QVERIFY(IsOneOf(game.form->PanelText(), QuipTable()));
+}
+
+void MainFormTest::boardClickRemovesPiece()
+{
+    Game game;
+    PlaceX(game);
+    for (int k : {PieceV, PieceL, PieceY})
+        Place(game, Find(k), Way::Click);
+
+    // X and an empty cell are ignored but still clear the panel.
+    const GameState before = game.state();
+    Click(game.form->MainImg, CellPoint(1, 2));
+    Click(game.form->MainImg, CellPoint(9, 5));
+    QCOMPARE(game.state(), before);
+    QCOMPARE(game.form->PanelText(), QString());
+
+    game.form->SetPanelText(QStringLiteral("印"));
+    Click(game.form->MainImg, CellPoint(0, 0));  // a cell of L
+    const GameState& s = game.state();
+    QCOMPARE(s.PlayPhase, Phase::PickPiece);
+    QCOMPARE(s.PlacedCount, 2);
+    QCOMPARE(s.PlacementOrder[0], std::uint8_t(PieceV));
+    QCOMPARE(s.PlacementOrder[1], std::uint8_t(PieceY));
+    QCOMPARE(s.PlacementOrder[2], NoPiece);
+    QCOMPARE(s.PieceState[PieceL], PieceFree);
+    QCOMPARE(s.SelectedPiece, NoPiece);
+    QCOMPARE(game.form->PanelText(), QString());
+    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Free));
+    QVERIFY(ShowsLook(game, PieceV, PaletteLook::Placed));
+    for (int c = 0; c < 4; ++c) {
+        QCOMPARE(s.cell(c, 0), EmptyCell);
+        QVERIFY(CellPainted(game, c, 0, Qt::black));
+    }
+    QCOMPARE(s.cell(0, 1), EmptyCell);
+}
+
+void MainFormTest::palettePressTakesPieceOff()
+{
+    Game game;
+    PlaceX(game);
+    for (int k : {PieceV, PieceL, PieceY})
+        Place(game, Find(k), Way::Click);
+
+    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
+    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Selected));
+    QCOMPARE(game.state().PieceState[PieceL], PieceUsed);
+    QTest::mouseRelease(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
+
+    const GameState& s = game.state();
+    QCOMPARE(s.PlayPhase, Phase::PickOrient);
+    QCOMPARE(s.SelectedPiece, std::uint8_t(PieceL));
+    QCOMPARE(s.ChooserPiece, std::uint8_t(PieceL));
+    QCOMPARE(s.PieceState[PieceL], PieceFree);
+    QCOMPARE(s.PlacedCount, 2);
+    QCOMPARE(s.PlacementOrder[1], std::uint8_t(PieceY));
+    QCOMPARE(s.cell(0, 0), EmptyCell);
+    QVERIFY(CellPainted(game, 0, 0, Qt::black));
+    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Free));
+    static const QImage sheet = MakeOrientIconSheet();
+    QCOMPARE(Region(game.board(), ChooserBody), Region(sheet, s.ChooserSource[PieceL]));
+
+    // Put back where it was, by a click.
+    const Placement l = Find(PieceL);
+    Click(game.form->MainImg, IconPoint(l.orientation));
+    Click(game.form->MainImg, CellPoint(l.column, l.row));
+    QCOMPARE(s.PlacedCount, 3);
+    QCOMPARE(s.PlacementOrder[2], std::uint8_t(PieceL));
+}
+
+void MainFormTest::backTakesPiecesInReverseOrder()
+{
+    Game game;
+    // Before X, BtnBack does nothing at all.
+    QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+    QCOMPARE(game.prompter.beeps, 0);
+    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+
+    PlaceX(game);
+    for (int k : {PieceV, PieceL, PieceY, PieceT})
+        Place(game, Find(k), Way::Click);
+    Click(game.form->MainImg, CellPoint(0, 0));  // L off by a click
+
+    // A piece in hand with its mark is given up by the same press that takes T back.
+    Click(game.form->ImgPice, PalettePoint(PieceP));
+    Click(game.form->MainImg, IconPoint(3));
+    QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+    const GameState& s = game.state();
+    QCOMPARE(s.PlayPhase, Phase::PickPiece);
+    QCOMPARE(s.ChooserPiece, NoPiece);
+    QVERIFY(ChooserEmpty(game));
+    QVERIFY(ShowsLook(game, PieceP, PaletteLook::Free));
+    QCOMPARE(s.PlacedCount, 2);
+    QCOMPARE(s.PieceState[PieceT], PieceFree);
+    QCOMPARE(s.SelectedPiece, std::uint8_t(PieceT));
+    QVERIFY(ShowsLook(game, PieceT, PaletteLook::Free));
+    QCOMPARE(s.cell(5, 0), EmptyCell);
+    QVERIFY(CellPainted(game, 5, 0, Qt::black));
+
+    for (int k : {PieceY, PieceV}) {
+        game.form->SetPanelText(QStringLiteral("印"));
+        QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+        QCOMPARE(game.form->PanelText(), QString());
+        QCOMPARE(s.PieceState[k], PieceFree);
+        QVERIFY(ShowsLook(game, k, PaletteLook::Free));
+    }
+    QCOMPARE(s.PlacedCount, 0);
+    QCOMPARE(s.PlacementOrder[0], NoPiece);
+    QCOMPARE(game.prompter.beeps, 0);
+
+    QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+    QCOMPARE(game.prompter.beeps, 1);
+    QCOMPARE(game.form->PanelText(), QStringLiteral("いやーん！ 裸になっちゃう！"));
+    QCOMPARE(s.cell(1, 2), std::uint8_t('X'));
+    QCOMPARE(s.PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.palette(), MakePalettePicture());
+}
+
+void MainFormTest::mirror_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<QPoint>("start");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<Placement>("piece");
+    QTest::newRow("3x20 start 4") << 3 << QPoint(5, 1) << "前後反転" << Placement{PieceL, 0, 7, 0};
+    QTest::newRow("5x12 start 1") << 5 << QPoint(1, 2) << "前後反転" << Placement{PieceL, 0, 3, 0};
+    QTest::newRow("4x15 start 6") << 4 << QPoint(7, 1) << "左右反転" << Placement{PieceL, 0, 0, 0};
+    QTest::newRow("6x10 start 1") << 6 << QPoint(1, 2) << "" << Placement{PieceL, 0, 4, 0};
+}
+
+void MainFormTest::mirror()
+{
+    QFETCH(int, rectKind);
+    QFETCH(QPoint, start);
+    QFETCH(QString, caption);
+    QFETCH(Placement, piece);
+    Game game;
+    UseRectangle(game, rectKind);
+    PlaceX(game, start.x(), start.y());
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    if (caption.isEmpty()) {
+        QVERIFY(game.form->MirrBtn->isHidden());
+        return;
+    }
+    QVERIFY(game.form->MirrBtn->isVisible());
+    QCOMPARE(game.form->MirrBtn->text(), caption);
+    Place(game, piece, Way::Click);
+    QCOMPARE(game.state().PlacedCount, 1);
+    // A piece in hand stays in hand across the mirror.
+    Click(game.form->ImgPice, PalettePoint(PieceT));
+    Click(game.form->MainImg, IconPoint(1));
+    game.form->SetPanelText(QStringLiteral("印"));
+    const GameState before = game.state();
+    const QImage chooser = Region(game.board(), ChooserPanel);
+
+    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    const GameState& s = game.state();
+    const int w = s.BoardWidth, h = s.BoardHeight;
+    for (int c = 0; c < w; ++c)
+        for (int r = 0; r < h; ++r) {
+            const std::uint8_t was =
+                caption == QStringLiteral("左右反転") ? before.cell(w - 1 - c, r) : before.cell(c, h - 1 - r);
+            QCOMPARE(s.cell(c, r), was);
+            QVERIFY(CellPainted(game, c, r, CellColor(was)));
+        }
+    for (int i = 0; i < BoardSize; ++i)
+        if (before.Board[i] == WallCell)
+            QCOMPARE(s.Board[i], WallCell);
+    QCOMPARE(s.PieceState, before.PieceState);
+    QCOMPARE(s.PlacementOrder, before.PlacementOrder);
+    QCOMPARE(s.PlayPhase, Phase::OrientChosen);
+    QCOMPARE(s.SelectedPiece, std::uint8_t(PieceT));
+    QCOMPARE(s.SelectedOrientation, 1);
+    QCOMPARE(Region(game.board(), ChooserPanel), chooser);
+    QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
+
+    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    QCOMPARE(s.Board, before.Board);
+    GameState after = s;
+    after.ScratchBoard = before.ScratchBoard;
+    QVERIFY(after == before);
+}
+
+void MainFormTest::mirrorWhileCarrying()
+{
+    Game game;
+    UseRectangle(game, 4);
+    PlaceX(game, 7, 1);
+    Place(game, Placement{PieceL, 0, 0, 0}, Way::Click);
+    Click(game.form->ImgPice, PalettePoint(PieceV));
+    Click(game.form->MainImg, IconPoint(0));
+    const QImage chosen = game.board();
+    const auto board = game.state().Board;
+
+    Click(game.form->MainImg, IconPoint(0));
+    Move(game.form->MainImg, CellPoint(1, 0));
+    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(game.state().cell(14, 0), std::uint8_t('L'));
+    Move(game.form->MainImg, CellPoint(12, 1));
+    Move(game.form->MainImg, CellPoint(0, 0));
+    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    Move(game.form->MainImg, CellPoint(2, 2));
+    Click(game.form->MainImg, CellPoint(2, 2), Qt::RightButton);
+    QCOMPARE(game.state().Board, board);
+    QCOMPARE(game.board(), chosen);
+}
+
+void MainFormTest::commandGuards_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<int>("phase");
+    QTest::addColumn<QString>("work");
+    QTest::addColumn<bool>("clears");
+
+    struct Command {
+        const char* control;
+        const char* work;
+        unsigned phases;  // bit per Phase value
+        bool clears;
+    };
+    constexpr unsigned All = 0x1F, Playing = 0x0E, OnlyPickPiece = 0x02, SetUpPhases = 0x03;
+    const Command commands[] = {
+        {"BtnAuto", "analysis", OnlyPickPiece, true},
+        {"BtnSave", "save", Playing, false},
+        {"mnuSave", "save", Playing, false},
+        {"BtnLoad", "shapes", Playing, true},
+        {"mnuEturan", "shapes", Playing, true},
+        {"BtnEturan", "answers", Playing, true},
+        {"BtnUty", "name", Playing, true},
+        {"mnuUser", "name", Playing, true},
+        {"BtnAbort", "about", Playing, true},
+        {"mnuAbort", "about", Playing, true},
+        {"BtnHebi", "rect", SetUpPhases, false},
+        {"mnuRect", "rect", SetUpPhases, false},
+        {"BtnHelp", "help", All, false},
+        {"mnuMokuji", "help", All, false},
+    };
+    const char* phaseNames[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
+    for (const Command& command : commands)
+        for (int phase : {0, 1, 2, 4}) {
+            const bool acts = command.phases & (1u << phase);
+            QTest::addRow("%s in %s", command.control, phaseNames[phase])
+                << command.control << phase << (acts ? command.work : "") << (acts && command.clears);
+        }
+}
+
+void MainFormTest::commandGuards()
+{
+    QFETCH(QString, control);
+    QFETCH(int, phase);
+    QFETCH(QString, work);
+    QFETCH(bool, clears);
+    Game game;
+    if (phase >= int(Phase::PickPiece))
+        PlaceX(game);
+    if (phase >= int(Phase::PickOrient))
+        Click(game.form->ImgPice, PalettePoint(PieceW));
+    if (phase == int(Phase::Moving)) {
+        Click(game.form->MainImg, IconPoint(0));
+        Click(game.form->MainImg, IconPoint(0));
+    }
+    QCOMPARE(int(game.state().PlayPhase), phase);
+    game.form->SetPanelText(QStringLiteral("印"));
+    const GameState before = game.state();
+    const QImage picture = game.board();
+
+    if (auto* button = game.form->findChild<QToolButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else if (auto* action = game.form->findChild<QAction*>(control))
+        action->trigger();
+    else
+        QFAIL("no such control");
+
+    QCOMPARE(game.form->ran, work.isEmpty() ? QStringList() : QStringList{work});
+    QCOMPARE(game.form->PanelText(), clears ? QString() : QStringLiteral("印"));
+    QVERIFY(game.state() == before);
+    QCOMPARE(game.board(), picture);
+    QVERIFY(game.prompter.questions.isEmpty());
+}
+
+void MainFormTest::newSet_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("yes");
+    QTest::newRow("BtnNew yes") << "BtnNew" << true;
+    QTest::newRow("BtnNew no") << "BtnNew" << false;
+    QTest::newRow("menu yes") << "mnuNew" << true;
+}
+
+void MainFormTest::newSet()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, yes);
+    Game game;
+    UseRectangle(game, 4);
+    const auto trigger = [&] {
+        if (auto* button = game.form->findChild<QToolButton*>(control))
+            QTest::mouseClick(button, Qt::LeftButton);
+        else
+            game.form->findChild<QAction*>(control)->trigger();
+    };
+    const QImage empty = game.board();
+
+    // Outside PickPiece nothing is asked.
+    trigger();
+    PlaceX(game, 7, 1);
+    Place(game, Placement{PieceL, 0, 0, 0}, Way::Click);
+    Click(game.form->ImgPice, PalettePoint(PieceV));
+    trigger();
+    QVERIFY(game.prompter.questions.isEmpty());
+    Click(game.form->ImgPice, PalettePoint(PieceV));
+
+    game.form->ShapeBrowserOpen = true;
+    game.form->SetPanelText(QStringLiteral("印"));
+    const GameState before = game.state();
+    game.prompter.answers = {yes};
+    trigger();
+    QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("現在の駒組みが失われますがいいですか？")});
+    const GameState& s = game.state();
+    if (!yes) {
+        QVERIFY(s == before);
+        QVERIFY(game.form->ShapeBrowserOpen);
+        QVERIFY(game.form->MirrBtn->isVisible());
+        QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
+        QVERIFY(game.form->ran.isEmpty());
+        return;
+    }
+    QCOMPARE(s.PlayPhase, Phase::StartCell);
+    QCOMPARE(s.RectKind, 4);
+    QCOMPARE(s.Board, BoardTemplate(*FindRectConfig(4)));
+    QCOMPARE(s.PlacedCount, 0);
+    QCOMPARE(s.SelectedPiece, NoPiece);
+    QVERIFY(std::all_of(s.PieceState.begin(), s.PieceState.end(), [](auto v) { return v == PieceFree; }));
+    QVERIFY(game.form->MirrBtn->isHidden());
+    QVERIFY(!game.form->ShapeBrowserOpen);
+    QCOMPARE(game.form->ran, QStringList{QStringLiteral("close shapes")});
+    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
+    QCOMPARE(game.board(), empty);
+    QCOMPARE(game.palette(), MakePalettePicture());
+    PlaceX(game, 7, 1);
+    QCOMPARE(s.PlayPhase, Phase::PickPiece);
+}
+
+void MainFormTest::quit_data()
+{
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("answer");
+    QTest::addColumn<bool>("asks");
+    QTest::addColumn<bool>("closes");
+    QTest::newRow("BtnQuit yes") << "BtnQuit" << true << true << true;
+    QTest::newRow("BtnQuit no") << "BtnQuit" << false << true << false;
+    QTest::newRow("menu") << "mnuQuit" << false << false << true;
+    QTest::newRow("close box") << "" << false << false << true;
+}
+
+void MainFormTest::quit()
+{
+    QFETCH(QString, control);
+    QFETCH(bool, answer);
+    QFETCH(bool, asks);
+    QFETCH(bool, closes);
+    Game game;
+    PlaceX(game);
+    game.prompter.answers = {answer};
+    const GameState before = game.state();
+    if (control.isEmpty())
+        game.form->close();
+    else if (auto* button = game.form->findChild<QToolButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else
+        game.form->findChild<QAction*>(control)->trigger();
+
+    QCOMPARE(game.prompter.questions, asks ? QStringList{QStringLiteral("もう止めちゃうの？")} : QStringList());
+    QCOMPARE(game.form->isVisible(), !closes);
+    QCOMPARE(QFile::exists(game.dir.filePath(QStringLiteral("ZUVAD16.INI"))), closes);
+    if (!closes)
+        QVERIFY(game.state() == before);
+}
+
+void MainFormTest::settingsRoundTrip()
+{
+    Game game;
+    const QString file = game.dir.filePath(QStringLiteral("ZUVAD16.INI"));
+    QCOMPARE(QString::fromStdString(game.form->settingsPath().string()), file);
+    QCOMPARE(game.form->pos(), QPoint(10, 10));
+    QVERIFY(game.form->close());
+
+    // First run: every default written, CRLF line ends.
+    const Settings written = LoadSettings(game.form->settingsPath());
+    QVERIFY(written.positions == DialogPositions{});
+    QCOMPARE(written.userName, MakeUserName(DefaultUserName()));
+    QFile raw(file);
+    QVERIFY(raw.open(QIODevice::ReadOnly));
+    const QByteArray bytes = raw.readAll();
+    QVERIFY(bytes.contains("[Point]\r\n"));
+    QVERIFY(bytes.contains("[User]\r\nName="));
+    raw.close();
+
+    // A moved window and a changed name come back at the next start.
+    game.open();
+    game.form->move(123, -45);
+    game.state().UserName = MakeUserName("KILU");
+    game.state().Positions.aboutDlg = ScreenPoint{300, 200};
+    QVERIFY(game.form->close());
+    game.open();
+    QCOMPARE(game.form->pos(), QPoint(123, -45));
+    QCOMPARE(game.state().Positions.mainWindow, (ScreenPoint{123, -45}));
+    QCOMPARE(game.state().Positions.aboutDlg, (ScreenPoint{300, 200}));
+    QCOMPARE(game.state().UserName, MakeUserName("KILU"));
+    QVERIFY(game.prompter.told.isEmpty());
+}
+
+void MainFormTest::settingsWriteFailure()
+{
+    Game game;
+    QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("ZUVAD16.INI")));
+    QVERIFY(game.form->close());
+    QVERIFY(!game.form->isVisible());
+    QCOMPARE(game.prompter.told.size(), 1);
+    QVERIFY2(game.prompter.told.front().contains(game.dir.filePath(QStringLiteral("ZUVAD16.INI"))),
+             qPrintable(game.prompter.told.front()));
+}
+
+void MainFormTest::doubleClickIsOnePress()
+{
+    Game game;
+    QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+    QWindow* window = game.form->windowHandle();
+    const auto at = [&](QWidget* widget, QPoint p) { return widget->mapTo(game.form.get(), p); };
+    QSignalSpy boardPresses(game.form->MainImg, &Picture::mousePressed);
+    QSignalSpy palettePresses(game.form->ImgPice, &Picture::mousePressed);
+
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.form->MainImg, CellPoint(1, 2)));
+    QCOMPARE(boardPresses.count(), 2);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+
+    // Two quick clicks on a palette cell: take the piece, put it back.
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.form->ImgPice, PalettePoint(PieceU)));
+    QCOMPARE(palettePresses.count(), 2);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().ChooserPiece, NoPiece);
+    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Free));
+    QVERIFY(ChooserEmpty(game));
+
+    // Two quick clicks on an icon: mark it, pick the piece up.
+    Click(game.form->ImgPice, PalettePoint(PieceU));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.form->MainImg, IconPoint(2)));
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(game.state().SelectedOrientation, 2);
+}
+
+void MainFormTest::paletteMouseOddities()
+{
+    Game game;
+    QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+    PlaceX(game);
+
+    // The right button pressed and let go during a press on N belongs to that press.
+    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceN));
+    QTest::mousePress(game.form->ImgPice, Qt::RightButton, Qt::NoModifier, PalettePoint(PieceY));
+    QTest::mouseRelease(game.form->ImgPice, Qt::RightButton, Qt::NoModifier, PalettePoint(PieceY));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QTest::mouseRelease(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceN));
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceN));
+    QVERIFY(ShowsLook(game, PieceY, PaletteLook::Free));
+    QVERIFY(ShowsLook(game, PieceN, PaletteLook::Selected));
+
+    // A release over the board still ends the press on the palette, and the board sees no press.
+    QWindow* window = game.form->windowHandle();
+    QSignalSpy boardPresses(game.form->MainImg, &Picture::mousePressed);
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
+                      game.form->ImgPice->mapTo(game.form.get(), PalettePoint(PieceZ)));
+    QTest::mouseMove(window, game.form->MainImg->mapTo(game.form.get(), CellPoint(5, 3)));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
+                        game.form->MainImg->mapTo(game.form.get(), CellPoint(5, 3)));
+    QCOMPARE(boardPresses.count(), 0);
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceZ));
+    QVERIFY(ShowsLook(game, PieceN, PaletteLook::Free));
+
+    // A press whose release never came is finished by the next press on the board.
+    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceT));
+    QTest::mousePress(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, IconPoint(1));
+    QTest::mouseRelease(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, IconPoint(1));
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceT));
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    QCOMPARE(game.state().SelectedOrientation, 1);
+}
+
+KILU_TEST(MainFormTest);
+#include "MainFormTest.moc"
