@@ -1,0 +1,129 @@
+// The record browsers' frame, board picture, scroll bar and close button.
+#include "browsers/RecordBrowser.h"
+
+#include "platform/ArrowKeyStepper.h"
+#include "draw/BoardPainter.h"
+#include "platform/Canvas.h"
+#include "platform/MinchoFont.h"
+#include "platform/Picture.h"
+
+#include <QCloseEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QScrollBar>
+
+namespace kilu {
+namespace {
+
+const QColor Silver(192, 192, 192);
+
+}  // namespace
+
+RecordBrowser::RecordBrowser(const GameState& state, const char* objectName, const QString& caption, Design design,
+                             QWidget* parent)
+    : QWidget(parent, FixedDialogFrame), m_width(state.BoardWidth), m_height(state.BoardHeight),
+      m_buttonTop(state.BrowserButtonTop)
+{
+    setObjectName(QString::fromLatin1(objectName));
+    setWindowTitle(caption);
+    m_scale = DialogScale::For(*this, design.dpi);
+
+    QPalette ground = palette();
+    ground.setColor(QPalette::Window, Qt::white);
+    ground.setColor(QPalette::WindowText, Qt::black);
+    setPalette(ground);
+    setAutoFillBackground(true);
+    m_font = MinchoFont(m_scale(design.fontPixels));
+    setFont(m_font);
+    // The client area follows the rectangle in screen pixels.
+    setFixedSize(state.BrowserClientWidth, state.BrowserClientHeight);
+}
+
+Picture* RecordBrowser::AddPicture(const char* objectName, QSize size, QPoint topLeft)
+{
+    m_picture = new Picture(NewPicture(size.width(), size.height(), Qt::white), this);
+    m_picture->setObjectName(QString::fromLatin1(objectName));
+    m_picture->move(m_scale(topLeft.x()), m_scale(topLeft.y()));
+    FillRect(m_picture->image(),
+             PixelRect{0, 0, static_cast<std::int16_t>(m_width * 25 - 1), static_cast<std::int16_t>(m_height * 25 - 1)},
+             Silver);
+    return m_picture;
+}
+
+QLabel* RecordBrowser::AddTextPanel(const char* objectName, const QRect& place)
+{
+    auto* panel = new QLabel(this);
+    panel->setObjectName(QString::fromLatin1(objectName));
+    panel->setFrameStyle(QFrame::NoFrame);
+    panel->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    panel->setFont(m_font);
+    panel->setGeometry(place);
+    return panel;
+}
+
+void RecordBrowser::AddBottomRow(const BottomRow& row, std::optional<RecordRange> records)
+{
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    // Like the dialog's other controls, the scroll bar takes the keyboard.
+    ScrollBar1->setFocusPolicy(Qt::StrongFocus);
+    new ArrowKeyStepper(ScrollBar1);
+    ScrollBar1->setGeometry(m_scale(row.scrollLeft), m_buttonTop, m_scale(row.scrollWidth), m_scale(row.height));
+    ScrollBar1->setPageStep(row.pageStep);
+    ScrollBar1->setSingleStep(1);
+    // The range before the position: a position outside the old range would be pulled into it.
+    // Neither is connected yet, so building the window reads no record.
+    m_hasRecords = records.has_value();
+    if (records) {
+        ScrollBar1->setRange(records->first, records->last);
+        ScrollBar1->setValue(records->first);
+    } else {
+        ScrollBar1->setRange(0, 0);
+        ScrollBar1->setEnabled(false);
+    }
+
+    BtnOk = new QPushButton(QStringLiteral("閉る(&C)"), this);
+    BtnOk->setObjectName(QStringLiteral("BtnOk"));
+    BtnOk->setGeometry(m_scale(row.buttonLeft), m_buttonTop, m_scale(row.buttonWidth), m_scale(row.height));
+    BtnOk->setFont(m_font);
+
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &RecordBrowser::ScrollBar1Change);
+    connect(BtnOk, &QPushButton::clicked, this, &RecordBrowser::BtnOkClick);
+}
+
+void RecordBrowser::PaintBoard(const std::uint8_t* board)
+{
+    PaintRecordBoard(m_picture->image(), board, m_width, m_height);
+    m_picture->refresh();
+}
+
+void RecordBrowser::Start()
+{
+    show();
+    raise();
+    activateWindow();
+    if (!m_hasRecords)
+        return;
+    // The scroll bar back at the range's first record; should that move it, the record shows twice.
+    ScrollBar1->setValue(ScrollBar1->minimum());
+    ShowRecord(ScrollBar1->minimum());
+}
+
+void RecordBrowser::ScrollBar1Change(int position)
+{
+    ShowRecord(position);
+}
+
+void RecordBrowser::BtnOkClick()
+{
+    emit closedByButton(pos());
+    hide();
+}
+
+void RecordBrowser::closeEvent(QCloseEvent* event)
+{
+    event->accept();
+    emit frameClosed();
+}
+
+}  // namespace kilu
