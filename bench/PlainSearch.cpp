@@ -10,20 +10,15 @@ void PlainSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::ui
     if (depth > state.LastCandidate) {
         if (counters)
             ++counters->completions;
-        host.paintBoard();
+        host.showCompletion();
         state.SearchStop = true;
         state.PlacedCount = 11;
-        if (host.askYesNo(AskSaveText)) {
+        if (host.ask(SearchQuestion::SaveCompletion)) {
             state.SavedByAnalysis = true;
-            if (CheckSameShape(state))
-                host.setPanelText(SameShapeStoredText);
-            else if (!AppendShape(state, host.now()))
-                host.setPanelText(SaveFailedText);
+            host.saveDone(SaveIfNew(state, [&] { return host.now(); }));
         }
-        if (host.askYesNo(AskContinueText)) {
+        if (host.ask(SearchQuestion::GoOn))
             state.SearchStop = false;
-            host.setPanelText("");
-        }
         return;
     }
     if (state.SearchStop)

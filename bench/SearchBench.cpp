@@ -20,9 +20,9 @@ using kilu::GameState;
 // Never saves, always goes on: the search runs through every completion.
 class RunThroughHost : public kilu::SearchHost {
   public:
-    void paintBoard() override {}
-    bool askYesNo(std::string_view question) override { return question == kilu::AskContinueText; }
-    void setPanelText(std::string_view) override {}
+    void showCompletion() override {}
+    bool ask(kilu::SearchQuestion question) override { return question == kilu::SearchQuestion::GoOn; }
+    void saveDone(kilu::SaveOutcome) override {}
     kilu::LocalDateTime now() override { return {}; }
 };
 

@@ -9,18 +9,18 @@ namespace kilu {
 
 CompletionCollector::CompletionCollector(const GameState& state, Sink sink) : m_state(state), m_sink(std::move(sink)) {}
 
-void CompletionCollector::paintBoard()
+void CompletionCollector::showCompletion()
 {
     ++m_completions;
     m_sink(m_state);
 }
 
-bool CompletionCollector::askYesNo(std::string_view question)
+bool CompletionCollector::ask(SearchQuestion question)
 {
-    return question == AskContinueText;
+    return question == SearchQuestion::GoOn;
 }
 
-void CompletionCollector::setPanelText(std::string_view) {}
+void CompletionCollector::saveDone(SaveOutcome) {}
 
 LocalDateTime CompletionCollector::now()
 {

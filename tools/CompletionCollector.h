@@ -16,11 +16,11 @@ class CompletionCollector : public SearchHost {
     // Keeps a reference to the state the search works on; `sink` sees it at each completion.
     CompletionCollector(const GameState& state, Sink sink);
 
-    void paintBoard() override;
-    // "保存しますか？" is answered No, "解析を続けますか" Yes, so the whole tree is walked and
-    // nothing reaches a shape file.
-    bool askYesNo(std::string_view question) override;
-    void setPanelText(std::string_view text) override;
+    void showCompletion() override;
+    // SaveCompletion is answered No, GoOn Yes, so the whole tree is walked and nothing reaches a
+    // shape file.
+    bool ask(SearchQuestion question) override;
+    void saveDone(SaveOutcome outcome) override;
     LocalDateTime now() override;
 
     std::uint64_t completions() const { return m_completions; }

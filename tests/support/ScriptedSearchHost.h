@@ -2,7 +2,7 @@
 #pragma once
 
 #include "model/GameState.h"
-#include "solver/Search.h"
+#include "files/ShapeFile.h"
 #include "solver/SearchHost.h"
 
 #include <array>
@@ -13,25 +13,27 @@
 
 class ScriptedSearchHost : public kilu::SearchHost {
   public:
-    // What happened from one paint to the next: the board painted, then the questions and texts.
+    // What happened from one completion shown to the next: the board shown, then the calls.
     struct Completion {
         std::array<std::uint8_t, kilu::BoardSize> board{};
         std::array<std::uint8_t, kilu::PieceCount> pieceState{};
-        std::vector<std::string> questions;
-        std::vector<std::string> panelTexts;
+        std::vector<kilu::SearchQuestion> questions;
+        std::vector<kilu::SaveOutcome> saves;
+        // Every call in order, readable: "ask SaveCompletion", "saveDone Saved", "ask GoOn".
+        std::vector<std::string> calls;
     };
 
     explicit ScriptedSearchHost(const kilu::GameState& state) : m_state(state) {}
 
-    // Answers used in order; once they run out, save questions get No and continue questions Yes.
+    // Answers used in order; once they run out, SaveCompletion gets No and GoOn Yes.
     std::deque<bool> answers;
     kilu::LocalDateTime clock{2024, 3, 9, 7, 5};
 
     std::vector<Completion> completions;
-    // Questions and texts before the first paint (the search should have none).
-    std::vector<std::string> strayEvents;
+    // Calls before the first completion was shown (the search should make none).
+    std::vector<std::string> strayCalls;
 
-    void paintBoard() override
+    void showCompletion() override
     {
         Completion completion;
         completion.board = m_state.Board;
@@ -39,38 +41,62 @@ class ScriptedSearchHost : public kilu::SearchHost {
         completions.push_back(completion);
     }
 
-    bool askYesNo(std::string_view question) override
+    bool ask(kilu::SearchQuestion question) override
     {
-        record(std::string(question), true);
+        if (Completion* current = record(std::string("ask ") + Name(question)))
+            current->questions.push_back(question);
         if (!answers.empty()) {
             const bool answer = answers.front();
             answers.pop_front();
             return answer;
         }
-        return question == kilu::AskContinueText;
+        return question == kilu::SearchQuestion::GoOn;
     }
 
-    void setPanelText(std::string_view text) override { record(std::string(text), false); }
+    void saveDone(kilu::SaveOutcome outcome) override
+    {
+        if (Completion* current = record(std::string("saveDone ") + Name(outcome)))
+            current->saves.push_back(outcome);
+    }
 
     kilu::LocalDateTime now() override { return clock; }
 
-    // Panel texts of every completion, in order.
-    std::vector<std::string> allPanelTexts() const
+    static const char* Name(kilu::SearchQuestion question)
     {
-        std::vector<std::string> texts;
-        for (const Completion& completion : completions)
-            texts.insert(texts.end(), completion.panelTexts.begin(), completion.panelTexts.end());
-        return texts;
+        switch (question) {
+        case kilu::SearchQuestion::SaveCompletion:
+            return "SaveCompletion";
+        case kilu::SearchQuestion::GoOn:
+            return "GoOn";
+        }
+        return "?";
+    }
+
+    static const char* Name(kilu::SaveOutcome outcome)
+    {
+        switch (outcome) {
+        case kilu::SaveOutcome::Saved:
+            return "Saved";
+        case kilu::SaveOutcome::AlreadyStored:
+            return "AlreadyStored";
+        case kilu::SaveOutcome::Declined:
+            return "Declined";
+        case kilu::SaveOutcome::Failed:
+            return "Failed";
+        }
+        return "?";
     }
 
   private:
-    void record(std::string event, bool question)
+    // The completion the call belongs to, or null (and a stray call) before the first.
+    Completion* record(std::string call)
     {
         if (completions.empty()) {
-            strayEvents.push_back(std::move(event));
-            return;
+            strayCalls.push_back(std::move(call));
+            return nullptr;
         }
-        (question ? completions.back().questions : completions.back().panelTexts).push_back(std::move(event));
+        completions.back().calls.push_back(std::move(call));
+        return &completions.back();
     }
 
     const kilu::GameState& m_state;

@@ -171,4 +171,23 @@ bool AppendShape(const GameState& state, const LocalDateTime& when)
     return written && closed;
 }
 
+SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime()>& now,
+                      const std::function<bool()>& confirm)
+{
+    switch (CheckSameShapeDetailed(state)) {
+    case SameShapeResult::Stored:
+        return SaveOutcome::AlreadyStored;
+    case SameShapeResult::ReadError:
+        // The file could not be read through, so a duplicate cannot be ruled out: store nothing
+        // rather than risk one.
+        return SaveOutcome::Failed;
+    case SameShapeResult::NotStored:
+        break;
+    }
+    if (confirm && !confirm())
+        return SaveOutcome::Declined;
+    // The player asked for the save; a record that did not reach the file must not pass for a stored one.
+    return AppendShape(state, now()) ? SaveOutcome::Saved : SaveOutcome::Failed;
+}
+
 } // namespace kilu

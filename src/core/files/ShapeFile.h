@@ -7,6 +7,7 @@
 #include <array>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -68,5 +69,17 @@ ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when);
 // creating the file if needed, in one write. True when the whole record reached the file and the
 // file closed without error; the caller decides what to tell the player.
 bool AppendShape(const GameState& state, const LocalDateTime& when);
+
+// What became of a request to store the current board.
+enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed };
+
+// Stores the current board unless it, or for the stored key's symmetric start cells its mirror,
+// is in the shape file already. Order: the same-shape scan first (a file that cannot be opened
+// counts as nothing stored; a read error on a file that did open is Failed and nothing is
+// written), then `confirm` when given (false -> Declined, nothing written), then the append with
+// the record stamped `now()` (taken only when appending). Failed when the record did not wholly
+// reach the file.
+SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime()>& now,
+                      const std::function<bool()>& confirm = {});
 
 } // namespace kilu

@@ -86,31 +86,15 @@ inline unsigned FittingOrientations(const CandidateMasks& candidate, std::uint32
     GameState& state = context.state;
     SearchHost& host = context.host;
     ++context.completions;
-    host.paintBoard();
+    host.showCompletion();
     state.SearchStop = true;
     state.PlacedCount = 11;
-    if (host.askYesNo(AskSaveText)) {
+    if (host.ask(SearchQuestion::SaveCompletion)) {
         state.SavedByAnalysis = true;
-        switch (CheckSameShapeDetailed(state)) {
-        case SameShapeResult::Stored:
-            host.setPanelText(SameShapeStoredText);
-            break;
-        case SameShapeResult::ReadError:
-            // The file could not be read through, so a duplicate cannot be ruled out: store
-            // nothing rather than risk one, and say the save did not happen.
-            host.setPanelText(SaveFailedText);
-            break;
-        case SameShapeResult::NotStored:
-            // The player asked for the save; a lost record must not pass for a stored one.
-            if (!AppendShape(state, host.now()))
-                host.setPanelText(SaveFailedText);
-            break;
-        }
+        host.saveDone(SaveIfNew(state, [&] { return host.now(); }));
     }
-    if (host.askYesNo(AskContinueText)) {
+    if (host.ask(SearchQuestion::GoOn))
         state.SearchStop = false;
-        host.setPanelText("");
-    }
 }
 
 // Search(depth, cell) with the scan starting at `base`, whose 64 cells on are in `window`.

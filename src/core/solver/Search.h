@@ -8,12 +8,6 @@
 
 namespace kilu {
 
-// Texts of the search at a completion.
-inline constexpr std::string_view AskSaveText = "保存しますか？";
-inline constexpr std::string_view AskContinueText = "解析を続けますか";
-inline constexpr std::string_view SameShapeStoredText = "同形が保存されてますよ！";
-inline constexpr std::string_view SaveFailedText = "保存に失敗しちゃった！ ディスクを見てや";
-
 // Counters of one search, for the benchmark and the tool.
 struct SearchCounters {
     std::uint64_t placements = 0;
@@ -27,11 +21,11 @@ int PrepareCandidates(GameState& state);
 
 // Search(depth, cell) on the state's Board and PieceState: fills the first empty cell from `cell`
 // on with every free candidate in palette order, each orientation in order, until the board is
-// full. Preconditions: candidates prepared, SearchStop false. At each completion: paint, ask to
-// save (saving under the analysis name after the same-shape test; a save that does not reach the
-// file shows SaveFailedText), ask to go on. On stop the board keeps the last completion. With no
-// candidate (LastCandidate 255) nothing happens. The host must leave Board and PieceState as they
-// are. `counters`, when given, is added to.
+// full. Preconditions: candidates prepared, SearchStop false. At each completion: show it, ask
+// SaveCompletion (on Yes SaveIfNew under the analysis name, its outcome to saveDone), ask GoOn.
+// On stop the board keeps the last completion. With no candidate (LastCandidate 255) nothing
+// happens. The host must leave Board and PieceState as they are. `counters`, when given, is
+// added to.
 void Search(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell,
             SearchCounters* counters = nullptr);
 

@@ -2,20 +2,24 @@
 #pragma once
 
 #include "files/LocalDateTime.h"
+#include "files/ShapeFile.h"
 
-#include <string_view>
+#include <cstdint>
 
 namespace kilu {
 
+// The questions the search puts to the player at a completion, in this order.
+enum class SearchQuestion : std::uint8_t { SaveCompletion, GoOn };
+
 class SearchHost {
-public:
+  public:
     virtual ~SearchHost() = default;
-    // Draws the board as it stands (the completion just found).
-    virtual void paintBoard() = 0;
-    // A Yes/No question with the information icon; true for Yes.
-    virtual bool askYesNo(std::string_view question) = 0;
-    // Replaces the message panel's text (UTF-8; empty clears it).
-    virtual void setPanelText(std::string_view text) = 0;
+    // The board holds a completion: show it as it stands.
+    virtual void showCompletion() = 0;
+    // A Yes/No question to the player; true for Yes.
+    virtual bool ask(SearchQuestion question) = 0;
+    // What became of the save the player asked for at this completion (never Declined).
+    virtual void saveDone(SaveOutcome outcome) = 0;
     // Local date and time stamped on a saved completion.
     virtual LocalDateTime now() = 0;
 };

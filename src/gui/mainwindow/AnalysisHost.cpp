@@ -8,14 +8,6 @@
 #include <utility>
 
 namespace kilu {
-namespace {
-
-QString Utf8(std::string_view text)
-{
-    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-}  // namespace
 
 AnalysisHost::AnalysisHost(TMainForm& form, Prompter& prompter, std::function<LocalDateTime()> clock)
     : m_form(form), m_prompter(prompter), m_clock(std::move(clock))
@@ -24,20 +16,40 @@ AnalysisHost::AnalysisHost(TMainForm& form, Prompter& prompter, std::function<Lo
 
 // The search holds the event loop until the question opens, so a scheduled repaint would come
 // too late: the completion is painted through now.
-void AnalysisHost::paintBoard()
+void AnalysisHost::showCompletion()
 {
     m_form.PaintMainBoard();
     m_form.MainImg->repaint();
 }
 
-bool AnalysisHost::askYesNo(std::string_view question)
+bool AnalysisHost::ask(SearchQuestion question)
 {
-    return m_prompter.ask(Utf8(question), PromptIcon::Information);
+    switch (question) {
+    case SearchQuestion::SaveCompletion:
+        return m_prompter.ask(QStringLiteral("保存しますか？"), PromptIcon::Information);
+    case SearchQuestion::GoOn:
+        // Going on leaves this completion behind, and with it what the panel said about it.
+        if (!m_prompter.ask(QStringLiteral("解析を続けますか"), PromptIcon::Information))
+            return false;
+        m_form.SetPanelText(QString());
+        return true;
+    }
+    return false;
 }
 
-void AnalysisHost::setPanelText(std::string_view text)
+void AnalysisHost::saveDone(SaveOutcome outcome)
 {
-    m_form.SetPanelText(Utf8(text));
+    switch (outcome) {
+    case SaveOutcome::AlreadyStored:
+        m_form.SetPanelText(QStringLiteral("同形が保存されてますよ！"));
+        break;
+    case SaveOutcome::Failed:
+        m_form.SetPanelText(QStringLiteral("保存に失敗しちゃった！ ディスクを見てや"));
+        break;
+    case SaveOutcome::Saved:
+    case SaveOutcome::Declined:
+        break;
+    }
 }
 
 LocalDateTime AnalysisHost::now()

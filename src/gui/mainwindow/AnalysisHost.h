@@ -12,15 +12,15 @@ class Prompter;
 class TMainForm;
 
 // Paints each completion on MainImg at once (so it is on screen before its question opens),
-// asks through the window's prompter with the information icon, writes MsgPanel, and stamps
-// saves from the window's clock.
+// asks through the window's prompter with the information icon, tells in MsgPanel what became of
+// a save and clears it when the player goes on, and stamps saves from the window's clock.
 class AnalysisHost : public SearchHost {
   public:
     AnalysisHost(TMainForm& form, Prompter& prompter, std::function<LocalDateTime()> clock);
 
-    void paintBoard() override;
-    bool askYesNo(std::string_view question) override;
-    void setPanelText(std::string_view text) override;
+    void showCompletion() override;
+    bool ask(SearchQuestion question) override;
+    void saveDone(SaveOutcome outcome) override;
     LocalDateTime now() override;
 
   private:

@@ -4,7 +4,6 @@
 #include "platform/Cp932Text.h"
 #include "platform/Prompter.h"
 #include "platform/VisiblePlacement.h"
-#include "solver/Search.h"
 #include "files/ShapeFile.h"
 #include "dialogs/TUserDlg.h"
 #include "files/UserName.h"
@@ -31,24 +30,22 @@ void TMainForm::SaveCompletedBoard()
         SetPanelText(QStringLiteral("まだ完成してまへん！ ﾒﾒ"));
         return;
     }
-    const QString failed = QString::fromUtf8(SaveFailedText.data(), static_cast<qsizetype>(SaveFailedText.size()));
-    switch (CheckSameShapeDetailed(m_state)) {
-    case SameShapeResult::Stored:
+    // The same-shape scan comes before the question: a board stored already is not offered.
+    const auto confirm = [this] {
+        return m_prompter->ask(QStringLiteral("完成形保存しますか？"), PromptIcon::Question);
+    };
+    switch (SaveIfNew(m_state, m_clock, confirm)) {
+    case SaveOutcome::AlreadyStored:
         SetPanelText(QStringLiteral("同形が保存済みです"));
-        return;
-    case SameShapeResult::ReadError:
-        // The file could not be read through, so a duplicate cannot be ruled out: nothing is
-        // written, and the player is told the board was not stored.
-        SetPanelText(failed);
-        return;
-    case SameShapeResult::NotStored:
+        break;
+    case SaveOutcome::Failed:
+        // A board the player asked to keep and that did not reach the file must not pass for saved.
+        SetPanelText(QStringLiteral("保存に失敗しちゃった！ ディスクを見てや"));
+        break;
+    case SaveOutcome::Saved:
+    case SaveOutcome::Declined:
         break;
     }
-    if (!m_prompter->ask(QStringLiteral("完成形保存しますか？"), PromptIcon::Question))
-        return;
-    // A board the player asked to keep and that did not reach the file must not pass for saved.
-    if (!AppendShape(m_state, m_clock()))
-        SetPanelText(failed);
 }
 
 void TMainForm::EditUserName()

@@ -13,7 +13,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 using namespace kilu;
 
@@ -84,6 +86,23 @@ QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// A file that opens, claims at least a record's size, and fails to read: the loopback device's
+// link speed, which it does not have.
+constexpr const char* UnreadableFile = "/sys/class/net/lo/speed";
+
+bool OpensButCannotBeRead(const char* path)
+{
+    const int fd = ::open(path, O_RDONLY);
+    if (fd < 0)
+        return false;
+    struct stat info = {};
+    char byte = 0;
+    const bool fails = ::fstat(fd, &info) == 0 && S_ISREG(info.st_mode) && info.st_size >= ShapeRecordSize &&
+                       ::pread(fd, &byte, 1, 0) < 0;
+    ::close(fd);
+    return fails;
+}
+
 } // namespace
 
 class StoreTest : public QObject
@@ -104,6 +123,10 @@ class StoreTest : public QObject
     // Appends that cannot reach the disk report failure.
     void appendFailures_data();
     void appendFailures();
+    // SaveIfNew: the same-shape scan, then the question, then the append stamped from the clock;
+    // a board stored already, or a file that cannot be read through, is never asked about.
+    void saveIfNew_data();
+    void saveIfNew();
     // Two games appending to one file at once: every record whole, none lost, each writer's in order.
     void concurrentAppends();
     // An empty ProgramDir means the current directory.
@@ -280,6 +303,100 @@ void StoreTest::appendFailures()
     QCOMPARE(CheckSameShapeDetailed(state), SameShapeResult::NotStored);
     QVERIFY(!AppendShape(state, SavedAt));
     QVERIFY(!QFile::exists(dir.filePath("gone")));
+}
+
+void StoreTest::saveIfNew_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QByteArray>("key");
+    QTest::addColumn<QString>("file");    // what the shape file is before the save
+    QTest::addColumn<QString>("confirm"); // "-" for none, else the player's answer
+    QTest::addColumn<SaveOutcome>("outcome");
+    QTest::addColumn<bool>("asked");
+    QTest::addColumn<bool>("stamped"); // the clock was read, for the record
+    const auto row = [](const char* name, int kind, const char* key, const char* file, const char* confirm,
+                        SaveOutcome outcome, bool asked, bool stamped) {
+        QTest::newRow(name) << kind << QByteArray(key) << QString(file) << QString(confirm) << outcome << asked
+                            << stamped;
+    };
+    row("no file, no question", 6, "0601", "none", "-", SaveOutcome::Saved, false, true);
+    row("other records, Yes", 6, "0601", "other", "Yes", SaveOutcome::Saved, true, true);
+    row("other records, No", 6, "0601", "other", "No", SaveOutcome::Declined, true, false);
+    row("no file, No", 6, "0601", "none", "No", SaveOutcome::Declined, true, false);
+    row("stored as it is", 6, "0601", "identity", "Yes", SaveOutcome::AlreadyStored, false, false);
+    row("mirror stored under 4x15 start 6", 4, "0406", "mirror", "Yes", SaveOutcome::AlreadyStored, false, false);
+    row("mirror stored under 6x10 is new", 6, "0605", "mirror", "Yes", SaveOutcome::Saved, true, true);
+    row("read error on an open file", 6, "0601", "unreadable", "Yes", SaveOutcome::Failed, false, false);
+    row("folder missing", 6, "0601", "missing folder", "Yes", SaveOutcome::Failed, true, true);
+    row("folder write-protected", 6, "0601", "read-only folder", "Yes", SaveOutcome::Failed, true, true);
+}
+
+void StoreTest::saveIfNew()
+{
+    QFETCH(int, kind);
+    QFETCH(QByteArray, key);
+    QFETCH(QString, file);
+    QFETCH(QString, confirm);
+    QFETCH(SaveOutcome, outcome);
+    QFETCH(bool, asked);
+    QFETCH(bool, stamped);
+    QTemporaryDir dir;
+    GameState state = Game(kind, key.constData(), dir);
+    const QString path = ShapePath(state);
+    GameState other = state;
+    std::swap(other.Board[0], other.Board[1]);
+    const QByteArray others = RecordBytes(key.constData(), other, Turn::Identity);
+    if (file == "other")
+        WriteFile(path, others);
+    else if (file == "identity")
+        WriteFile(path, others + RecordBytes(key.constData(), state, Turn::Identity));
+    else if (file == "mirror")
+        WriteFile(path, others + RecordBytes(key.constData(), state, kind == 4 ? Turn::LeftRight : Turn::TopBottom));
+    else if (file == "missing folder")
+        state.ProgramDir.assign(dir.filePath("gone").toStdString());
+    else if (file == "unreadable") {
+        if (!OpensButCannotBeRead(UnreadableFile))
+            QSKIP("no file here that opens and then fails to read");
+        QVERIFY(QFile::link(UnreadableFile, path));
+    }
+    const QByteArray before = ReadFile(path);
+
+    int questions = 0, stamps = 0;
+    const std::function<LocalDateTime()> now = [&] {
+        ++stamps;
+        return SavedAt;
+    };
+    std::function<bool()> ask;
+    if (confirm != "-")
+        ask = [&] {
+            ++questions;
+            return confirm == "Yes";
+        };
+    SaveOutcome got;
+    if (file == "read-only folder") {
+        QVERIFY(::chmod(dir.path().toLocal8Bit().constData(), 0555) == 0);
+        const Unprivileged user;
+        if (!user.ready())
+            QSKIP("cannot drop root rights; file modes would be ignored");
+        got = SaveIfNew(state, now, ask);
+    } else {
+        got = SaveIfNew(state, now, ask);
+    }
+
+    QCOMPARE(got, outcome);
+    QCOMPARE(questions, asked ? 1 : 0);
+    QCOMPARE(stamps, stamped ? 1 : 0);
+    const QByteArray after = ReadFile(path);
+    if (outcome != SaveOutcome::Saved) {
+        QCOMPARE(after, before);
+        QVERIFY(!QFile::exists(dir.filePath("gone")));
+        return;
+    }
+    QCOMPARE(after.size(), before.size() + ShapeRecordSize);
+    QCOMPARE(after.left(before.size()), before);
+    QCOMPARE(after.mid(before.size() + 21, 5), key + '\0');
+    QCOMPARE(after.mid(before.size() + 26, 17), QByteArray("2024/03/07 09:05", 17));
+    QCOMPARE(after.mid(before.size() + 43), BoardBytes(state));
 }
 
 void StoreTest::concurrentAppends()

@@ -159,7 +159,14 @@ Reference ReferenceFor(const GameState& state)
     return out;
 }
 
-const std::vector<std::string> BothQuestions = {std::string(AskSaveText), std::string(AskContinueText)};
+// What the host hears at a completion: the two questions in order, with the save's outcome between
+// them when the player asked for one, and nothing else (no panel text: that is the host's own).
+using Calls = std::vector<std::string>;
+const Calls AskedOnly = {"ask SaveCompletion", "ask GoOn"};
+Calls SaveAnswered(const char* outcome)
+{
+    return {"ask SaveCompletion", std::string("saveDone ") + outcome, "ask GoOn"};
+}
 
 }  // namespace
 
@@ -176,12 +183,13 @@ class SearchTest : public QObject {
     // No at the continue question stops there: the board shows that completion, pieces all used.
     void stopLeavesCompletion_data();
     void stopLeavesCompletion();
-    // Yes to save stores the board under the analysis name; the same board again is refused.
+    // Yes to save stores the board under the analysis name and reports Saved; the same board again
+    // is refused as AlreadyStored.
     void saveThenSameShape();
     // The second half of every mirror pair is reported as already stored.
     void mirrorPairReportedSame_data();
     void mirrorPairReportedSame();
-    // A save that cannot reach the file says so, and the search still asks to go on.
+    // A save that cannot reach the file reports Failed, and the search still asks to go on.
     void failedSaveIsReported_data();
     void failedSaveIsReported();
     // No free piece covers the first empty cell: nothing is shown or asked.
@@ -235,12 +243,11 @@ void SearchTest::completionsInSearchOrder()
     QCOMPARE(counters.placements, reference.placements);
     QCOMPARE(counters.completions, reference.completions.size());
     for (const ScriptedSearchHost::Completion& completion : host.completions) {
-        QCOMPARE(completion.questions, BothQuestions);
-        QCOMPARE(completion.panelTexts, std::vector<std::string>{""});
+        QCOMPARE(completion.calls, AskedOnly);
         for (int p = 0; p < PieceCount; ++p)
             QCOMPARE(completion.pieceState[p], PieceUsed);
     }
-    QVERIFY(host.strayEvents.empty());
+    QVERIFY(host.strayCalls.empty());
     QCOMPARE(state.Board, before.Board);
     QCOMPARE(state.PieceState, before.PieceState);
     QCOMPARE(state.PlacementOrder, before.PlacementOrder);
@@ -316,8 +323,7 @@ void SearchTest::stopLeavesCompletion()
     Search(state, host, 0, 0);
 
     QCOMPARE(static_cast<int>(host.completions.size()), stopAt);
-    QCOMPARE(host.completions.back().questions, BothQuestions);
-    QVERIFY(host.completions.back().panelTexts.empty());
+    QCOMPARE(host.completions.back().calls, AskedOnly);
     QCOMPARE(Cells(state, state.Board), reference.completions[stopAt - 1]);
     QCOMPARE(state.Board, host.completions.back().board);
     for (int p = 0; p < PieceCount; ++p)
@@ -346,8 +352,7 @@ void SearchTest::saveThenSameShape()
     first.answers = {true, false};
     Search(state, first, 0, 0);
     QCOMPARE(first.completions.size(), std::size_t{1});
-    QCOMPARE(first.completions[0].questions, BothQuestions);
-    QVERIFY(first.completions[0].panelTexts.empty());
+    QCOMPARE(first.completions[0].calls, SaveAnswered("Saved"));
     QCOMPARE(state.SavedByAnalysis, true);
     QCOMPARE(QFileInfo(file).size(), ShapeRecordSize);
     const std::optional<ShapeRecord> record = ReadShapeRecord(file.toStdString(), 0);
@@ -358,8 +363,8 @@ void SearchTest::saveThenSameShape()
     QCOMPARE(FieldText(record->date.data(), 17), std::string("2024/03/09 07:05"));
     QVERIFY(std::equal(record->board.begin(), record->board.end(), first.completions[0].board.begin()));
 
-    // The analysis run again on the player's board: the stored board is refused, and going on
-    // clears the panel before the next completion.
+    // The analysis run again on the player's board: the stored board is refused, and the search
+    // goes on to the next completion.
     state = player;
     PrepareCandidates(state);
     ScriptedSearchHost second(state);
@@ -367,9 +372,8 @@ void SearchTest::saveThenSameShape()
     Search(state, second, 0, 0);
     QCOMPARE(second.completions.size(), std::size_t{2});
     QCOMPARE(second.completions[0].board, first.completions[0].board);
-    QCOMPARE(second.completions[0].panelTexts, (std::vector<std::string>{std::string(SameShapeStoredText), ""}));
-    QCOMPARE(second.completions[1].questions, BothQuestions);
-    QVERIFY(second.completions[1].panelTexts.empty());
+    QCOMPARE(second.completions[0].calls, SaveAnswered("AlreadyStored"));
+    QCOMPARE(second.completions[1].calls, AskedOnly);
     QCOMPARE(QFileInfo(file).size(), ShapeRecordSize);
     QCOMPARE(state.SearchStop, true);
 }
@@ -407,9 +411,8 @@ void SearchTest::mirrorPairReportedSame()
         const std::string mirror = Mirrored(painted[i], state.BoardWidth, state.BoardHeight, topBottom);
         const auto j = std::find(painted.begin(), painted.end(), mirror) - painted.begin();
         QVERIFY2(j < count && j != i, qPrintable(QString("completion %1 has no mirror offered").arg(i)));
-        const std::vector<std::string> expected =
-            j < i ? std::vector<std::string>{std::string(SameShapeStoredText), ""} : std::vector<std::string>{""};
-        QCOMPARE(host.completions[i].panelTexts, expected);
+        QCOMPARE(host.completions[i].saves,
+                 std::vector<SaveOutcome>{j < i ? SaveOutcome::AlreadyStored : SaveOutcome::Saved});
     }
     const std::optional<long long> records = CountShapeRecords(ShapeFilePath(state));
     QVERIFY(records);
@@ -440,9 +443,8 @@ void SearchTest::failedSaveIsReported()
     Search(state, host, 0, 0);
 
     QCOMPARE(host.completions.size(), std::size_t{2});
-    QCOMPARE(host.completions[0].questions, BothQuestions);
-    QCOMPARE(host.completions[0].panelTexts, (std::vector<std::string>{std::string(SaveFailedText), ""}));
-    QCOMPARE(host.completions[1].questions, BothQuestions);
+    QCOMPARE(host.completions[0].calls, SaveAnswered("Failed"));
+    QCOMPARE(host.completions[1].calls, AskedOnly);
     QCOMPARE(state.SavedByAnalysis, true);
     QCOMPARE(QFileInfo(dir.filePath("VIDER6_3.ANS")).isDir(), fileIsDirectory);
     QCOMPARE(QFileInfo::exists(dir.filePath("absent")), false);
@@ -459,7 +461,7 @@ void SearchTest::uncoverableFirstCellAsksNothing()
     SearchCounters counters;
     Search(state, host, 0, 0, &counters);
     QVERIFY(host.completions.empty());
-    QVERIFY(host.strayEvents.empty());
+    QVERIFY(host.strayCalls.empty());
     QCOMPARE(counters.placements, std::uint64_t{0});
     QCOMPARE(state.Board, before.Board);
     QCOMPARE(state.PieceState, before.PieceState);
@@ -526,7 +528,7 @@ void SearchTest::prepareCandidates()
         ScriptedSearchHost host(state);
         Search(state, host, 0, 0);
         QVERIFY(host.completions.empty());
-        QVERIFY(host.strayEvents.empty());
+        QVERIFY(host.strayCalls.empty());
         QCOMPARE(state.Board, before.Board);
         QCOMPARE(state.PlacedCount, before.PlacedCount);
     }

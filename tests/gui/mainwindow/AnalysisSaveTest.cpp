@@ -228,7 +228,7 @@ std::string_view NameOf(const GameState& state)
 
 QString SaveFailed()
 {
-    return QString::fromUtf8(SaveFailedText.data(), qsizetype(SaveFailedText.size()));
+    return QStringLiteral("保存に失敗しちゃった！ ディスクを見てや");
 }
 
 // Runs `drive` on the creator-name dialog once BtnUty has opened it; a dialog still open after five

@@ -4,7 +4,6 @@
 // on disk, for the completed-shape file and the settings file.
 #include "platform/Picture.h"
 #include "files/SettingsFile.h"
-#include "solver/Search.h"
 #include "browsers/TShowPat.h"
 #include "support/Unprivileged.h"
 #include "files/UserName.h"
@@ -68,7 +67,7 @@ QByteArray StoredRecords()
 
 QString SaveFailed()
 {
-    return QString::fromUtf8(SaveFailedText.data(), static_cast<qsizetype>(SaveFailedText.size()));
+    return QStringLiteral("保存に失敗しちゃった！ ディスクを見てや");
 }
 
 void WriteFile(const QString& path, const QByteArray& bytes)
