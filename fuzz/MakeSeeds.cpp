@@ -1,4 +1,5 @@
 // Writes the starting corpora of the fuzz targets, each file built with the game's own writers.
+#include "model/BoardOps.h"
 #include "FixedBoards.h"
 
 #include "files/AnswerFile.h"
@@ -55,13 +56,8 @@ void Append(Bytes& to, const std::array<std::uint8_t, N>& bytes)
 // The board flipped top to bottom or left to right, walls where they were.
 std::array<std::uint8_t, kilu::BoardSize> Mirrored(const kilu::GameState& state, bool topBottom)
 {
-    std::array<std::uint8_t, kilu::BoardSize> board = state.Board;
-    const int w = state.BoardWidth, h = state.BoardHeight, stride = state.BoardStride;
-    for (int c = 0; c < w; ++c)
-        for (int r = 0; r < h; ++r)
-            board[static_cast<std::size_t>(c * stride + r)] =
-                state.cell(topBottom ? c : w - 1 - c, topBottom ? h - 1 - r : r);
-    return board;
+    return kilu::MirroredBoard(state.Board, state.BoardWidth, state.BoardHeight,
+                               topBottom ? kilu::BoardMirror::TopBottom : kilu::BoardMirror::LeftRight);
 }
 
 kilu::ShapeRecord Saved(kilu::GameState state, std::string_view key, bool byAnalysis)

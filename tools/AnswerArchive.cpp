@@ -2,6 +2,7 @@
 #include "tools/AnswerArchive.h"
 
 #include "files/AnswerFile.h"
+#include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "tools/CompletionCollector.h"
@@ -19,19 +20,6 @@ void AddError(AnswerArchive& archive, const std::string& line)
 }
 
 }  // namespace
-
-std::array<std::uint8_t, BoardSize> MirrorBoard(const std::array<std::uint8_t, BoardSize>& board, int width, int height,
-                                                bool leftRight)
-{
-    std::array<std::uint8_t, BoardSize> out = board;
-    const int stride = height + 1;
-    for (int c = 0; c < width; ++c)
-        for (int r = 0; r < height; ++r) {
-            const int from = leftRight ? (width - 1 - c) * stride + r : c * stride + (height - 1 - r);
-            out[static_cast<std::size_t>(c * stride + r)] = board[static_cast<std::size_t>(from)];
-        }
-    return out;
-}
 
 AnswerArchive BuildAnswerArchive(int rectKind)
 {
@@ -61,7 +49,8 @@ AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts
             if (symmetric) {
                 // The mirror keeps X in place, so both boards of a pair come out of this start;
                 // the archive holds the one the search reaches first.
-                const auto mirror = MirrorBoard(done.Board, done.BoardWidth, done.BoardHeight, start.flipLeftRight);
+                const auto mirror = MirroredBoard(done.Board, done.BoardWidth, done.BoardHeight,
+                                                  start.flipLeftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
                 if (kept.count(mirror))
                     return;
                 kept.insert(done.Board);

@@ -35,8 +35,4 @@ AnswerArchive BuildAnswerArchive(int rectKind);
 // (PlaceStartX), so only the ranges may differ from the rectangle's own table.
 AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts);
 
-// The board with its cells mirrored left-right or top-bottom; the walls stay.
-std::array<std::uint8_t, BoardSize> MirrorBoard(const std::array<std::uint8_t, BoardSize>& board, int width, int height,
-                                                bool leftRight);
-
 }  // namespace kilu

@@ -43,7 +43,7 @@ void BM_StartUpToShown(benchmark::State& state)
         kilu::TMainForm form(prompter, 1u, dir.path());
         form.show();
         QApplication::processEvents();
-        benchmark::DoNotOptimize(form.state().PlayPhase);
+        benchmark::DoNotOptimize(form.game().state().PlayPhase);
     }
 }
 BENCHMARK(BM_StartUpToShown)->Unit(benchmark::kMillisecond);
@@ -57,18 +57,20 @@ void BM_DragStep(benchmark::State& state)
     kilu::TMainForm form(prompter, 1u, dir.path());
     form.show();
     QApplication::processEvents();
-    QTest::mouseClick(form.MainImg, Qt::LeftButton, {}, QPoint(67, 92));
-    QTest::mouseClick(form.ImgPice, Qt::LeftButton, {}, QPoint(15, 30 * 6 + 15));
-    QTest::mouseClick(form.MainImg, Qt::LeftButton, {}, QPoint(420, 240));
-    QTest::mouseClick(form.MainImg, Qt::LeftButton, {}, QPoint(420, 240));
-    if (form.state().PlayPhase != kilu::Phase::Moving) {
+    auto* board = form.findChild<kilu::Picture*>(QStringLiteral("MainImg"));
+    auto* palette = form.findChild<kilu::Picture*>(QStringLiteral("ImgPice"));
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(67, 92));
+    QTest::mouseClick(palette, Qt::LeftButton, {}, QPoint(15, 30 * 6 + 15));
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(420, 240));
+    QTest::mouseClick(board, Qt::LeftButton, {}, QPoint(420, 240));
+    if (!form.game().carrying()) {
         state.SkipWithError("the piece was not picked up");
         return;
     }
     const bool repaint = state.range(0) != 0;
     int step = 0;
     for (auto _ : state) {
-        Move(form.MainImg, QPoint(100 + step % 150, 60 + (step * 7) % 100));
+        Move(board, QPoint(100 + step % 150, 60 + (step * 7) % 100));
         if (repaint)
             QApplication::processEvents();
         ++step;

@@ -11,7 +11,6 @@ public:
     // Seeds from the clock.
     RandomSource();
     explicit RandomSource(std::uint32_t seed) : m_engine(seed) {}
-    void seed(std::uint32_t value) { m_engine.seed(value); }
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 
 private:

@@ -32,4 +32,21 @@ void TakePiece(GameState& state, int piece)
         }
 }
 
+std::array<std::uint8_t, BoardSize> MirroredBoard(const std::array<std::uint8_t, BoardSize>& board, int width,
+                                                  int height, BoardMirror mirror)
+{
+    std::array<std::uint8_t, BoardSize> out = board;
+    for (int c = 0; c < width; ++c)
+        for (int r = 0; r < height; ++r)
+            out[static_cast<std::size_t>(c * (height + 1) + r)] =
+                board[static_cast<std::size_t>(MirrorSourceIndex(mirror, c, r, width, height))];
+    return out;
+}
+
+void MirrorBoard(GameState& state, BoardMirror mirror)
+{
+    state.ScratchBoard = MirroredBoard(state.Board, state.BoardWidth, state.BoardHeight, mirror);
+    state.Board = state.ScratchBoard;
+}
+
 }  // namespace kilu

@@ -41,6 +41,13 @@ struct PixelRect {
     bool operator==(const PixelRect&) const = default;
 };
 
+// A pixel rectangle from computed edges; pictures are far smaller than 16 bits.
+constexpr PixelRect MakePixelRect(int left, int top, int right, int bottom)
+{
+    return {static_cast<std::int16_t>(left), static_cast<std::int16_t>(top), static_cast<std::int16_t>(right),
+            static_cast<std::int16_t>(bottom)};
+}
+
 struct ScreenPoint {
     std::int16_t x = 0, y = 0;
     bool operator==(const ScreenPoint&) const = default;

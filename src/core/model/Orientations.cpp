@@ -1,10 +1,12 @@
 // Orientation list of the twelve pentominoes and the tables derived per rectangle.
 #include "model/Orientations.h"
 
+#include <algorithm>
+
 namespace kilu {
 namespace {
 
-constexpr std::array<OrientShape, ShapeCount> kShapes{{
+constexpr std::array<OrientShape, ShapeCount> Shapes{{
     {PieceN, 0, {{{1, 0}, {2, 0}, {2, 1}, {3, 1}}}},
     {PieceN, 1, {{{1, -1}, {1, 0}, {2, -1}, {3, -1}}}},
     {PieceN, 2, {{{1, 0}, {2, -1}, {2, 0}, {3, -1}}}},
@@ -70,21 +72,21 @@ constexpr std::array<OrientShape, ShapeCount> kShapes{{
     {PieceX, 0, {{{1, -1}, {1, 0}, {1, 1}, {2, 0}}}},
 }};
 
-constexpr std::uint8_t kOrientMax[4][PieceCount] = {
+constexpr std::uint8_t OrientMaxTable[4][PieceCount] = {
     {3, 3, 3, 3, 3, 3, 7, 3, 3, 7, 0, 0},
     {7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 0, 0},
     {7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 1, 0},
     {7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 1, 0},
 };
 
-constexpr std::uint8_t kChooserRows[4][PieceCount] = {
+constexpr std::uint8_t ChooserRowsTable[4][PieceCount] = {
     {1, 1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1},
     {2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1},
     {2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1},
     {2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 0},
 };
 
-constexpr PixelRect kChooserBase[PaletteCount] = {
+constexpr PixelRect ChooserBaseTable[PaletteCount] = {
     {0, 0, 159, 0},     {0, 80, 159, 0},    {0, 160, 159, 0},   {0, 200, 159, 0},
     {0, 280, 159, 0},   {160, 0, 319, 0},   {160, 40, 319, 0},  {160, 120, 319, 0},
     {160, 160, 319, 0}, {160, 200, 319, 0}, {160, 280, 160, 0},
@@ -94,11 +96,11 @@ int KindRow(int rectKind) { return rectKind - 3; }
 
 }  // namespace
 
-const std::array<OrientShape, ShapeCount>& OrientationList() { return kShapes; }
+const std::array<OrientShape, ShapeCount>& OrientationList() { return Shapes; }
 
 const OrientShape* FindShape(int piece, int orientation)
 {
-    for (const OrientShape& shape : kShapes)
+    for (const OrientShape& shape : Shapes)
         if (shape.piece == piece && shape.orientation == orientation)
             return &shape;
     return nullptr;
@@ -108,7 +110,7 @@ std::array<std::uint8_t, PieceCount> OrientMaxFor(int rectKind)
 {
     std::array<std::uint8_t, PieceCount> out{};
     for (int k = 0; k < PieceCount; ++k)
-        out[k] = kOrientMax[KindRow(rectKind)][k];
+        out[k] = OrientMaxTable[KindRow(rectKind)][k];
     return out;
 }
 
@@ -116,7 +118,7 @@ std::array<std::uint8_t, PieceCount> ChooserRowsFor(int rectKind)
 {
     std::array<std::uint8_t, PieceCount> out{};
     for (int k = 0; k < PieceCount; ++k)
-        out[k] = kChooserRows[KindRow(rectKind)][k];
+        out[k] = ChooserRowsTable[KindRow(rectKind)][k];
     return out;
 }
 
@@ -125,7 +127,7 @@ OrientTable BuildOrientTable(int rectKind)
     const int stride = rectKind + 1;
     const auto maxima = OrientMaxFor(rectKind);
     OrientTable table{};
-    for (const OrientShape& shape : kShapes) {
+    for (const OrientShape& shape : Shapes) {
         if (shape.orientation > maxima[shape.piece])
             continue;
         for (int k = 0; k < 4; ++k)
@@ -135,6 +137,17 @@ OrientTable BuildOrientTable(int rectKind)
     return table;
 }
 
-PixelRect ChooserSourceBase(int piece) { return kChooserBase[piece]; }
+ShapeBox BoxOf(const OrientShape& shape)
+{
+    int minRow = 0, maxRow = 0, maxColumn = 0;
+    for (const CellStep& step : shape.cells) {
+        minRow = std::min<int>(minRow, step.dr);
+        maxRow = std::max<int>(maxRow, step.dr);
+        maxColumn = std::max<int>(maxColumn, step.dc);
+    }
+    return {maxColumn + 1, maxRow - minRow + 1, -minRow};
+}
+
+PixelRect ChooserSourceBase(int piece) { return ChooserBaseTable[piece]; }
 
 }  // namespace kilu

@@ -21,6 +21,12 @@ struct OrientShape {
 
 inline constexpr int ShapeCount = 63;
 
+// The smallest box around an orientation's five cells: the anchor lies in column 0, on `anchorRow`.
+struct ShapeBox {
+    int columns, rows, anchorRow;
+};
+ShapeBox BoxOf(const OrientShape& shape);
+
 // Every orientation of every piece, in piece then orientation order.
 const std::array<OrientShape, ShapeCount>& OrientationList();
 

@@ -6,7 +6,7 @@
 namespace kilu {
 namespace {
 
-constexpr RectConfig kConfigs[4] = {
+constexpr RectConfig Configs[4] = {
     {3, 20, 3, 4, {30, 30, 529, 104}, "BKILU320.DAT", "完成形閲覧 KILU3*20", "全解答閲覧 KILU3*20", 40, 560, 185, 145},
     {4, 15, 4, 5, {30, 30, 404, 129}, "BKILU415.DAT", "完成形閲覧 KILU4*15", "全解答閲覧 KILU4*15", 40, 435, 210, 170},
     {5, 12, 5, 6, {30, 30, 329, 154}, "BKILU512.DAT", "完成形閲覧 KILU5*12", "全解答閲覧 KILU5*12", 80, 360, 225, 185},
@@ -19,7 +19,7 @@ const RectConfig* FindRectConfig(int rectKind)
 {
     if (rectKind < 3 || rectKind > 6)
         return nullptr;
-    return &kConfigs[rectKind - 3];
+    return &Configs[rectKind - 3];
 }
 
 std::array<std::uint8_t, BoardSize> BoardTemplate(const RectConfig& config)

@@ -8,7 +8,7 @@ namespace {
 
 constexpr bool L = true, T = true, n = false;
 
-constexpr StartCell kStarts[] = {
+constexpr StartCell AllStarts[] = {
     {3, 1, 2, 1, {5, 8, 9, 10, 13}, "0301", "", 0, 1, "(1-2)", n, T},
     {3, 2, 3, 1, {9, 12, 13, 14, 17}, "0302", "", 0, 0, "", n, T},
     {3, 3, 4, 1, {13, 16, 17, 18, 21}, "0303", "", 0, 0, "", n, T},
@@ -41,7 +41,7 @@ constexpr StartCell kStarts[] = {
     {6, 7, 4, 2, {23, 29, 30, 31, 37}, "0607", "VIDER6_7.ANS", 2002, 2338, "(2003-2339)", n, n},
 };
 
-constexpr std::size_t kFirstOfKind[5] = {0, 8, 14, 23, 30};
+constexpr std::size_t FirstOfKind[5] = {0, 8, 14, 23, 30};
 
 }  // namespace
 
@@ -49,8 +49,8 @@ std::span<const StartCell> StartCellsOf(int rectKind)
 {
     if (rectKind < 3 || rectKind > 6)
         return {};
-    const std::size_t first = kFirstOfKind[rectKind - 3];
-    return std::span<const StartCell>(kStarts + first, kFirstOfKind[rectKind - 2] - first);
+    const std::size_t first = FirstOfKind[rectKind - 3];
+    return std::span<const StartCell>(AllStarts + first, FirstOfKind[rectKind - 2] - first);
 }
 
 const StartCell* FindStartCell(int rectKind, int position)

@@ -1,6 +1,8 @@
 // The record browsers' frame, board picture, scroll bar and close button.
 #include "browsers/RecordBrowser.h"
 
+#include "draw/Colours.h"
+
 #include "platform/ArrowKeyStepper.h"
 #include "draw/BoardPainter.h"
 #include "platform/Canvas.h"
@@ -15,7 +17,6 @@
 namespace kilu {
 namespace {
 
-const QColor Silver(192, 192, 192);
 
 }  // namespace
 
@@ -46,7 +47,7 @@ Picture* RecordBrowser::AddPicture(const char* objectName, QSize size, QPoint to
     m_picture->move(m_scale(topLeft.x()), m_scale(topLeft.y()));
     FillRect(m_picture->image(),
              PixelRect{0, 0, static_cast<std::int16_t>(m_width * 25 - 1), static_cast<std::int16_t>(m_height * 25 - 1)},
-             Silver);
+             LightGrey);
     return m_picture;
 }
 

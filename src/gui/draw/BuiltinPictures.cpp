@@ -4,7 +4,9 @@
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "draw/Colours.h"
 #include "platform/Canvas.h"
+#include "platform/MinchoFont.h"
 
 #include <QFont>
 #include <QPainter>
@@ -15,6 +17,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <numbers>
 #include <string_view>
 
 namespace kilu {
@@ -23,7 +26,6 @@ namespace {
 // The 16-colour display palette, as far as the pictures use it.
 const QColor Black(0, 0, 0);
 const QColor White(255, 255, 255);
-const QColor LightGrey(192, 192, 192);
 const QColor DarkGrey(128, 128, 128);
 const QColor Red(255, 0, 0);
 const QColor Yellow(255, 255, 0);
@@ -105,9 +107,7 @@ void DrawStartBoard(QImage& img, int x0, int y0, int rectKind)
 // Black pixels of one character of the Mincho title, cropped to its ink.
 QImage TitleGlyph(QChar ch, int maxHeight)
 {
-    QFont font;
-    font.setFamilies({QStringLiteral("MS Mincho"), QStringLiteral("IPAexMincho"), QStringLiteral("IPAMincho"),
-                      QStringLiteral("Noto Serif CJK JP")});
+    QFont font = MinchoFont(maxHeight + 2);
     font.setStyleStrategy(QFont::NoAntialias);
     for (int size = maxHeight + 2; size >= 6; --size) {
         font.setPixelSize(size);
@@ -193,18 +193,13 @@ struct ShapeCells {
 
 ShapeCells CellsOf(const OrientShape& shape)
 {
-    int minRow = 0, maxRow = 0, maxColumn = 0;
-    for (const CellStep& step : shape.cells) {
-        minRow = std::min<int>(minRow, step.dr);
-        maxRow = std::max<int>(maxRow, step.dr);
-        maxColumn = std::max<int>(maxColumn, step.dc);
-    }
+    const ShapeBox box = BoxOf(shape);
     ShapeCells out;
-    out.columns = maxColumn + 1;
-    out.rows = maxRow - minRow + 1;
-    out.cells[0] = QPoint(0, -minRow);
+    out.columns = box.columns;
+    out.rows = box.rows;
+    out.cells[0] = QPoint(0, box.anchorRow);
     for (std::size_t k = 0; k < shape.cells.size(); ++k)
-        out.cells[k + 1] = QPoint(shape.cells[k].dc, shape.cells[k].dr - minRow);
+        out.cells[k + 1] = QPoint(shape.cells[k].dc, shape.cells[k].dr + box.anchorRow);
     return out;
 }
 
@@ -452,11 +447,11 @@ QImage Snake()
     QPainterPath body;
     const double centre = 13.5;
     constexpr double Turns = 1.85;
-    const double end = Turns * 2 * M_PI;
+    const double end = Turns * 2 * std::numbers::pi;
     QPointF head;
     for (int k = 0; k <= 120; ++k) {
         const double t = end * k / 120.0;
-        const double radius = 1.0 + 4.7 * t / (2 * M_PI);
+        const double radius = 1.0 + 4.7 * t / (2 * std::numbers::pi);
         const QPointF p(centre + radius * std::cos(t), centre - radius * std::sin(t));
         if (k == 0)
             body.moveTo(p);

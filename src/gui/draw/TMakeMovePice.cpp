@@ -42,15 +42,7 @@ void TMakeMovePice::MakePice(const GameState& state)
     }
 
     // Cells relative to the anchor; the anchor is always in column 0, possibly below other rows.
-    int minRow = 0, maxRow = 0, maxColumn = 0;
-    for (const CellStep& step : shape->cells) {
-        minRow = std::min<int>(minRow, step.dr);
-        maxRow = std::max<int>(maxRow, step.dr);
-        maxColumn = std::max<int>(maxColumn, step.dc);
-    }
-    const int columns = maxColumn + 1;
-    const int rows = maxRow - minRow + 1;
-    const int anchorRow = -minRow;
+    const auto [columns, rows, anchorRow] = BoxOf(*shape);
 
     const int left = (5 - columns) * Pitch / 2;
     const int top = (5 - rows) * Pitch / 2;

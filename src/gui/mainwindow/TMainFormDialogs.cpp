@@ -1,76 +1,55 @@
-// The rectangle dialog, the About box and the help viewer, opened from the main window.
+// The rectangle dialog, the creator-name dialog, the About box and the help viewer.
 #include "mainwindow/TMainForm.h"
 
-#include "model/RectConfig.h"
-#include "platform/Canvas.h"
-#include "platform/Picture.h"
-#include "platform/Prompter.h"
-#include "platform/VisiblePlacement.h"
-#include "help/HelpWindow.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TRectDlg.h"
+#include "dialogs/TUserDlg.h"
+#include "help/HelpWindow.h"
+#include "platform/Cp932Text.h"
+#include "platform/Prompter.h"
+#include "platform/ScreenPoints.h"
+#include "platform/VisiblePlacement.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
-#include <QPushButton>
-
-#include <algorithm>
+#include <QLineEdit>
 
 namespace kilu {
-namespace {
-
-ScreenPoint ToScreenPoint(QPoint point)
-{
-    return ScreenPoint{static_cast<std::int16_t>(std::clamp(point.x(), -32768, 32767)),
-                       static_cast<std::int16_t>(std::clamp(point.y(), -32768, 32767))};
-}
-
-}  // namespace
 
 void TMainForm::ChoiceRect()
 {
-    if (ShapeBrowserOpen) {
-        ShapeBrowserOpen = false;
-        CloseShapeBrowser();
-    }
-    if (AnswerBrowserOpen) {
-        AnswerBrowserOpen = false;
-        CloseAnswerBrowser();
-    }
     TRectDlg dialog(this);
-    MoveVisibly(dialog, m_state.Positions.rectDlg, DialogPositions{}.rectDlg);
-    dialog.SelectRectKind(m_state.RectKind);
+    DialogPositions& positions = m_game.state().Positions;
+    MoveVisibly(dialog, positions.rectDlg, DialogPositions{}.rectDlg);
+    dialog.SelectRectKind(m_game.state().RectKind);
     connect(&dialog, &TRectDlg::rectangleConfirmed, this, [this](int rectKind, QPoint topLeft) {
-        ApplyRectangle(rectKind);
-        m_state.Positions.rectDlg = ToScreenPoint(topLeft);
+        m_game.applyRectangle(rectKind);
+        m_game.state().Positions.rectDlg = ToScreenPoint(topLeft);
     });
     dialog.exec();
-    MirrBtn->hide();
+    m_game.rectangleDialogClosed();
 }
 
-// A confirmed rectangle starts a new game at once, also on the same rectangle and with pieces on
-// the board.
-void TMainForm::ApplyRectangle(int rectKind)
+void TMainForm::EditUserName()
 {
-    if (FindRectConfig(rectKind))
-        m_state.RectKind = static_cast<std::int16_t>(rectKind);
-    // Remains of a longer board must not show beside a shorter one.
-    FillRect(MainImg->image(), ClearRect, Qt::white);
-    RefreshMainImg(ClearRect);
-    SetUpRectangle(m_state);
-    IntVect();
-    ResetPalette();
-    m_state.PlayPhase = Phase::StartCell;
-    SetPanelText(QStringLiteral("駒Ｘを置く位置を＊から選択"));
+    TUserDlg dialog(this);
+    DialogPositions& positions = m_game.state().Positions;
+    MoveVisibly(dialog, positions.userDlg, DialogPositions{}.userDlg);
+    dialog.EditUser->setText(FromCp932(m_game.state().userNameBytes()));
+    dialog.exec();
+    if (const auto& choice = dialog.choice()) {
+        m_game.setUserName(ToCp932(choice->name));
+        positions.userDlg = ToScreenPoint(choice->corner);
+    }
 }
 
 void TMainForm::ShowAboutBox()
 {
     TAboutBox box(this);
-    MoveVisibly(box, m_state.Positions.aboutDlg, DialogPositions{}.aboutDlg);
+    MoveVisibly(box, m_game.state().Positions.aboutDlg, DialogPositions{}.aboutDlg);
     connect(&box, &TAboutBox::confirmed, this,
-            [this](QPoint topLeft) { m_state.Positions.aboutDlg = ToScreenPoint(topLeft); });
+            [this](QPoint topLeft) { m_game.state().Positions.aboutDlg = ToScreenPoint(topLeft); });
     box.exec();
 }
 
@@ -78,7 +57,7 @@ QString TMainForm::HelpFilePath() const
 {
     const QString name = QString::fromLatin1(HelpFileName);
     for (const QString& dir :
-         {QCoreApplication::applicationDirPath(), QString::fromStdString(m_state.ProgramDir.str())}) {
+         {QCoreApplication::applicationDirPath(), QString::fromStdString(m_game.state().ProgramDir.str())}) {
         const QFileInfo file(QDir(dir), name);
         if (file.isFile())
             return file.absoluteFilePath();

@@ -2,6 +2,7 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BuiltinPictures.h"
+#include "draw/Colours.h"
 #include "platform/Picture.h"
 #include "platform/MinchoFont.h"
 
@@ -18,7 +19,6 @@
 namespace kilu {
 namespace {
 
-const QColor ButtonFace(192, 192, 192);
 
 void Paint(QWidget* widget, QColor ground)
 {
@@ -32,12 +32,8 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, c
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    const QImage normal = MakeGlyph(glyph);
-    QIcon icon;
-    icon.addPixmap(QPixmap::fromImage(normal), QIcon::Normal);
-    icon.addPixmap(QPixmap::fromImage(MakeDisabledGlyph(glyph)), QIcon::Disabled);
-    button->setIcon(icon);
-    button->setIconSize(normal.size().boundedTo(QSize(28, 28)));
+    button->setIcon(MakeGlyphIcon(glyph));
+    button->setIconSize(MakeGlyph(glyph).size().boundedTo(QSize(28, 28)));
     button->setToolTip(hint);
     button->setGeometry(x, y, 32, 32);
     // Like the old speed buttons: a click never takes the keyboard focus from the window.
@@ -65,7 +61,7 @@ void TMainForm::BuildControls()
     PanelPice->setFrameStyle(QFrame::Panel | QFrame::Raised);
     PanelPice->setLineWidth(1);
     PanelPice->setGeometry(598, 0, 34, 332);
-    Paint(PanelPice, ButtonFace);
+    Paint(PanelPice, LightGrey);
 
     ImgPice = new Picture(MakePalettePicture(), PanelPice);
     ImgPice->setObjectName(QStringLiteral("ImgPice"));
@@ -76,7 +72,7 @@ void TMainForm::BuildControls()
     PanelSub->setFrameStyle(QFrame::NoFrame);
     PanelSub->setGeometry(0, 332, 632, 36);
     PanelSub->setFont(MinchoFont(19));
-    Paint(PanelSub, ButtonFace);
+    Paint(PanelSub, LightGrey);
 
     MsgPanel = new QLabel(PanelSub);
     MsgPanel->setObjectName(QStringLiteral("MsgPanel"));
@@ -135,32 +131,31 @@ void TMainForm::BuildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    const auto item = [this](QMenu* menu, QAction*& action, const char* name, const QString& caption,
-                             void (TMainForm::*handler)()) {
-        action = menu->addAction(caption);
+    const auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TMainForm::*handler)()) {
+        QAction* action = menu->addAction(caption);
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
 
     QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    item(file, mnuSave, "mnuSave", QStringLiteral("完成形保存(&S)..."), &TMainForm::mnuSaveClick);
+    item(file, "mnuSave", QStringLiteral("完成形保存(&S)..."), &TMainForm::mnuSaveClick);
     file->addSeparator();
-    item(file, mnuQuit, "mnuQuit", QStringLiteral("終了(&X)"), &TMainForm::mnuQuitClick);
+    item(file, "mnuQuit", QStringLiteral("終了(&X)"), &TMainForm::mnuQuitClick);
 
     QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
-    item(view, mnuEturan, "mnuEturan", QStringLiteral("完成形閲覧(&L)..."), &TMainForm::mnuEturanClick);
+    item(view, "mnuEturan", QStringLiteral("完成形閲覧(&L)..."), &TMainForm::mnuEturanClick);
     view->addSeparator();
-    item(view, mnuNew, "mnuNew", QStringLiteral("盤のクリア(&C)..."), &TMainForm::mnuNewClick);
+    item(view, "mnuNew", QStringLiteral("盤のクリア(&C)..."), &TMainForm::mnuNewClick);
 
     QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
-    item(options, mnuRect, "mnuRect", QStringLiteral("長方形選択(&R)..."), &TMainForm::mnuRectClick);
-    item(options, mnuUser, "mnuUser", QStringLiteral("ユーザー名変更(&N)..."), &TMainForm::mnuUserClick);
+    item(options, "mnuRect", QStringLiteral("長方形選択(&R)..."), &TMainForm::mnuRectClick);
+    item(options, "mnuUser", QStringLiteral("ユーザー名変更(&N)..."), &TMainForm::mnuUserClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     // The F1 is part of the caption only; no key is bound to the item.
-    item(help, mnuMokuji, "mnuMokuji", QStringLiteral("目次(&C)...             F1"), &TMainForm::mnuMokujiClick);
+    item(help, "mnuMokuji", QStringLiteral("目次(&C)...             F1"), &TMainForm::mnuMokujiClick);
     help->addSeparator();
-    item(help, mnuAbort, "mnuAbort", QStringLiteral("バージョン情報(&A)..."), &TMainForm::mnuAbortClick);
+    item(help, "mnuAbort", QStringLiteral("バージョン情報(&A)..."), &TMainForm::mnuAbortClick);
 }
 
 }  // namespace kilu

@@ -14,13 +14,6 @@ Picture::Picture(const QImage& image, QWidget* parent) : QWidget(parent), m_imag
     setMouseTracking(true);
 }
 
-void Picture::setImage(const QImage& image)
-{
-    m_image = image;
-    setFixedSize(m_image.size());
-    update();
-}
-
 void Picture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);

@@ -13,7 +13,6 @@ public:
 
     QImage& image() { return m_image; }
     const QImage& image() const { return m_image; }
-    void setImage(const QImage& image);
     // Call after drawing into image(): schedules a repaint from the bitmap.
     void refresh() { update(); }
 

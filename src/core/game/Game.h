@@ -1,0 +1,107 @@
+// The rules of play on the game in progress: phases, the X start cell, choosing, placing, carrying,
+// removing, taking back, the mirror, the commands' guards, saving, the analysis and the remarks.
+#pragma once
+
+#include "files/LocalDateTime.h"
+#include "files/SettingsFile.h"
+#include "game/GameView.h"
+#include "game/RandomSource.h"
+#include "model/GameState.h"
+
+#include <cstdint>
+#include <functional>
+#include <optional>
+#include <string_view>
+
+namespace kilu {
+
+// Where a press on the board picture landed, as the window's layout maps it.
+struct BoardPress {
+    int column = -1, row = -1;  // the board cell under the press; -1 outside the board
+    int orientation = -1;       // the chooser icon under the press; -1 outside the icons shown
+};
+
+// What the window is to do with a browser after its command.
+enum class BrowserStep : std::uint8_t { Nothing, Open, Close };
+
+struct BrowseDecision {
+    BrowserStep step = BrowserStep::Nothing;
+    long long records = 0;    // Open of the shape browser: the records in the shape file
+    bool hasAnswers = false;  // Open of the answer browser: the start cell owns answers
+};
+
+class Game {
+  public:
+    // `clock` stamps saved boards; `randomSeed` fixes the remarks (tests), else the clock seeds them.
+    Game(GameView& view, std::function<LocalDateTime()> clock, std::optional<std::uint32_t> randomSeed);
+
+    const GameState& state() const { return m_state; }
+    // For the window's own fields of the record (dialog positions) and for tests that set up a game.
+    GameState& state() { return m_state; }
+    void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
+
+    // Start-up (the game's part of FormCreate): the program directory, what the settings file holds, the 6x10 rectangle, and the
+    // question for the X start cell.
+    void start(std::string_view programDir, const Settings& settings);
+    // What the settings file keeps of the game at the end.
+    Settings settingsToKeep() const;
+
+    // The board picture and the palette.
+    void boardPressed(const BoardPress& press);
+    // The right button on the board picture: the piece in hand goes back.
+    void boardCancelled();
+    bool carrying() const { return m_state.PlayPhase == Phase::Moving; }
+    // A press on palette cell `piece`; false when it does nothing (then no release is expected).
+    bool palettePressed(int piece);
+    void paletteReleased();
+
+    // Commands of the tool bar and menus.
+    void NewSet();
+    // The rectangle command: true when the dialog is to open (both browsers are closed first).
+    bool beginChooseRectangle();
+    // The rectangle dialog's OK: a new game on `rectKind` (3..6; any other keeps the rectangle).
+    void applyRectangle(int rectKind);
+    // The rectangle dialog closed by either button.
+    void rectangleDialogClosed();
+    void mirror();
+    bool mirrorOffered() const { return m_mirrorOffered; }
+    // The quit button's question; true when the window is to close.
+    bool confirmQuit();
+    void UndoLastPiece();
+    // The analysis command (BtnAuto).
+    void analyse();
+    // The save command (BtnSave).
+    void saveBoard();
+    BrowseDecision browseShapes(bool browserOpen);
+    BrowseDecision browseAnswers(bool browserOpen);
+    // The creator-name and About commands: true when the phase lets their dialog open, after
+    // emptying the message panel.
+    bool beginDialogCommand();
+    // The creator-name dialog's OK with the typed name in code page 932.
+    void setUserName(std::string_view cp932Name);
+
+    // The rule steps the commands above are made of.
+    bool PlaceSelected(int anchor);
+    void RemoveSelected();
+    void ShowPieceFree();
+    void ResetPalette();
+
+  private:
+    bool gameUnderWay() const;
+    void placeStartX(int column, int row);
+    void takeFromBoard(int column, int row);
+    void placeAtCell(int anchor);
+    void chooserClick(int orientation);
+    void dropSelection();
+    void showRemark();
+    void newGame();
+    void runAnalysis();
+
+    GameState m_state;
+    GameView& m_view;
+    std::function<LocalDateTime()> m_clock;
+    RandomSource m_random;
+    bool m_mirrorOffered = false;
+};
+
+}  // namespace kilu

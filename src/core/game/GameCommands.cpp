@@ -1,0 +1,195 @@
+// Start-up, the commands of the tool bar and menus with their phase guards, and the mirror.
+#include "game/Game.h"
+
+#include "files/AnswerFile.h"
+#include "files/ShapeFile.h"
+#include "files/UserName.h"
+#include "game/GameTexts.h"
+#include "model/BoardOps.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+
+#include <filesystem>
+#include <system_error>
+
+namespace kilu {
+namespace {
+
+// Whether the chosen start cell owns records in the archive; the 3x20 starts but the first do not,
+// and their range would only point at another start's answers.
+bool StartHasAnswers(const GameState& state)
+{
+    const int position = (state.AnswerKey[2] - '0') * 10 + (state.AnswerKey[3] - '0');
+    const StartCell* start = FindStartCell(state.RectKind, position);
+    return start && HasOwnAnswers(*start);
+}
+
+}  // namespace
+
+Game::Game(GameView& view, std::function<LocalDateTime()> clock, std::optional<std::uint32_t> randomSeed)
+    : m_view(view), m_clock(std::move(clock)), m_random(randomSeed ? RandomSource(*randomSeed) : RandomSource())
+{
+}
+
+void Game::start(std::string_view programDir, const Settings& settings)
+{
+    m_state.ProgramDir.assign(programDir);
+    m_state.Positions = settings.positions;
+    m_state.UserName = settings.userName;
+    m_state.SelectedPiece = NoPiece;
+    m_state.SelectedOrientation = NoPiece;
+    m_state.ChooserPiece = NoPiece;
+    m_state.RectKind = 6;
+    SetUpRectangle(m_state);
+    m_state.CanFlipLeftRight = false;
+    m_state.CanFlipTopBottom = false;
+    m_mirrorOffered = false;
+    m_state.PlayPhase = Phase::StartCell;
+    // Nothing is drawn: the built-in pictures already show the empty 6x10 board, chooser and palette.
+    m_view.message(texts::ChooseStartFirst);
+}
+
+Settings Game::settingsToKeep() const
+{
+    Settings settings;
+    settings.positions = m_state.Positions;
+    settings.userName = m_state.UserName;
+    return settings;
+}
+
+// The phases in which the take-back, save, browse, creator-name and about commands act.
+bool Game::gameUnderWay() const
+{
+    return m_state.PlayPhase != Phase::StartCell && m_state.PlayPhase != Phase::Moving;
+}
+
+// A fresh game on the current rectangle, waiting for the X start cell.
+void Game::newGame()
+{
+    SetUpRectangle(m_state);
+    m_view.emptyBoardShown();
+    ResetPalette();
+    m_state.PlayPhase = Phase::StartCell;
+    m_view.message(texts::ChooseStart);
+}
+
+void Game::NewSet()
+{
+    if (m_state.PlayPhase != Phase::PickPiece)
+        return;
+    if (!m_view.ask(Question::ClearBoard))
+        return;
+    m_view.browsersClosed();
+    m_mirrorOffered = false;
+    m_view.mirrorWithdrawn();
+    newGame();
+}
+
+bool Game::beginChooseRectangle()
+{
+    if (m_state.PlayPhase != Phase::StartCell && m_state.PlayPhase != Phase::PickPiece)
+        return false;
+    m_view.browsersClosed();
+    return true;
+}
+
+// A confirmed rectangle starts a new game at once, also on the same rectangle and with pieces on
+// the board.
+void Game::applyRectangle(int rectKind)
+{
+    if (FindRectConfig(rectKind))
+        m_state.RectKind = static_cast<std::int16_t>(rectKind);
+    // Remains of a longer board must not show beside a shorter one.
+    m_view.boardAreaCleared();
+    newGame();
+}
+
+void Game::rectangleDialogClosed()
+{
+    m_mirrorOffered = false;
+    m_view.mirrorWithdrawn();
+}
+
+// Mirrors the rectangle's cells through ScratchBoard, so every cell reads the old board.
+void Game::mirror()
+{
+    if (!m_mirrorOffered)
+        return;
+    const bool leftRight = m_state.CanFlipLeftRight;
+    if (!leftRight && !m_state.CanFlipTopBottom)
+        return;
+    MirrorBoard(m_state, leftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
+    m_view.boardChanged();
+}
+
+bool Game::confirmQuit()
+{
+    return m_view.ask(Question::Quit);
+}
+
+void Game::saveBoard()
+{
+    if (!gameUnderWay())
+        return;
+    m_view.beep();
+    if (m_state.PlacedCount < PaletteCount) {
+        m_view.beep();
+        m_view.message(texts::NotComplete);
+        return;
+    }
+    const SaveOutcome outcome = SaveIfNew(m_state, m_clock, [this] { return m_view.ask(Question::SaveBoard); });
+    if (outcome == SaveOutcome::AlreadyStored)
+        m_view.message(texts::BoardStoredAlready);
+    else if (outcome == SaveOutcome::Failed)
+        // A read error leaves a duplicate possible, so nothing was written; a board the player asked
+        // to keep and that did not reach the file must not pass for saved either.
+        m_view.message(texts::SaveFailed);
+}
+
+BrowseDecision Game::browseShapes(bool browserOpen)
+{
+    if (!gameUnderWay())
+        return {};
+    m_view.message("");
+    if (browserOpen)
+        return {BrowserStep::Close};
+    // An empty file has no board to show, so it counts as nothing saved.
+    const std::optional<long long> count = CountShapeRecords(ShapeFilePath(m_state));
+    if (!count || *count <= 0) {
+        m_view.message(texts::NothingSaved);
+        return {};
+    }
+    return {BrowserStep::Open, *count};
+}
+
+BrowseDecision Game::browseAnswers(bool browserOpen)
+{
+    if (!gameUnderWay())
+        return {};
+    m_view.message("");
+    if (browserOpen)
+        return {BrowserStep::Close};
+    std::error_code error;
+    const std::filesystem::path file = AnswerFilePath(m_state);
+    if (!std::filesystem::exists(file, error) || std::filesystem::is_directory(file, error)) {
+        m_view.beep();
+        m_view.message(texts::NoAnswerFile);
+        return {};
+    }
+    return {BrowserStep::Open, 0, StartHasAnswers(m_state)};
+}
+
+bool Game::beginDialogCommand()
+{
+    if (!gameUnderWay())
+        return false;
+    m_view.message("");
+    return true;
+}
+
+void Game::setUserName(std::string_view cp932Name)
+{
+    m_state.UserName = MakeUserName(cp932Name);
+}
+
+}  // namespace kilu

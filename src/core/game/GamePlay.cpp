@@ -1,0 +1,271 @@
+// Presses on the board and the palette: the X start cell, choosing a piece and an orientation,
+// placing, carrying and dropping, removing, taking back.
+#include "game/Game.h"
+
+#include "game/GameTexts.h"
+#include "game/Quips.h"
+#include "model/BoardOps.h"
+#include "model/StartCells.h"
+
+namespace kilu {
+
+void Game::boardPressed(const BoardPress& press)
+{
+    m_view.message("");
+    const bool onBoard = press.column >= 0 && press.row >= 0;
+    switch (m_state.PlayPhase) {
+    case Phase::StartCell:
+        if (onBoard)
+            placeStartX(press.column, press.row);
+        break;
+    case Phase::PickPiece:
+        if (onBoard)
+            takeFromBoard(press.column, press.row);
+        break;
+    case Phase::PickOrient:
+        chooserClick(press.orientation);
+        break;
+    case Phase::OrientChosen:
+        if (onBoard)
+            placeAtCell(CellIndex(m_state, press.column, press.row));
+        else
+            chooserClick(press.orientation);
+        break;
+    case Phase::Moving:
+        if (onBoard)
+            placeAtCell(CellIndex(m_state, press.column, press.row));
+        break;
+    }
+}
+
+void Game::boardCancelled()
+{
+    m_view.message("");
+    const Phase phase = m_state.PlayPhase;
+    if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
+        dropSelection();
+    } else if (phase == Phase::Moving) {
+        m_view.carryEnded();
+        m_state.PlayPhase = Phase::OrientChosen;
+    }
+}
+
+void Game::placeStartX(int column, int row)
+{
+    if (!StartCellAt(m_state, column, row))
+        return;
+    m_view.boardChanged();
+    m_state.PlayPhase = Phase::PickPiece;
+    if (m_state.CanFlipLeftRight || m_state.CanFlipTopBottom) {
+        m_mirrorOffered = true;
+        m_view.mirrorOffered(m_state.CanFlipLeftRight ? MirrorKind::LeftRight : MirrorKind::TopBottom);
+    }
+}
+
+// A press on a placed piece takes it off; X stays.
+void Game::takeFromBoard(int column, int row)
+{
+    if (m_state.PlacedCount == 0)
+        return;
+    const std::uint8_t k = PieceOfLetter(m_state.cell(column, row));
+    if (k >= PaletteCount)
+        return;
+    m_state.SelectedPiece = k;
+    RemoveSelected();
+    m_state.SelectedPiece = NoPiece;
+}
+
+bool Game::palettePressed(int piece)
+{
+    const Phase phase = m_state.PlayPhase;
+    if (phase == Phase::StartCell || phase == Phase::Moving || piece < 0 || piece >= PaletteCount)
+        return false;
+    m_view.message("");
+    if (phase != Phase::PickPiece) {
+        if (m_state.ChooserPiece < PaletteCount)
+            m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
+        m_state.PlayPhase = Phase::PickOrient;
+    }
+    m_view.paletteCellChanged(piece, PaletteLook::Selected);
+    m_state.SelectedPiece = static_cast<std::uint8_t>(piece);
+    return true;
+}
+
+void Game::paletteReleased()
+{
+    const Phase phase = m_state.PlayPhase;
+    if (phase == Phase::StartCell || phase == Phase::Moving || m_state.SelectedPiece >= PaletteCount)
+        return;
+    // A placed piece taken from the palette comes off the board.
+    if (m_state.PieceState[m_state.SelectedPiece] == PieceUsed)
+        RemoveSelected();
+    if (phase == Phase::PickPiece) {
+        m_view.chooserShown(m_state.SelectedPiece);
+        m_state.ChooserPiece = m_state.SelectedPiece;
+        m_state.SelectedOrientation = NoPiece;
+        m_state.PlayPhase = Phase::PickOrient;
+        return;
+    }
+    m_view.chooserCleared();
+    m_state.SelectedOrientation = NoPiece;
+    if (m_state.SelectedPiece == m_state.ChooserPiece) {
+        // The shown piece pressed again goes back.
+        m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
+        m_state.ChooserPiece = NoPiece;
+        m_state.SelectedPiece = NoPiece;
+        m_state.PlayPhase = Phase::PickPiece;
+        return;
+    }
+    m_view.chooserShown(m_state.SelectedPiece);
+    m_state.ChooserPiece = m_state.SelectedPiece;
+}
+
+void Game::chooserClick(int orientation)
+{
+    const std::uint8_t k = m_state.SelectedPiece;
+    if (k >= PaletteCount || orientation < 0 || orientation > m_state.OrientMax[k])
+        return;
+    if (m_state.PlayPhase == Phase::OrientChosen) {
+        // The marked icon pressed again picks the piece up.
+        if (orientation == m_state.SelectedOrientation) {
+            m_state.PlayPhase = Phase::Moving;
+            m_view.carryStarted();
+            return;
+        }
+        if (m_state.SelectedOrientation != NoPiece)
+            m_view.orientationMarkToggled(m_state.SelectedOrientation);
+    }
+    m_state.SelectedOrientation = static_cast<std::uint8_t>(orientation);
+    m_view.orientationMarkToggled(orientation);
+    m_state.PlayPhase = Phase::OrientChosen;
+}
+
+void Game::dropSelection()
+{
+    if (m_state.SelectedPiece < PaletteCount)
+        m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Free);
+    m_state.ChooserPiece = NoPiece;
+    m_state.SelectedPiece = NoPiece;
+    m_state.SelectedOrientation = NoPiece;
+    m_state.PlayPhase = Phase::PickPiece;
+    m_view.chooserCleared();
+}
+
+// Placing by a click in OrientChosen and dropping the carried piece in Moving.
+void Game::placeAtCell(int anchor)
+{
+    const bool moving = m_state.PlayPhase == Phase::Moving;
+    if (PlaceSelected(anchor)) {
+        m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Placed);
+        m_state.ChooserPiece = NoPiece;
+        m_state.SelectedPiece = NoPiece;
+        m_state.SelectedOrientation = NoPiece;
+        showRemark();
+        return;
+    }
+    if (moving) {
+        m_view.carryEnded();
+        m_state.PlayPhase = Phase::OrientChosen;
+    }
+    m_view.message(texts::DoesNotFit);
+}
+
+bool Game::PlaceSelected(int anchor)
+{
+    const int k = m_state.SelectedPiece;
+    const int o = m_state.SelectedOrientation;
+    if (k >= PaletteCount || o > m_state.OrientMax[k] || m_state.PlacedCount >= PaletteCount)
+        return false;
+    if (!FitsAt(m_state, k, o, anchor))
+        return false;
+    PutPiece(m_state, k, o, anchor);
+    m_state.PieceState[k] = PieceUsed;
+    m_state.PlacementOrder[m_state.PlacedCount] = static_cast<std::uint8_t>(k);
+    ++m_state.PlacedCount;
+    if (m_state.PlayPhase == Phase::Moving)
+        m_view.carryEnded();
+    m_view.boardChanged();
+    m_view.chooserCleared();
+    m_state.PlayPhase = Phase::PickPiece;
+    return true;
+}
+
+void Game::showRemark()
+{
+    if (m_state.PlacedCount >= PaletteCount)
+        m_view.message(FinishQuipTable()[m_random.below(FinishQuipCount)]);
+    else
+        m_view.message(QuipTable()[m_random.below(QuipCount)]);
+}
+
+void Game::RemoveSelected()
+{
+    const std::uint8_t k = m_state.SelectedPiece;
+    if (k >= PaletteCount)
+        return;
+    auto& order = m_state.PlacementOrder;
+    int slot = 0;
+    while (slot < m_state.PlacedCount && order[slot] != k)
+        ++slot;
+    if (slot == m_state.PlacedCount)
+        return;
+    for (int i = slot; i + 1 < m_state.PlacedCount; ++i)
+        order[i] = order[i + 1];
+    --m_state.PlacedCount;
+    order[m_state.PlacedCount] = NoPiece;
+    m_state.PieceState[k] = PieceFree;
+    TakePiece(m_state, k);
+    m_view.boardChanged();
+    ShowPieceFree();
+    m_view.message("");
+}
+
+void Game::ShowPieceFree()
+{
+    if (m_state.SelectedPiece >= PaletteCount)
+        return;
+    m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Free);
+    m_state.PieceState[m_state.SelectedPiece] = PieceFree;
+}
+
+void Game::UndoLastPiece()
+{
+    const Phase phase = m_state.PlayPhase;
+    if (phase == Phase::StartCell || phase == Phase::Moving)
+        return;
+    m_view.message("");
+    if (m_state.PlacedCount == 0) {
+        m_view.beep();
+        m_view.message(texts::NothingToTakeBack);
+        return;
+    }
+    if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
+        if (m_state.SelectedPiece < PaletteCount)
+            m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Free);
+        m_state.ChooserPiece = NoPiece;
+        m_state.SelectedPiece = NoPiece;
+        m_state.SelectedOrientation = NoPiece;
+        m_view.chooserCleared();
+        m_state.PlayPhase = Phase::PickPiece;
+    }
+    --m_state.PlacedCount;
+    const std::uint8_t k = m_state.PlacementOrder[m_state.PlacedCount];
+    m_state.PlacementOrder[m_state.PlacedCount] = NoPiece;
+    m_state.SelectedPiece = k;
+    if (k >= PaletteCount)
+        return;
+    m_state.PieceState[k] = PieceFree;
+    TakePiece(m_state, k);
+    m_view.boardChanged();
+    ShowPieceFree();
+}
+
+void Game::ResetPalette()
+{
+    m_state.PieceState.fill(PieceFree);
+    m_state.ChooserPiece = NoPiece;
+    m_state.SelectedPiece = NoPiece;
+    m_view.paletteReset();
+}
+
+}  // namespace kilu

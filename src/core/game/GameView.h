@@ -1,0 +1,62 @@
+// What the rules of play report to the window that shows the game: repaints, texts, questions.
+#pragma once
+
+#include <cstdint>
+#include <string_view>
+
+namespace kilu {
+
+// Which of the three palette looks a cell shows.
+enum class PaletteLook : std::uint8_t { Free, Selected, Placed };
+
+// The mirror the start cell allows; the mirror button's caption says which.
+enum class MirrorKind : std::uint8_t { LeftRight, TopBottom };
+
+// The Yes/No questions of the game; GameTexts.h has their texts.
+enum class Question : std::uint8_t { ClearBoard, Quit, SaveBoard, SaveCompletion, GoOn };
+
+// The window side of the game. Each call says what changed; the window draws it. Calls come in the
+// order the changes happen, so a window that draws each at once shows every step as it should.
+class GameView {
+  public:
+    virtual ~GameView() = default;
+
+    // Every cell of the rectangle is to be painted again from Board.
+    virtual void boardChanged() = 0;
+    // The whole area any rectangle covers turns white, before a rectangle is drawn anew.
+    virtual void boardAreaCleared() = 0;
+    // The empty board of the current rectangle with its starred cells, and the chooser emptied.
+    virtual void emptyBoardShown() = 0;
+
+    virtual void paletteCellChanged(int piece, PaletteLook look) = 0;
+    // Every palette cell shows its free look.
+    virtual void paletteReset() = 0;
+
+    // The chooser shows the orientation icons of `piece`.
+    virtual void chooserShown(int piece) = 0;
+    // The chooser is empty again: no icons, no mark.
+    virtual void chooserCleared() = 0;
+    // The mark over orientation `orientation` of the chooser goes on or off (it is drawn by
+    // inverting, so one call does either).
+    virtual void orientationMarkToggled(int orientation) = 0;
+
+    // The chosen piece starts following the pointer over the board, or stops doing so.
+    virtual void carryStarted() = 0;
+    virtual void carryEnded() = 0;
+
+    virtual void mirrorOffered(MirrorKind kind) = 0;
+    virtual void mirrorWithdrawn() = 0;
+
+    // Both browsers close if they are open.
+    virtual void browsersClosed() = 0;
+
+    // The one-line message panel: UTF-8 text, empty to clear it.
+    virtual void message(std::string_view text) = 0;
+    // A modal Yes/No question; true for Yes.
+    virtual bool ask(Question question) = 0;
+    virtual void beep() = 0;
+    // The search is about to hold the event loop: what changed must reach the screen now.
+    virtual void showNow() = 0;
+};
+
+}  // namespace kilu

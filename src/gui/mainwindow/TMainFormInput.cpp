@@ -1,0 +1,148 @@
+// Presses on the board picture and the palette, and the commands, handed to the game.
+#include "mainwindow/TMainForm.h"
+
+#include "mainwindow/MainFormLayout.h"
+#include "platform/Picture.h"
+
+namespace kilu {
+
+BoardPress TMainForm::PressAt(int x, int y) const
+{
+    BoardPress press;
+    const GameState& state = m_game.state();
+    if (state.BoardRect.contains(x, y)) {
+        press.column = layout::CellColumnAt(x);
+        press.row = layout::CellRowAt(y);
+    }
+    if (ChooserRect.contains(x, y))
+        press.orientation = layout::OrientationAt(x, y);
+    return press;
+}
+
+void TMainForm::MainImgMouseDown(Qt::MouseButton button, QPoint position)
+{
+    // A palette press whose release went elsewhere ends before the board acts.
+    if (m_palettePress != Qt::NoButton)
+        ImgPiceMouseUp(m_palettePress, QPoint());
+    if (button == Qt::RightButton) {
+        m_game.boardCancelled();
+        return;
+    }
+    m_pressPoint = position;
+    m_game.boardPressed(PressAt(position.x(), position.y()));
+}
+
+void TMainForm::MainImgMouseMove(QPoint position)
+{
+    if (!m_game.carrying())
+        return;
+    const PixelRect before = m_sprite.spriteRect();
+    m_sprite.MoveSprite(MainImg->image(), position.x(), position.y());
+    m_lastPointer = position;
+    RefreshMainImg(before);
+    RefreshMainImg(m_sprite.spriteRect());
+}
+
+void TMainForm::ImgPiceMouseDown(Qt::MouseButton button, QPoint position)
+{
+    // A second button pressed while one is held belongs to the press under way.
+    if (m_paletteButtons & ~Qt::MouseButtons(button))
+        return;
+    // A press whose release never reached the palette (a box opened meanwhile) ends first.
+    if (m_palettePress != Qt::NoButton)
+        ImgPiceMouseUp(m_palettePress, position);
+    const int k = position.y() < 0 ? -1 : position.y() / layout::PaletteStep;
+    if (m_game.palettePressed(k))
+        m_palettePress = button;
+}
+
+void TMainForm::ImgPiceMouseUp(Qt::MouseButton button, QPoint)
+{
+    if (button != m_palettePress)
+        return;
+    m_palettePress = Qt::NoButton;
+    m_game.paletteReleased();
+}
+
+void TMainForm::BtnNewClick()
+{
+    m_game.NewSet();
+}
+
+void TMainForm::BtnHebiClick()
+{
+    if (m_game.beginChooseRectangle())
+        ChoiceRect();
+}
+
+void TMainForm::MirrBtnClick()
+{
+    m_game.mirror();
+}
+
+void TMainForm::BtnQuitClick()
+{
+    if (m_game.confirmQuit())
+        close();
+}
+
+void TMainForm::mnuQuitClick()
+{
+    close();
+}
+
+void TMainForm::BtnBackClick()
+{
+    m_game.UndoLastPiece();
+}
+
+void TMainForm::BtnAutoClick()
+{
+    m_game.analyse();
+}
+
+void TMainForm::BtnSaveClick()
+{
+    m_game.saveBoard();
+}
+
+void TMainForm::BtnLoadClick()
+{
+    const BrowseDecision decision = m_game.browseShapes(ShapeBrowserOpen);
+    if (decision.step == BrowserStep::Close) {
+        ShapeBrowserOpen = false;
+        CloseShapeBrowser();
+    } else if (decision.step == BrowserStep::Open) {
+        OpenShapeBrowser(decision.records);
+    }
+}
+
+void TMainForm::BtnEturanClick()
+{
+    const BrowseDecision decision = m_game.browseAnswers(AnswerBrowserOpen);
+    if (decision.step == BrowserStep::Close) {
+        AnswerBrowserOpen = false;
+        CloseAnswerBrowser();
+    } else if (decision.step == BrowserStep::Open) {
+        OpenAnswerBrowser(decision.hasAnswers);
+    }
+}
+
+void TMainForm::BtnUtyClick()
+{
+    if (m_game.beginDialogCommand())
+        EditUserName();
+}
+
+void TMainForm::BtnAbortClick()
+{
+    if (m_game.beginDialogCommand())
+        ShowAboutBox();
+}
+
+void TMainForm::BtnHelpClick()
+{
+    ShowHelpContents();
+}
+
+}  // namespace kilu

@@ -1,0 +1,170 @@
+// What the game reports, drawn on the board picture, the chooser, the palette and the panels.
+#include "mainwindow/TMainForm.h"
+
+#include "draw/BoardPainter.h"
+#include "mainwindow/MainFormLayout.h"
+#include "game/GameTexts.h"
+#include "model/RectConfig.h"
+#include "platform/Canvas.h"
+#include "platform/Picture.h"
+#include "platform/Prompter.h"
+
+#include <QApplication>
+#include <QLabel>
+#include <QPushButton>
+
+namespace kilu {
+
+void TMainForm::SetPanelText(const QString& text)
+{
+    if (MsgPanel->text() != text)
+        MsgPanel->setText(text);
+}
+
+void TMainForm::message(std::string_view text)
+{
+    SetPanelText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+}
+
+bool TMainForm::ask(Question question)
+{
+    const std::string_view text = texts::QuestionText(question);
+    const PromptIcon icon = question == Question::SaveBoard ? PromptIcon::Question : PromptIcon::Information;
+    return m_prompter->ask(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), icon);
+}
+
+void TMainForm::beep()
+{
+    m_prompter->beep();
+}
+
+// The search holds the event loop until its next question opens, so a scheduled repaint would come
+// too late.
+void TMainForm::showNow()
+{
+    MsgPanel->repaint();
+    MainImg->repaint();
+}
+
+void TMainForm::PaintMainBoard()
+{
+    PaintBoard(MainImg->image(), m_game.state());
+    RefreshMainImg(m_game.state().BoardRect);
+}
+
+// A carried piece is lifted off while the board under it changes, then drawn again.
+void TMainForm::boardChanged()
+{
+    const bool carried = m_sprite.isShown();
+    if (carried)
+        m_sprite.EraseSprite(MainImg->image());
+    PaintMainBoard();
+    if (carried) {
+        m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
+        RefreshMainImg(m_sprite.spriteRect());
+    }
+}
+
+void TMainForm::boardAreaCleared()
+{
+    FillRect(MainImg->image(), ClearRect, Qt::white);
+    RefreshMainImg(ClearRect);
+}
+
+// IntVect: the chooser emptied, then the rectangle's empty board with its stars.
+void TMainForm::emptyBoardShown()
+{
+    ClearChooser();
+    const GameState& state = m_game.state();
+    CopyRect(MainImg->image(), state.BoardRect, m_startPictures, layout::StartPictureSource(state.RectKind));
+    RefreshMainImg(state.BoardRect);
+}
+
+void TMainForm::ClearChooser()
+{
+    CopyRect(MainImg->image(), layout::ChooserPanelRect, m_chooserPanel, layout::ChooserPanelSource);
+    RefreshMainImg(layout::ChooserPanelRect);
+}
+
+void TMainForm::chooserCleared()
+{
+    ClearChooser();
+}
+
+void TMainForm::chooserShown(int piece)
+{
+    const GameState& state = m_game.state();
+    ChooserRect = layout::ChooserRectFor(piece, state.IChooserWidth, state.ChooserRows[piece]);
+    CopyRect(MainImg->image(), ChooserRect, m_orientIcons, state.ChooserSource[piece]);
+    RefreshMainImg(ChooserRect);
+}
+
+void TMainForm::orientationMarkToggled(int orientation)
+{
+    const PixelRect mark = layout::OrientationMark(orientation);
+    InvertRect(MainImg->image(), mark);
+    RefreshMainImg(mark);
+}
+
+void TMainForm::DrawPaletteCell(int k, PaletteLook look)
+{
+    if (k < 0 || k >= PaletteCount)
+        return;
+    CopyRect(ImgPice->image(), layout::PaletteCell(k, PaletteLook::Free), m_paletteIcons, layout::PaletteCell(k, look));
+    ImgPice->update(ToQRect(layout::PaletteCell(k, PaletteLook::Free)));
+}
+
+void TMainForm::paletteCellChanged(int piece, PaletteLook look)
+{
+    DrawPaletteCell(piece, look);
+}
+
+void TMainForm::paletteReset()
+{
+    CopyRect(ImgPice->image(), layout::PaletteColumn, m_paletteIcons, layout::PaletteColumn);
+    ImgPice->refresh();
+}
+
+void TMainForm::carryStarted()
+{
+    m_lastPointer = m_pressPoint;
+    m_sprite.MakePice(m_game.state());
+    m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
+    RefreshMainImg(m_sprite.spriteRect());
+}
+
+void TMainForm::carryEnded()
+{
+    m_sprite.EraseSprite(MainImg->image());
+    RefreshMainImg(m_sprite.spriteRect());
+}
+
+void TMainForm::mirrorOffered(MirrorKind kind)
+{
+    MirrBtn->setText(kind == MirrorKind::LeftRight ? QStringLiteral("左右反転") : QStringLiteral("前後反転"));
+    MirrBtn->show();
+}
+
+void TMainForm::mirrorWithdrawn()
+{
+    MirrBtn->hide();
+}
+
+void TMainForm::browsersClosed()
+{
+    if (ShapeBrowserOpen) {
+        ShapeBrowserOpen = false;
+        CloseShapeBrowser();
+    }
+    if (AnswerBrowserOpen) {
+        AnswerBrowserOpen = false;
+        CloseAnswerBrowser();
+    }
+}
+
+void TMainForm::RefreshMainImg(const PixelRect& area)
+{
+    MainImg->update(ToQRect(area));
+}
+
+}  // namespace kilu

@@ -1,0 +1,714 @@
+// The rules of play without a window: phases, the palette and chooser, placing, carrying, removing,
+// taking back, the mirror, the commands' guards, saving and the analysis, seen through the view.
+#include "support/TestRegistry.h"
+
+#include "files/ShapeFile.h"
+#include "game/Game.h"
+#include "game/GameTexts.h"
+#include "game/Quips.h"
+#include "model/BoardOps.h"
+#include "model/RectConfig.h"
+#include "support/Tilings.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <deque>
+
+using namespace kilu;
+using kilutest::Placement;
+
+namespace {
+
+QString Utf8(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+// Records every report of the game as one line and answers questions from a queue (No once it
+// runs dry).
+class RecordingView : public GameView {
+  public:
+    QStringList events;
+    std::deque<bool> answers;
+    QString panel;
+
+    void boardChanged() override { events << QStringLiteral("board"); }
+    void boardAreaCleared() override { events << QStringLiteral("area cleared"); }
+    void emptyBoardShown() override { events << QStringLiteral("empty board"); }
+    void paletteCellChanged(int piece, PaletteLook look) override
+    {
+        static const char* const looks[] = {"free", "selected", "placed"};
+        events << QStringLiteral("palette %1 %2").arg(piece).arg(QLatin1String(looks[static_cast<int>(look)]));
+    }
+    void paletteReset() override { events << QStringLiteral("palette reset"); }
+    void chooserShown(int piece) override { events << QStringLiteral("chooser %1").arg(piece); }
+    void chooserCleared() override { events << QStringLiteral("chooser cleared"); }
+    void orientationMarkToggled(int o) override { events << QStringLiteral("mark %1").arg(o); }
+    void carryStarted() override { events << QStringLiteral("carry"); }
+    void carryEnded() override { events << QStringLiteral("carry ended"); }
+    void mirrorOffered(MirrorKind kind) override
+    {
+        events << (kind == MirrorKind::LeftRight ? QStringLiteral("mirror left-right")
+                                                 : QStringLiteral("mirror top-bottom"));
+    }
+    void mirrorWithdrawn() override { events << QStringLiteral("mirror withdrawn"); }
+    void browsersClosed() override { events << QStringLiteral("browsers closed"); }
+    void message(std::string_view text) override
+    {
+        panel = Utf8(text);
+        events << QStringLiteral("say ") + panel;
+    }
+    bool ask(Question question) override
+    {
+        events << QStringLiteral("ask ") + Utf8(texts::QuestionText(question));
+        if (answers.empty())
+            return false;
+        const bool answer = answers.front();
+        answers.pop_front();
+        return answer;
+    }
+    void beep() override { events << QStringLiteral("beep"); }
+    void showNow() override { events << QStringLiteral("show now"); }
+};
+
+// A game started on a fresh program directory, with its start-up reports cleared.
+struct Play {
+    QTemporaryDir dir;
+    RecordingView view;
+    Game game{view, [] { return LocalDateTime{2025, 1, 2, 3, 4}; }, 7u};
+
+    Play()
+    {
+        game.start(dir.path().toStdString(), Settings{});
+        view.events.clear();
+    }
+    GameState& state() { return game.state(); }
+    Phase phase() const { return game.state().PlayPhase; }
+
+    void placeX(int column = 1, int row = 2) { game.boardPressed({column, row}); }
+    void take(int piece)
+    {
+        game.palettePressed(piece);
+        game.paletteReleased();
+    }
+    void mark(int orientation) { game.boardPressed({-1, -1, orientation}); }
+    void put(int column, int row) { game.boardPressed({column, row}); }
+    void place(const Placement& p)
+    {
+        take(p.piece);
+        mark(p.orientation);
+        put(p.column, p.row);
+    }
+    // X on start 1, then the pieces of the 6x10 tiling whose letters are given, in that order.
+    void lay(std::string_view letters)
+    {
+        placeX();
+        const auto placements = kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6);
+        for (char letter : letters)
+            place(placements[PieceOfLetter(static_cast<std::uint8_t>(letter))]);
+        view.events.clear();
+    }
+    QByteArray shapeFile() const
+    {
+        QFile file(dir.filePath(QStringLiteral("VIDER6_1.ANS")));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }
+};
+
+constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
+// The V piece of the 6x10 tiling: orientation and anchor.
+constexpr Placement V{PieceV, 2, 0, 3};
+
+bool IsRemark(const QString& text, bool finish)
+{
+    if (finish) {
+        for (std::string_view remark : FinishQuipTable())
+            if (text == Utf8(remark))
+                return true;
+        return false;
+    }
+    for (std::string_view remark : QuipTable())
+        if (text == Utf8(remark))
+            return true;
+    return false;
+}
+
+}  // namespace
+
+class GameTest : public QObject {
+    Q_OBJECT
+  private slots:
+    // Start-up sets up 6x10, takes the settings and asks for the X start cell.
+    void startUp();
+    // Only a starred cell takes X; the mirror is offered where the start cell allows one.
+    void startCell_data();
+    void startCell();
+    // Palette press and release: chooser shown, the same piece again goes back, another swaps.
+    void paletteAndChooser();
+    // Orientation icons: out-of-range ones do nothing, a new one moves the mark, the marked one
+    // again picks the piece up.
+    void orientations();
+    // A piece that fits goes down with a remark; one that does not is refused, a carried one
+    // goes back to the chooser.
+    void placing_data();
+    void placing();
+    // The eleventh piece shows a finishing remark and leaves the game in PickPiece.
+    void wholeGame();
+    // A placed piece comes off by a board press or a palette press; X never does.
+    void removing();
+    // Take-back undoes the last placement first, refuses on an empty board, drops a selection.
+    void takeBack();
+    // Which commands act in which phase.
+    void guards_data();
+    void guards();
+    // Clearing the board asks first; the rectangle dialog's OK and close.
+    void newSetAndRectangle();
+    // The mirror swaps the rectangle's cells, twice gives the board back, and works while carrying.
+    void mirror();
+    // The save command: incomplete, asked, stored, refused as stored already, declined.
+    void saving();
+    // The analysis: its refusals, the questions at a completion, and the board given back.
+    void analysis();
+    // The browse commands: nothing saved, no archive, open and close.
+    void browsing();
+};
+
+void GameTest::startUp()
+{
+    QTemporaryDir dir;
+    RecordingView view;
+    Game game(view, SystemNow, 1u);
+    Settings settings;
+    settings.positions.userDlg = {3, 4};
+    settings.userName[0] = 'A';
+    game.start(dir.path().toStdString(), settings);
+    QCOMPARE(view.events, QStringList{QStringLiteral("say 駒Ｘを置く位置を＊から選択して下さい。")});
+    const GameState& s = game.state();
+    QCOMPARE(s.PlayPhase, Phase::StartCell);
+    QCOMPARE(s.RectKind, 6);
+    QCOMPARE(s.BoardWidth, 10);
+    QCOMPARE(s.SelectedPiece, NoPiece);
+    QCOMPARE(s.ChooserPiece, NoPiece);
+    QCOMPARE(s.Positions.userDlg, (ScreenPoint{3, 4}));
+    QCOMPARE(s.UserName[0], 'A');
+    QCOMPARE(s.ProgramDir.str(), dir.path().toStdString());
+    QCOMPARE(game.settingsToKeep().positions, s.Positions);
+}
+
+void GameTest::startCell_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<bool>("taken");
+    QTest::addColumn<QString>("mirror");
+    QTest::newRow("6x10 start 1") << 6 << 1 << 2 << true << QString();
+    QTest::newRow("6x10 start 7") << 6 << 4 << 2 << true << QString();
+    QTest::newRow("6x10 corner") << 6 << 0 << 0 << false << QString();
+    QTest::newRow("6x10 beside the stars") << 6 << 5 << 3 << false << QString();
+    QTest::newRow("3x20 start 5") << 3 << 6 << 1 << true << QStringLiteral("mirror top-bottom");
+    QTest::newRow("4x15 start 6") << 4 << 7 << 1 << true << QStringLiteral("mirror left-right");
+    QTest::newRow("5x12 start 2") << 5 << 2 << 1 << true << QString();
+}
+
+void GameTest::startCell()
+{
+    QFETCH(int, rectKind);
+    QFETCH(int, column);
+    QFETCH(int, row);
+    QFETCH(bool, taken);
+    QFETCH(QString, mirror);
+    Play play;
+    if (rectKind != 6) {
+        play.game.applyRectangle(rectKind);
+        play.view.events.clear();
+    }
+    play.placeX(column, row);
+    QCOMPARE(play.phase(), taken ? Phase::PickPiece : Phase::StartCell);
+    QCOMPARE(play.state().cell(column, row), static_cast<std::uint8_t>(taken ? 'X' : EmptyCell));
+    QStringList expected{QStringLiteral("say ")};
+    if (taken)
+        expected << QStringLiteral("board");
+    if (!mirror.isEmpty())
+        expected << mirror;
+    QCOMPARE(play.view.events, expected);
+    QCOMPARE(play.game.mirrorOffered(), !mirror.isEmpty());
+}
+
+void GameTest::paletteAndChooser()
+{
+    Play play;
+    QVERIFY(!play.game.palettePressed(PieceV));
+    QVERIFY(play.view.events.isEmpty());
+    play.placeX();
+    play.view.events.clear();
+
+    QVERIFY(play.game.palettePressed(PieceV));
+    QCOMPARE(play.state().SelectedPiece, PieceV);
+    QCOMPARE(play.phase(), Phase::PickPiece);
+    play.game.paletteReleased();
+    QCOMPARE(play.view.events, (QStringList{"say ", "palette 2 selected", "chooser 2"}));
+    QCOMPARE(play.phase(), Phase::PickOrient);
+    QCOMPARE(play.state().ChooserPiece, PieceV);
+
+    play.view.events.clear();
+    play.take(PieceL);
+    QCOMPARE(play.view.events, (QStringList{"say ", "palette 2 free", "palette 3 selected", "chooser cleared",
+                                            "chooser 3"}));
+    QCOMPARE(play.state().ChooserPiece, PieceL);
+    QCOMPARE(play.phase(), Phase::PickOrient);
+
+    play.view.events.clear();
+    play.take(PieceL);
+    QCOMPARE(play.view.events, (QStringList{"say ", "palette 3 free", "palette 3 selected", "chooser cleared",
+                                            "palette 3 free"}));
+    QCOMPARE(play.phase(), Phase::PickPiece);
+    QCOMPARE(play.state().SelectedPiece, NoPiece);
+    QCOMPARE(play.state().ChooserPiece, NoPiece);
+
+    QVERIFY(!play.game.palettePressed(-1));
+    QVERIFY(!play.game.palettePressed(PaletteCount));
+}
+
+void GameTest::orientations()
+{
+    Play play;
+    play.placeX();
+    play.take(PieceI);
+    play.view.events.clear();
+    play.mark(play.state().OrientMax[PieceI] + 1);
+    play.mark(-1);
+    QCOMPARE(play.view.events, (QStringList{"say ", "say "}));
+    QCOMPARE(play.phase(), Phase::PickOrient);
+
+    play.view.events.clear();
+    play.mark(1);
+    play.mark(0);
+    QCOMPARE(play.view.events, (QStringList{"say ", "mark 1", "say ", "mark 1", "mark 0"}));
+    QCOMPARE(play.phase(), Phase::OrientChosen);
+    QCOMPARE(play.state().SelectedOrientation, 0);
+
+    play.view.events.clear();
+    play.mark(0);
+    QCOMPARE(play.view.events, (QStringList{"say ", "carry"}));
+    QVERIFY(play.game.carrying());
+    // While carrying, the palette and the chooser take no presses.
+    QVERIFY(!play.game.palettePressed(PieceV));
+    play.mark(1);
+    QCOMPARE(play.phase(), Phase::Moving);
+    play.game.boardCancelled();
+    QCOMPARE(play.phase(), Phase::OrientChosen);
+    QCOMPARE(play.view.events.last(), QStringLiteral("carry ended"));
+    play.game.boardCancelled();
+    QCOMPARE(play.phase(), Phase::PickPiece);
+    QCOMPARE(play.state().SelectedPiece, NoPiece);
+}
+
+void GameTest::placing_data()
+{
+    QTest::addColumn<bool>("carried");
+    QTest::addColumn<bool>("fits");
+    QTest::newRow("click, fits") << false << true;
+    QTest::newRow("click, does not fit") << false << false;
+    QTest::newRow("carried, fits") << true << true;
+    QTest::newRow("carried, does not fit") << true << false;
+}
+
+void GameTest::placing()
+{
+    QFETCH(bool, carried);
+    QFETCH(bool, fits);
+    Play play;
+    play.placeX();
+    play.take(V.piece);
+    play.mark(V.orientation);
+    if (carried)
+        play.mark(V.orientation);
+    play.view.events.clear();
+    // (1, 2) is X's centre.
+    fits ? play.put(V.column, V.row) : play.put(1, 2);
+
+    const GameState& s = play.state();
+    if (fits) {
+        QStringList expected{"say "};
+        if (carried)
+            expected << "carry ended";
+        expected << "board" << "chooser cleared" << "palette 2 placed";
+        QCOMPARE(play.view.events.mid(0, expected.size()), expected);
+        QVERIFY(IsRemark(play.view.panel, false));
+        QCOMPARE(s.PlayPhase, Phase::PickPiece);
+        QCOMPARE(s.PlacedCount, 1);
+        QCOMPARE(s.PlacementOrder[0], PieceV);
+        QCOMPARE(s.PieceState[PieceV], PieceUsed);
+        QCOMPARE(s.cell(0, 5), 'V');
+        QCOMPARE(s.SelectedPiece, NoPiece);
+        QCOMPARE(s.SelectedOrientation, NoPiece);
+    } else {
+        QStringList expected{"say "};
+        if (carried)
+            expected << "carry ended";
+        expected << "say 置けませんよ！";
+        QCOMPARE(play.view.events, expected);
+        QCOMPARE(s.PlayPhase, Phase::OrientChosen);
+        QCOMPARE(s.PlacedCount, 0);
+        QCOMPARE(s.SelectedPiece, PieceV);
+    }
+}
+
+void GameTest::wholeGame()
+{
+    Play play;
+    play.lay(AllPieces.substr(0, 10));
+    QVERIFY(IsRemark(play.view.panel, false));
+    play.place(kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6)[PieceZ]);
+    QVERIFY(IsRemark(play.view.panel, true));
+    QCOMPARE(play.state().PlacedCount, 11);
+    QCOMPARE(play.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(play.state().Board, kilutest::BoardOf(play.state(), kilutest::Tiling6x10));
+}
+
+void GameTest::removing()
+{
+    Play play;
+    play.lay("IVL");
+    // X's cell and an empty cell do nothing but clear the panel.
+    play.put(1, 2);
+    play.put(5, 5);
+    QCOMPARE(play.view.events, (QStringList{"say ", "say "}));
+
+    play.put(0, 5);  // V
+    QCOMPARE(play.view.events.mid(2), (QStringList{"say ", "board", "palette 2 free", "say "}));
+    QCOMPARE(play.state().PlacedCount, 2);
+    QCOMPARE(play.state().PlacementOrder[0], PieceI);
+    QCOMPARE(play.state().PlacementOrder[1], PieceL);
+    QCOMPARE(play.state().PlacementOrder[2], NoPiece);
+    QCOMPARE(play.state().cell(0, 5), EmptyCell);
+    QCOMPARE(play.phase(), Phase::PickPiece);
+
+    // The placed I taken from the palette comes off and shows its icons.
+    play.view.events.clear();
+    play.take(PieceI);
+    QCOMPARE(play.view.events,
+             (QStringList{"say ", "palette 10 selected", "board", "palette 10 free", "say ", "chooser 10"}));
+    QCOMPARE(play.state().PlacedCount, 1);
+    QCOMPARE(play.state().PieceState[PieceI], PieceFree);
+    QCOMPARE(play.phase(), Phase::PickOrient);
+}
+
+void GameTest::takeBack()
+{
+    Play play;
+    play.game.UndoLastPiece();
+    QVERIFY(play.view.events.isEmpty());
+    play.placeX();
+    play.view.events.clear();
+    play.game.UndoLastPiece();
+    QCOMPARE(play.view.events, (QStringList{"say ", "beep", "say いやーん！ 裸になっちゃう！"}));
+
+    play.view.events.clear();
+    play.lay("IV");
+    play.take(PieceL);
+    play.mark(0);
+    play.view.events.clear();
+    play.game.UndoLastPiece();
+    QCOMPARE(play.view.events,
+             (QStringList{"say ", "palette 3 free", "chooser cleared", "board", "palette 2 free"}));
+    QCOMPARE(play.phase(), Phase::PickPiece);
+    QCOMPARE(play.state().PlacedCount, 1);
+    QCOMPARE(play.state().PieceState[PieceV], PieceFree);
+    QCOMPARE(play.state().PlacementOrder[1], NoPiece);
+    play.game.UndoLastPiece();
+    QCOMPARE(play.state().PlacedCount, 0);
+    QCOMPARE(play.state().cell(9, 0), EmptyCell);
+    QCOMPARE(play.state().cell(1, 2), 'X');
+}
+
+namespace {
+
+enum class Cmd { NewSet, Rectangle, TakeBack, Save, Shapes, Answers, Analysis, Dialog };
+
+// Puts the game into the phase named.
+void Reach(Play& play, Phase phase)
+{
+    if (phase == Phase::StartCell)
+        return;
+    play.lay("IVL");
+    if (phase == Phase::PickPiece)
+        return;
+    play.take(PieceN);
+    if (phase == Phase::PickOrient)
+        return;
+    play.mark(0);
+    if (phase == Phase::OrientChosen)
+        return;
+    play.mark(0);
+}
+
+}  // namespace
+
+void GameTest::guards_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<Phase>("phase");
+    QTest::addColumn<bool>("acts");
+    const struct {
+        Cmd command;
+        const char* name;
+        bool in[5];  // StartCell, PickPiece, PickOrient, OrientChosen, Moving
+    } table[] = {
+        {Cmd::NewSet, "clear board", {false, true, false, false, false}},
+        {Cmd::Rectangle, "rectangle", {true, true, false, false, false}},
+        {Cmd::TakeBack, "take back", {false, true, true, true, false}},
+        {Cmd::Save, "save", {false, true, true, true, false}},
+        {Cmd::Shapes, "browse shapes", {false, true, true, true, false}},
+        {Cmd::Answers, "browse answers", {false, true, true, true, false}},
+        {Cmd::Analysis, "analysis", {false, true, false, false, false}},
+        {Cmd::Dialog, "name and about", {false, true, true, true, false}},
+    };
+    const char* const phases[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
+    for (const auto& row : table)
+        for (int p = 0; p < 5; ++p)
+            QTest::addRow("%s in %s", row.name, phases[p]) << static_cast<int>(row.command) << static_cast<Phase>(p)
+                                                          << row.in[p];
+}
+
+void GameTest::guards()
+{
+    QFETCH(int, command);
+    QFETCH(Phase, phase);
+    QFETCH(bool, acts);
+    Play play;
+    Reach(play, phase);
+    QCOMPARE(play.phase(), phase);
+    play.view.events.clear();
+    play.view.panel = QStringLiteral("before");
+    bool went = false;
+    switch (static_cast<Cmd>(command)) {
+    case Cmd::NewSet:
+        play.game.NewSet();
+        went = !play.view.events.isEmpty();
+        break;
+    case Cmd::Rectangle:
+        went = play.game.beginChooseRectangle();
+        break;
+    case Cmd::TakeBack:
+        play.game.UndoLastPiece();
+        went = !play.view.events.isEmpty();
+        break;
+    case Cmd::Save:
+        play.game.saveBoard();
+        went = !play.view.events.isEmpty();
+        break;
+    case Cmd::Shapes:
+        play.game.browseShapes(false);
+        went = !play.view.events.isEmpty();
+        break;
+    case Cmd::Answers:
+        play.game.browseAnswers(false);
+        went = !play.view.events.isEmpty();
+        break;
+    case Cmd::Analysis:
+        play.game.analyse();
+        went = !play.view.events.isEmpty();
+        break;
+    case Cmd::Dialog:
+        went = play.game.beginDialogCommand();
+        QCOMPARE(play.view.panel, went ? QString() : QStringLiteral("before"));
+        break;
+    }
+    QCOMPARE(went, acts);
+    // A refused command leaves no trace at all.
+    if (!acts)
+        QVERIFY(play.view.events.isEmpty());
+}
+
+void GameTest::newSetAndRectangle()
+{
+    Play play;
+    play.game.applyRectangle(3);
+    play.placeX(6, 1);
+    play.lay("");
+    play.take(PieceI);
+    play.game.boardCancelled();
+    play.view.events.clear();
+
+    play.game.NewSet();
+    QCOMPARE(play.view.events, QStringList{"ask 現在の駒組みが失われますがいいですか？"});
+    QCOMPARE(play.phase(), Phase::PickPiece);
+
+    play.view.events.clear();
+    play.view.answers = {true};
+    play.game.NewSet();
+    QCOMPARE(play.view.events, (QStringList{"ask 現在の駒組みが失われますがいいですか？", "browsers closed",
+                                            "mirror withdrawn", "empty board", "palette reset",
+                                            "say 駒Ｘを置く位置を＊から選択"}));
+    QCOMPARE(play.phase(), Phase::StartCell);
+    QCOMPARE(play.state().RectKind, 3);
+    QVERIFY(!play.game.mirrorOffered());
+
+    // The rectangle dialog: OK on an unknown kind keeps the rectangle but starts anew.
+    play.placeX(6, 1);
+    play.view.events.clear();
+    QVERIFY(play.game.beginChooseRectangle());
+    play.game.applyRectangle(9);
+    play.game.rectangleDialogClosed();
+    QCOMPARE(play.view.events, (QStringList{"browsers closed", "area cleared", "empty board", "palette reset",
+                                            "say 駒Ｘを置く位置を＊から選択", "mirror withdrawn"}));
+    QCOMPARE(play.state().RectKind, 3);
+    QCOMPARE(play.state().cell(6, 1), EmptyCell);
+    play.game.applyRectangle(5);
+    QCOMPARE(play.state().BoardWidth, 12);
+    QCOMPARE(play.state().PlacedCount, 0);
+}
+
+void GameTest::mirror()
+{
+    Play play;
+    play.game.applyRectangle(3);
+    play.placeX(6, 1);
+    // Another start cell's game with a piece down: I along the top row from column 0.
+    play.take(PieceI);
+    play.mark(0);
+    play.put(0, 0);
+    QCOMPARE(play.state().PlacedCount, 1);
+    const auto before = play.state().Board;
+    play.view.events.clear();
+
+    play.game.mirror();
+    QCOMPARE(play.view.events, QStringList{"board"});
+    QCOMPARE(play.state().Board, MirroredBoard(before, 20, 3, BoardMirror::TopBottom));
+    QCOMPARE(play.state().cell(0, 2), 'I');
+    QCOMPARE(play.state().cell(0, 0), EmptyCell);
+    QCOMPARE(play.state().Board[3], WallCell);
+    QCOMPARE(play.state().PlacementOrder[0], PieceI);
+
+    // While a piece is carried the board still mirrors and the piece stays in hand.
+    play.take(PieceL);
+    play.mark(0);
+    play.mark(0);
+    play.game.mirror();
+    QCOMPARE(play.state().Board, before);
+    QVERIFY(play.game.carrying());
+
+    play.game.rectangleDialogClosed();
+    play.view.events.clear();
+    play.game.mirror();
+    QVERIFY(play.view.events.isEmpty());
+    QCOMPARE(play.state().Board, before);
+}
+
+void GameTest::saving()
+{
+    Play play;
+    play.lay("IVL");
+    play.game.saveBoard();
+    QCOMPARE(play.view.events, (QStringList{"beep", "beep", "say まだ完成してまへん！ ﾒﾒ"}));
+
+    Play done;
+    done.lay(AllPieces);
+    done.view.answers = {false};
+    done.game.saveBoard();
+    QCOMPARE(done.view.events, (QStringList{"beep", "ask 完成形保存しますか？"}));
+    QVERIFY(done.shapeFile().isEmpty());
+
+    done.view.events.clear();
+    done.view.answers = {true};
+    done.game.saveBoard();
+    QCOMPARE(done.view.events, (QStringList{"beep", "ask 完成形保存しますか？"}));
+    const QByteArray file = done.shapeFile();
+    QCOMPARE(file.size(), ShapeRecordSize);
+    QCOMPARE(file.mid(21, 5), QByteArray("0601\0", 5));
+    QCOMPARE(file.mid(26, 16), QByteArray("2025/01/02 03:04"));
+
+    done.view.events.clear();
+    done.game.saveBoard();
+    QCOMPARE(done.view.events, (QStringList{"beep", "say 同形が保存済みです"}));
+    QCOMPARE(done.shapeFile().size(), ShapeRecordSize);
+}
+
+void GameTest::analysis()
+{
+    Play few;
+    few.lay("IV");
+    few.game.analyse();
+    QCOMPARE(few.view.events, (QStringList{"say ", "beep", "say 駒を３個以上置いて下さい！"}));
+
+    Play full;
+    full.lay(AllPieces);
+    full.game.analyse();
+    QCOMPARE(full.view.events, (QStringList{"say ", "beep", "say 完成しとりますがな ﾒﾒ"}));
+
+    Play play;
+    play.lay("IVL");
+    const GameState before = play.state();
+    // First completion: saved, go on; second: save asked and declined, stop.
+    play.view.answers = {true, true, false, false};
+    play.game.analyse();
+    const QStringList completion{"board", "show now", "ask 保存しますか？"};
+    QStringList expected{"say ", "say 解析中・・・", "show now"};
+    expected << completion << "ask 解析を続けますか" << "say " << completion << "ask 解析を続けますか"
+             << "beep" << "say 解析終了しました。" << "board";
+    QCOMPARE(play.view.events, expected);
+    QCOMPARE(play.state().Board, before.Board);
+    QCOMPARE(play.state().PieceState, before.PieceState);
+    QCOMPARE(play.state().PlacementOrder, before.PlacementOrder);
+    QCOMPARE(play.state().PlacedCount, before.PlacedCount);
+    QCOMPARE(play.state().PlayPhase, Phase::PickPiece);
+    const QByteArray file = play.shapeFile();
+    QCOMPARE(file.size(), ShapeRecordSize);
+    QCOMPARE(file.left(20), QByteArray(ComputerName.data(), 20));
+
+    // The same first completion again is stored already.
+    play.view.events.clear();
+    play.view.answers = {true, false};
+    play.game.analyse();
+    QVERIFY(play.view.events.contains(QStringLiteral("say 同形が保存されてますよ！")));
+    QCOMPARE(play.shapeFile().size(), ShapeRecordSize);
+    QVERIFY(!play.state().SavedByAnalysis);
+}
+
+void GameTest::browsing()
+{
+    Play play;
+    play.lay("IVL");
+    BrowseDecision shapes = play.game.browseShapes(false);
+    QCOMPARE(shapes.step, BrowserStep::Nothing);
+    QCOMPARE(play.view.panel, QStringLiteral("まだ完成形が保存されていない！"));
+    play.view.events.clear();
+    BrowseDecision answers = play.game.browseAnswers(false);
+    QCOMPARE(answers.step, BrowserStep::Nothing);
+    QCOMPARE(play.view.events, (QStringList{"say ", "beep", "say 全回答ファイルがありません！"}));
+
+    QFile archive(play.dir.filePath(QStringLiteral("BKILU610.DAT")));
+    QVERIFY(archive.open(QIODevice::WriteOnly));
+    archive.close();
+    answers = play.game.browseAnswers(false);
+    QCOMPARE(answers.step, BrowserStep::Open);
+    QVERIFY(answers.hasAnswers);
+    QCOMPARE(play.game.browseAnswers(true).step, BrowserStep::Close);
+
+    Play done;
+    done.lay(AllPieces);
+    done.view.answers = {true};
+    done.game.saveBoard();
+    shapes = done.game.browseShapes(false);
+    QCOMPARE(shapes.step, BrowserStep::Open);
+    QCOMPARE(shapes.records, 1);
+    QCOMPARE(done.game.browseShapes(true).step, BrowserStep::Close);
+
+    // The 3x20 start cells past the first own no answers of their own.
+    Play strip;
+    strip.game.applyRectangle(3);
+    strip.placeX(6, 1);
+    QFile strips(strip.dir.filePath(QStringLiteral("BKILU320.DAT")));
+    QVERIFY(strips.open(QIODevice::WriteOnly));
+    strips.close();
+    answers = strip.game.browseAnswers(false);
+    QCOMPARE(answers.step, BrowserStep::Open);
+    QVERIFY(!answers.hasAnswers);
+}
+
+KILU_TEST(GameTest);
+#include "GameTest.moc"
