@@ -3,6 +3,8 @@
 
 #include "files/RecordFile.h"
 #include "files/UserName.h"
+#include "model/BoardOps.h"
+#include "model/StartCells.h"
 
 #include <algorithm>
 #include <cstring>
@@ -17,19 +19,15 @@ constexpr std::size_t KeyOffset = 21;
 constexpr std::size_t DateOffset = 26;
 constexpr std::size_t BoardOffset = 43;
 
-enum class Mirror { None, TopBottom, LeftRight };
-
-// The mirror that counts as the same shape for a stored key: the start cells whose X sits on the
-// middle row (3x20 all, 5x12 odd) or the middle column (4x15 start 6).
-Mirror MirrorForKey(const std::array<char, 5>& key)
+// The mirror that counts as the same shape for a stored key: the one its start cell allows (X on
+// the middle row or column), none for a key of no start cell.
+BoardMirror MirrorForKey(const std::array<char, 5>& key)
 {
-    if (key[1] == '3')
-        return Mirror::TopBottom;
-    if (key[1] == '4' && key[3] == '6')
-        return Mirror::LeftRight;
-    if (key[1] == '5' && (key[3] == '1' || key[3] == '3' || key[3] == '5' || key[3] == '7' || key[3] == '9'))
-        return Mirror::TopBottom;
-    return Mirror::None;
+    const StartCell* start = FindStartCell(key[1] - '0', key[3] - '0');
+    if (!start)
+        return BoardMirror::None;
+    return start->flipLeftRight ? BoardMirror::LeftRight
+                                : start->flipTopBottom ? BoardMirror::TopBottom : BoardMirror::None;
 }
 
 bool HasRectangle(const GameState& state)
@@ -38,17 +36,13 @@ bool HasRectangle(const GameState& state)
     return w > 0 && h > 0 && state.BoardStride == h + 1 && (w - 1) * (h + 1) + h - 1 < ShapeBoardBytes;
 }
 
-bool Matches(const ShapeRecord& stored, const GameState& state, Mirror mirror)
+bool Matches(const ShapeRecord& stored, const GameState& state, BoardMirror mirror)
 {
     const int w = state.BoardWidth, h = state.BoardHeight;
-    for (int r = 0; r < h; ++r) {
-        for (int c = 0; c < w; ++c) {
-            const int sc = mirror == Mirror::LeftRight ? w - 1 - c : c;
-            const int sr = mirror == Mirror::TopBottom ? h - 1 - r : r;
-            if (stored.board[sc * (h + 1) + sr] != state.cell(c, r))
+    for (int r = 0; r < h; ++r)
+        for (int c = 0; c < w; ++c)
+            if (stored.board[static_cast<std::size_t>(MirrorSourceIndex(mirror, c, r, w, h))] != state.cell(c, r))
                 return false;
-        }
-    }
     return true;
 }
 
@@ -108,10 +102,10 @@ bool SameShape(const ShapeRecord& stored, const GameState& state)
 {
     if (!HasRectangle(state))
         return false;
-    if (Matches(stored, state, Mirror::None))
+    if (Matches(stored, state, BoardMirror::None))
         return true;
-    const Mirror mirror = MirrorForKey(stored.answerKey);
-    return mirror != Mirror::None && Matches(stored, state, mirror);
+    const BoardMirror mirror = MirrorForKey(stored.answerKey);
+    return mirror != BoardMirror::None && Matches(stored, state, mirror);
 }
 
 SameShapeResult CheckSameShapeDetailed(const GameState& state)

@@ -4,6 +4,7 @@
 #include "files/ShapeFile.h"
 
 #include <array>
+#include <bit>
 
 #if defined(__SSE2__)
 #include <emmintrin.h>
@@ -16,11 +17,29 @@ namespace {
 // EmptyCell) instead of on the bytes: a fit test is one AND, the first empty cell a count of
 // trailing zeros. The letters still go into Board and PieceState on every placement, so the
 // board the host paints and the store saves is always the search's own.
-__extension__ typedef unsigned __int128 CellMask;
-
 // Every inside cell of every rectangle lies below 80; the indexes from here on are taken as
 // walls, so an anchor is always below it and a piece's 29-cell reach stays inside 128 bits.
 constexpr unsigned MaskedCells = 100;
+
+// The occupancy of board indexes 0 .. 127, bit i standing for index i.
+struct CellMask {
+    std::uint64_t low = 0, high = 0;
+
+    void set(unsigned i) { (i < 64 ? low : high) |= std::uint64_t{1} << (i % 64); }
+    // Bits `from` .. `from` + 63 (from at most 128); indexes past 127 read as occupied.
+    std::uint64_t window(unsigned from) const
+    {
+        if (from == 0)
+            return low;
+        if (from < 64)
+            return low >> from | high << (64 - from);
+        if (from == 64)
+            return high;
+        if (from < 128)
+            return high >> (from - 64) | ~std::uint64_t{0} << (128 - from);
+        return ~std::uint64_t{0};
+    }
+};
 
 // Each level carries the occupancy of the 64 cells from its scan start, `window` bit k standing
 // for cell base + k. No piece reaches more than 28 cells past its anchor, so the cells 64 and
@@ -43,7 +62,7 @@ struct SearchContext {
     unsigned candidateCount = 0;
     std::uint64_t placements = 0;
     std::uint64_t completions = 0;
-    CellMask start = 0;  // occupancy when the search began, every index from MaskedCells set
+    CellMask start{};  // occupancy when the search began, every index from MaskedCells set
     std::array<std::uint64_t, MaskedCells + 1> startWindow{};  // [a]: cells a .. a + 63 of `start`
     std::array<CandidateMasks, PaletteCount> candidates{};
 };
@@ -53,11 +72,12 @@ unsigned FirstStartEmpty(const SearchContext& context, unsigned from)
 {
     if (from >= MaskedCells)
         return MaskedCells;
-    const CellMask open = ~context.start >> from;
-    const auto low = static_cast<std::uint64_t>(open);
-    if (low != 0)
-        return from + static_cast<unsigned>(__builtin_ctzll(low));
-    return from + 64 + static_cast<unsigned>(__builtin_ctzll(static_cast<std::uint64_t>(open >> 64)));
+    const std::uint64_t near = ~context.start.window(from);
+    if (near != 0)
+        return from + static_cast<unsigned>(std::countr_zero(near));
+    // Past index 127 nothing is empty: no empty cell gives 64 more, at or past MaskedCells.
+    const std::uint64_t far = from + 64 < 128 ? ~context.start.window(from + 64) : 0;
+    return from + 64 + static_cast<unsigned>(std::countr_zero(far));
 }
 
 // The orientations of a candidate whose five cells are all empty, as bits in orientation order.
@@ -112,7 +132,7 @@ void Step(SearchContext& context, unsigned depth, unsigned base, std::uint64_t w
 
     unsigned anchor;
     if (~window != 0) {
-        const auto skip = static_cast<unsigned>(__builtin_ctzll(~window));
+        const auto skip = static_cast<unsigned>(std::countr_zero(~window));
         anchor = base + skip;
         window = window >> skip | context.startWindow[anchor];
     } else {
@@ -129,11 +149,11 @@ void Step(SearchContext& context, unsigned depth, unsigned base, std::uint64_t w
     const auto near = static_cast<std::uint32_t>(window);
     std::uint64_t low = 0, high = 0;
     for (unsigned rest = freeSet & 0xFF; rest != 0; rest &= rest - 1) {
-        const auto i = static_cast<unsigned>(__builtin_ctz(rest));
+        const auto i = static_cast<unsigned>(std::countr_zero(rest));
         low |= std::uint64_t{FittingOrientations(context.candidates[i], near)} << 8 * i;
     }
     for (unsigned rest = freeSet >> 8; rest != 0; rest &= rest - 1) {
-        const auto i = static_cast<unsigned>(__builtin_ctz(rest));
+        const auto i = static_cast<unsigned>(std::countr_zero(rest));
         high |= std::uint64_t{FittingOrientations(context.candidates[8 + i], near)} << 8 * i;
     }
 
@@ -164,10 +184,10 @@ void Step(SearchContext& context, unsigned depth, unsigned base, std::uint64_t w
         return false;
     };
     for (; low != 0; low &= low - 1)
-        if (tryMove(static_cast<unsigned>(__builtin_ctzll(low))))
+        if (tryMove(static_cast<unsigned>(std::countr_zero(low))))
             return;
     for (; high != 0; high &= high - 1)
-        if (tryMove(64 + static_cast<unsigned>(__builtin_ctzll(high))))
+        if (tryMove(64 + static_cast<unsigned>(std::countr_zero(high))))
             return;
 }
 
@@ -221,14 +241,11 @@ void Search(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t
             freeSet |= 1u << i;
     }
 
-    context.start = ~CellMask{0} << MaskedCells;
-    for (unsigned i = 0; i < MaskedCells; ++i)
-        if (state.Board[i] != EmptyCell)
-            context.start |= CellMask{1} << i;
-    // Past index 127 the 128 bits end; those cells are walls as well.
-    CellMask rest = context.start;
-    for (unsigned a = 0; a <= MaskedCells; ++a, rest >>= 1)
-        context.startWindow[a] = static_cast<std::uint64_t>(rest) | (a > 64 ? ~std::uint64_t{0} << (128 - a) : 0);
+    for (unsigned i = 0; i < 128; ++i)
+        if (i >= MaskedCells || state.Board[i] != EmptyCell)
+            context.start.set(i);
+    for (unsigned a = 0; a <= MaskedCells; ++a)
+        context.startWindow[a] = context.start.window(a);
 
     const unsigned base = cell < MaskedCells ? cell : MaskedCells;
     Step(context, depth, base, context.startWindow[base], freeSet);
