@@ -1,10 +1,10 @@
 // Benchmarks of the search against the plain byte-by-byte search on the same boards.
-#include "bench/PlainSearch.h"
+#include "solver/Search.h"
 
+#include "bench/PlainSearch.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "solver/Search.h"
 #include "solver/SearchHost.h"
 
 #include <benchmark/benchmark.h>

@@ -1,10 +1,10 @@
 // Fuzz target: an answer archive read as each rectangle's, as the all-answers browser shows it
 // and as kilutool dump lists it.
+#include "files/AnswerFile.h"
+
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
 #include "OffscreenGui.h"
-
-#include "files/AnswerFile.h"
 #include "draw/BoardPainter.h"
 #include "model/RectConfig.h"
 #include "tools/RecordDump.h"

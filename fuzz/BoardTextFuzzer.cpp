@@ -1,9 +1,9 @@
 // Fuzz target: the board text of kilutool solve, and the completions the search finds for the
 // nearly full boards it accepts.
-#include "FuzzCheck.h"
-
-#include "model/GameState.h"
 #include "tools/BoardText.h"
+
+#include "FuzzCheck.h"
+#include "model/GameState.h"
 #include "tools/CompletionCollector.h"
 
 #include <array>

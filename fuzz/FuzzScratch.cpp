@@ -4,11 +4,10 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstdlib>
-#include <string>
-#include <system_error>
-
 #include <fcntl.h>
 #include <signal.h>
+#include <string>
+#include <system_error>
 #include <unistd.h>
 
 namespace kilu {

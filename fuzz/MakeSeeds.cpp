@@ -1,12 +1,11 @@
 // Writes the starting corpora of the fuzz targets, each file built with the game's own writers.
-#include "model/BoardOps.h"
 #include "FixedBoards.h"
-
 #include "files/AnswerFile.h"
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
+#include "model/BoardOps.h"
 #include "tools/BoardText.h"
 
 #include <fstream>
@@ -47,8 +46,7 @@ void Append(Bytes& to, const Bytes& bytes)
     to.insert(to.end(), bytes.begin(), bytes.end());
 }
 
-template <std::size_t N>
-void Append(Bytes& to, const std::array<std::uint8_t, N>& bytes)
+template <std::size_t N> void Append(Bytes& to, const std::array<std::uint8_t, N>& bytes)
 {
     to.insert(to.end(), bytes.begin(), bytes.end());
 }

@@ -2,7 +2,6 @@
 // leave every other value alone — and the settings file loaded and saved again.
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
-
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
 
@@ -50,7 +49,7 @@ std::string FoldCase(std::string_view s, bool upper)
 
 struct Names {
     std::vector<std::string> sections{"Point", "User"};
-    std::vector<std::string> keys{"Left",        "Top",         "RectDlgLeft", "RectDlgTop", "ShowAllLeft",
+    std::vector<std::string> keys{"Left",        "Top",         "RectDlgLeft", "RectDlgTop",  "ShowAllLeft",
                                   "ShowAllTop",  "ShowPatLeft", "ShowPatTop",  "UserDlgLeft", "UserDlgTop",
                                   "AbotDlgLeft", "AbotDlgTop",  "Name"};
     // The section and key names the text itself holds, which an edit can round-trip.
@@ -161,7 +160,8 @@ void CheckEdits(const ProfileFile& original, const Names& names, std::string_vie
     const ProfileFile reread = ProfileFile::parse(edited.serialize());
     for (const auto& [where, value] : expected) {
         FuzzCheck(reread.value(where.first, where.second) == value, "an edited value reads back as written");
-        FuzzCheck(reread.readString(where.first, where.second, Fallback) == value.substr(0, ProfileFile::MaxStringBytes),
+        FuzzCheck(reread.readString(where.first, where.second, Fallback) ==
+                      value.substr(0, ProfileFile::MaxStringBytes),
                   "an edited string reads back, cut to 255 bytes");
     }
     FuzzCheck(reread.readInt("Point", "Left", number ^ 1) == number, "an edited number reads back");

@@ -1,14 +1,14 @@
 // Fuzz target: a completed-shape file as the save command scans it and as the shape browser and
 // kilutool dump show its records.
+#include "files/ShapeFile.h"
+
 #include "FixedBoards.h"
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
 #include "OffscreenGui.h"
-
 #include "draw/BoardPainter.h"
 #include "model/RectConfig.h"
 #include "platform/Cp932Text.h"
-#include "files/ShapeFile.h"
 #include "tools/RecordDump.h"
 
 #include <QImage>
@@ -120,8 +120,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (n < PaintedRecords || n == whole - 1)
             ShowRecord(records[static_cast<std::size_t>(n)], n);
 
-    const kilu::DumpOutput dump = kilu::DumpShapeRecords(
-        std::span<const std::uint8_t>(data, size), [](std::string_view bytes) { return kilu::FromCp932(bytes).toStdString(); });
+    const kilu::DumpOutput dump =
+        kilu::DumpShapeRecords(std::span<const std::uint8_t>(data, size),
+                               [](std::string_view bytes) { return kilu::FromCp932(bytes).toStdString(); });
     kilu::FuzzCheck(dump.problems.size() <= records.size(), "the dump names at most one problem per record");
     return 0;
 }

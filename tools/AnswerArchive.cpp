@@ -49,8 +49,9 @@ AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts
             if (symmetric) {
                 // The mirror keeps X in place, so both boards of a pair come out of this start;
                 // the archive holds the one the search reaches first.
-                const auto mirror = MirroredBoard(done.Board, done.BoardWidth, done.BoardHeight,
-                                                  start.flipLeftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
+                const auto mirror =
+                    MirroredBoard(done.Board, done.BoardWidth, done.BoardHeight,
+                                  start.flipLeftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
                 if (kept.count(mirror))
                     return;
                 kept.insert(done.Board);

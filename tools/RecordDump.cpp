@@ -2,9 +2,9 @@
 #include "tools/RecordDump.h"
 
 #include "files/AnswerFile.h"
+#include "files/ShapeFile.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "files/ShapeFile.h"
 #include "tools/BoardText.h"
 
 #include <cstdio>

@@ -1,6 +1,6 @@
 // kilutool: solves boards given as text, writes the answer archives, and shows record files.
-#include "model/RectConfig.h"
 #include "files/Cp932.h"
+#include "model/RectConfig.h"
 #include "tools/AnswerArchive.h"
 #include "tools/BoardText.h"
 #include "tools/CompletionCollector.h"

@@ -1,7 +1,7 @@
 // How long the main window takes to come up, and one step of a carried piece following the mouse.
+#include "mainwindow/TMainForm.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
-#include "mainwindow/TMainForm.h"
 
 #include <QApplication>
 #include <QMouseEvent>

@@ -5,14 +5,12 @@
 
 #include <cstring>
 
-namespace kilu
-{
-namespace
-{
+namespace kilu {
+namespace {
 
-constexpr int NumberBytes = 3; // the 16-bit number and one byte no reader looks at
+constexpr int NumberBytes = 3;  // the 16-bit number and one byte no reader looks at
 
-} // namespace
+}  // namespace
 
 AnswerLayout AnswerLayoutFor(int rectKind)
 {
@@ -64,4 +62,4 @@ std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, 
     return record;
 }
 
-} // namespace kilu
+}  // namespace kilu

@@ -9,20 +9,19 @@
 #include <optional>
 #include <vector>
 
-namespace kilu
-{
+namespace kilu {
 
 struct AnswerLayout {
-    int recordSize; // 82, 78, 74, 72
-    int boardBytes; // 79, 75, 71, 69
+    int recordSize;  // 82, 78, 74, 72
+    int boardBytes;  // 79, 75, 71, 69
 };
 
 // Layout for the rectangle of height rectKind (3..6); {0, 0} otherwise.
 AnswerLayout AnswerLayoutFor(int rectKind);
 
 struct AnswerRecord {
-    std::uint16_t number = 0;             // shown to the player
-    std::array<std::uint8_t, 80> board{}; // the first boardBytes from the file, the rest 0
+    std::uint16_t number = 0;              // shown to the player
+    std::array<std::uint8_t, 80> board{};  // the first boardBytes from the file, the rest 0
 };
 
 // The archive of the game: ProgramDir / AnswerFileName.
@@ -36,4 +35,4 @@ std::vector<std::uint8_t> EncodeAnswerRecord(int rectKind, std::uint16_t number,
 // unknown, or record p is not wholly in the file (p < 0 included).
 std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, int rectKind, long long p);
 
-} // namespace kilu
+}  // namespace kilu

@@ -1,10 +1,9 @@
 // Code page 932 conversion through the C library's iconv.
 #include "files/Cp932.h"
 
-#include <iconv.h>
-
 #include <array>
 #include <cerrno>
+#include <iconv.h>
 
 namespace kilu {
 namespace {
@@ -23,8 +22,7 @@ class Converter {
 
     // Converts `in` whole; at each byte sequence the target cannot take, `onError` appends its
     // replacement and returns how many input bytes it stands for.
-    template <typename OnError>
-    std::string convert(std::string_view in, OnError onError)
+    template <typename OnError> std::string convert(std::string_view in, OnError onError)
     {
         std::string out;
         if (m_cd == reinterpret_cast<iconv_t>(-1))
@@ -82,8 +80,15 @@ char32_t CodePoint(std::string_view sequence)
 bool KeptAsQuestionMark(char32_t c)
 {
     switch (c) {
-    case 0x00A2: case 0x00A3: case 0x00A5: case 0x00AC: case 0x2014:
-    case 0x2016: case 0x203E: case 0x2212: case 0x301C:
+    case 0x00A2:
+    case 0x00A3:
+    case 0x00A5:
+    case 0x00AC:
+    case 0x2014:
+    case 0x2016:
+    case 0x203E:
+    case 0x2212:
+    case 0x301C:
         return true;
     default:
         return false;

@@ -4,8 +4,7 @@
 #include <cstdio>
 #include <ctime>
 
-namespace kilu
-{
+namespace kilu {
 
 LocalDateTime SystemNow()
 {
@@ -25,4 +24,4 @@ std::string FormatSavedDate(const LocalDateTime& when)
     return std::string(text).substr(0, 16);
 }
 
-} // namespace kilu
+}  // namespace kilu

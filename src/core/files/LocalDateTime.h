@@ -3,8 +3,7 @@
 
 #include <string>
 
-namespace kilu
-{
+namespace kilu {
 
 struct LocalDateTime {
     int year = 0, month = 0, day = 0, hour = 0, minute = 0;
@@ -16,4 +15,4 @@ LocalDateTime SystemNow();
 // "YYYY/MM/DD hh:mm", zero-padded, 16 characters.
 std::string FormatSavedDate(const LocalDateTime& when);
 
-} // namespace kilu
+}  // namespace kilu

@@ -2,17 +2,14 @@
 #include "files/RecordFile.h"
 
 #include <cerrno>
-#include <limits>
-
 #include <fcntl.h>
+#include <limits>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
-namespace kilu
-{
-namespace
-{
+namespace kilu {
+namespace {
 
 // The byte offset of record n, or -1 when it cannot be formed.
 off_t RecordOffset(long long n, std::size_t recordSize)
@@ -25,7 +22,7 @@ off_t RecordOffset(long long n, std::size_t recordSize)
     return static_cast<off_t>(n) * static_cast<off_t>(recordSize);
 }
 
-} // namespace
+}  // namespace
 
 RecordFile::RecordFile(int fd) : m_fd(fd)
 {
@@ -136,4 +133,4 @@ bool RecordFile::close()
     return ok;
 }
 
-} // namespace kilu
+}  // namespace kilu

@@ -5,11 +5,9 @@
 #include <filesystem>
 #include <span>
 
-namespace kilu
-{
+namespace kilu {
 
-class RecordFile
-{
+class RecordFile {
   public:
     enum class ReadResult { Whole, Absent, Error };
 
@@ -51,4 +49,4 @@ class RecordFile
     bool m_written = false;
 };
 
-} // namespace kilu
+}  // namespace kilu

@@ -9,10 +9,8 @@
 #include <algorithm>
 #include <cstring>
 
-namespace kilu
-{
-namespace
-{
+namespace kilu {
+namespace {
 
 constexpr std::size_t CreatorOffset = 0;
 constexpr std::size_t KeyOffset = 21;
@@ -26,8 +24,9 @@ BoardMirror MirrorForKey(const std::array<char, 5>& key)
     const StartCell* start = FindStartCell(key[1] - '0', key[3] - '0');
     if (!start)
         return BoardMirror::None;
-    return start->flipLeftRight ? BoardMirror::LeftRight
-                                : start->flipTopBottom ? BoardMirror::TopBottom : BoardMirror::None;
+    return start->flipLeftRight   ? BoardMirror::LeftRight
+           : start->flipTopBottom ? BoardMirror::TopBottom
+                                  : BoardMirror::None;
 }
 
 bool HasRectangle(const GameState& state)
@@ -46,7 +45,7 @@ bool Matches(const ShapeRecord& stored, const GameState& state, BoardMirror mirr
     return true;
 }
 
-} // namespace
+}  // namespace
 
 std::array<std::uint8_t, ShapeRecordSize> EncodeShapeRecord(const ShapeRecord& record)
 {
@@ -184,4 +183,4 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
     return AppendShape(state, now()) ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
-} // namespace kilu
+}  // namespace kilu

@@ -1,8 +1,8 @@
 // The completed-shape file: 123-byte records of saved boards, and the same-shape test.
 #pragma once
 
-#include "model/GameState.h"
 #include "files/LocalDateTime.h"
+#include "model/GameState.h"
 
 #include <array>
 #include <cstdint>
@@ -12,8 +12,7 @@
 #include <string>
 #include <string_view>
 
-namespace kilu
-{
+namespace kilu {
 
 inline constexpr int ShapeRecordSize = 123;
 inline constexpr int ShapeBoardBytes = 80;
@@ -22,7 +21,7 @@ inline constexpr int ShapeBoardBytes = 80;
 inline constexpr std::string_view ComputerName = "\x82\x62\x82\x8f\x82\x8d\x81\x40\x82\xbf\x82\xe1\x82\xf1      ";
 
 struct ShapeRecord {
-    std::array<char, 21> creator{}; // 20 bytes of text and NUL
+    std::array<char, 21> creator{};  // 20 bytes of text and NUL
     std::array<char, 5> answerKey{};
     std::array<char, 17> date{};
     std::array<std::uint8_t, ShapeBoardBytes> board{};
@@ -82,4 +81,4 @@ enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed };
 SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime()>& now,
                       const std::function<bool()>& confirm = {});
 
-} // namespace kilu
+}  // namespace kilu

@@ -3,10 +3,8 @@
 
 #include <cstdint>
 
-namespace kilu
-{
-namespace
-{
+namespace kilu {
+namespace {
 
 // The first byte of a double-byte character in code page 932.
 bool IsLeadByte(char c)
@@ -15,7 +13,7 @@ bool IsLeadByte(char c)
     return (b >= 0x81 && b <= 0x9F) || (b >= 0xE0 && b <= 0xFC);
 }
 
-} // namespace
+}  // namespace
 
 std::array<char, UserNameBytes + 1> MakeUserName(std::string_view cp932Bytes)
 {
@@ -41,4 +39,4 @@ std::string_view DefaultUserName()
     return "\x96\xbc\x96\xb3\x82\xb5\x82\xb3\x82\xf1";
 }
 
-} // namespace kilu
+}  // namespace kilu

@@ -4,8 +4,7 @@
 #include <array>
 #include <string_view>
 
-namespace kilu
-{
+namespace kilu {
 
 inline constexpr int UserNameBytes = 20;
 
@@ -17,4 +16,4 @@ std::array<char, UserNameBytes + 1> MakeUserName(std::string_view cp932Bytes);
 // The creator name used until the player sets one ("名無しさん" in code page 932), unpadded.
 std::string_view DefaultUserName();
 
-} // namespace kilu
+}  // namespace kilu

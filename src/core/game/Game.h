@@ -40,8 +40,8 @@ class Game {
     GameState& state() { return m_state; }
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
 
-    // Start-up (the game's part of FormCreate): the program directory, what the settings file holds, the 6x10 rectangle, and the
-    // question for the X start cell.
+    // Start-up (the game's part of FormCreate): the program directory, what the settings file holds, the 6x10
+    // rectangle, and the question for the X start cell.
     void start(std::string_view programDir, const Settings& settings);
     // What the settings file keeps of the game at the end.
     Settings settingsToKeep() const;

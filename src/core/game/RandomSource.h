@@ -7,13 +7,13 @@
 namespace kilu {
 
 class RandomSource {
-public:
+  public:
     // Seeds from the clock.
     RandomSource();
     explicit RandomSource(std::uint32_t seed) : m_engine(seed) {}
     int below(int n) { return std::uniform_int_distribution<int>(0, n - 1)(m_engine); }
 
-private:
+  private:
     std::mt19937 m_engine;
 };
 

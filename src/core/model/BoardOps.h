@@ -19,7 +19,10 @@ void PutPiece(GameState& state, int piece, int orientation, int anchor);
 void TakePiece(GameState& state, int piece);
 
 // The board index of an inside cell.
-inline int CellIndex(const GameState& state, int column, int row) { return column * state.BoardStride + row; }
+inline int CellIndex(const GameState& state, int column, int row)
+{
+    return column * state.BoardStride + row;
+}
 
 enum class BoardMirror : std::uint8_t { None, LeftRight, TopBottom };
 

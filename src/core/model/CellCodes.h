@@ -7,7 +7,7 @@ namespace kilu {
 
 inline constexpr std::uint8_t EmptyCell = 0x5C;  // backslash; the only code that counts as empty
 inline constexpr std::uint8_t WallCell = 'B';
-inline constexpr std::uint8_t NoPiece = 99;      // "none" for a piece, an orientation or a slot
+inline constexpr std::uint8_t NoPiece = 99;  // "none" for a piece, an orientation or a slot
 
 inline constexpr std::uint8_t PieceFree = 'F';
 inline constexpr std::uint8_t PieceUsed = 'U';
@@ -21,7 +21,18 @@ inline constexpr int BoardSize = 175;
 inline constexpr char PieceLetters[] = "NYVLUWFZTPIX";
 
 enum PieceIndex : std::uint8_t {
-    PieceN = 0, PieceY, PieceV, PieceL, PieceU, PieceW, PieceF, PieceZ, PieceT, PieceP, PieceI, PieceX
+    PieceN = 0,
+    PieceY,
+    PieceV,
+    PieceL,
+    PieceU,
+    PieceW,
+    PieceF,
+    PieceZ,
+    PieceT,
+    PieceP,
+    PieceI,
+    PieceX
 };
 
 // The piece whose letter is `code`, or NoPiece for empty, wall and any other byte.

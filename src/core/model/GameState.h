@@ -12,8 +12,7 @@
 namespace kilu {
 
 // A text held in place, so the whole record stays fixed-size; longer text is cut at Capacity - 1.
-template <std::size_t Capacity>
-struct FixedText {
+template <std::size_t Capacity> struct FixedText {
     std::array<char, Capacity> bytes{};
 
     void assign(std::string_view text)

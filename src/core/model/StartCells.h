@@ -12,8 +12,8 @@ namespace kilu {
 
 struct StartCell {
     std::int16_t rectKind;
-    std::uint8_t position;      // 1 .. 9 per rectangle
-    std::uint8_t column, row;   // the X piece's centre
+    std::uint8_t position;     // 1 .. 9 per rectangle
+    std::uint8_t column, row;  // the X piece's centre
     std::array<std::uint8_t, 5> xCells;
     std::string_view answerKey;
     std::string_view shapeFileName;  // empty: 3x20 keeps its one file
@@ -37,6 +37,9 @@ bool StartCellAt(GameState& state, int column, int row);
 void PlaceStartX(GameState& state, int position);
 
 // The 3x20 starts 2..8 have no answers of their own in the archive.
-inline bool HasOwnAnswers(const StartCell& start) { return !start.answerRangeText.empty(); }
+inline bool HasOwnAnswers(const StartCell& start)
+{
+    return !start.answerRangeText.empty();
+}
 
 }  // namespace kilu

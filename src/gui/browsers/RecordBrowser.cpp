@@ -1,10 +1,9 @@
 // The record browsers' frame, board picture, scroll bar and close button.
 #include "browsers/RecordBrowser.h"
 
-#include "draw/Colours.h"
-
-#include "platform/ArrowKeyStepper.h"
 #include "draw/BoardPainter.h"
+#include "draw/Colours.h"
+#include "platform/ArrowKeyStepper.h"
 #include "platform/Canvas.h"
 #include "platform/MinchoFont.h"
 #include "platform/Picture.h"
@@ -16,7 +15,6 @@
 
 namespace kilu {
 namespace {
-
 
 }  // namespace
 

@@ -1,9 +1,9 @@
 // Completed-shape browser: its layout and the reading of one shape record.
 #include "browsers/TShowPat.h"
 
+#include "files/ShapeFile.h"
 #include "platform/Cp932Text.h"
 #include "platform/Picture.h"
-#include "files/ShapeFile.h"
 
 #include <QLabel>
 

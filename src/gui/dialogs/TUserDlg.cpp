@@ -7,7 +7,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-
 namespace kilu {
 namespace {
 

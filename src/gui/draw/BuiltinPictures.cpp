@@ -1,10 +1,10 @@
 // The pictures that ship inside the game, generated in 16 colours and cached after the first use.
 #include "draw/BuiltinPictures.h"
 
+#include "draw/Colours.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "draw/Colours.h"
 #include "platform/Canvas.h"
 #include "platform/MinchoFont.h"
 

@@ -18,7 +18,7 @@ inline constexpr int IconSize = 40;
 // Palette cells lie PaletteStep apart in ImgPice, and in each look column of the palette icons.
 inline constexpr int PaletteStep = 30;
 inline constexpr int PaletteCellSize = 29;
-inline constexpr PixelRect PaletteColumn{0, 0, PaletteCellSize, PaletteStep * (PaletteCount - 1) + PaletteCellSize};
+inline constexpr PixelRect PaletteColumn{0, 0, PaletteCellSize, PaletteStep*(PaletteCount - 1) + PaletteCellSize};
 
 // Where each rectangle's empty board lies in the start picture sheet.
 constexpr PixelRect StartPictureSource(int rectKind)

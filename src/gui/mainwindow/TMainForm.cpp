@@ -25,9 +25,7 @@ TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed
 }
 
 TMainForm::TMainForm(QWidget* parent)
-    : QMainWindow(parent),
-      m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)),
-      m_prompter(m_ownPrompter.get()),
+    : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)), m_prompter(m_ownPrompter.get()),
       m_game(*this, SystemNow, std::nullopt)
 {
     FormCreate(QString());

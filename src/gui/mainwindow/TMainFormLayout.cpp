@@ -3,8 +3,8 @@
 
 #include "draw/BuiltinPictures.h"
 #include "draw/Colours.h"
-#include "platform/Picture.h"
 #include "platform/MinchoFont.h"
+#include "platform/Picture.h"
 
 #include <QAction>
 #include <QFrame>
@@ -18,7 +18,6 @@
 
 namespace kilu {
 namespace {
-
 
 void Paint(QWidget* widget, QColor ground)
 {

@@ -2,8 +2,8 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
-#include "mainwindow/MainFormLayout.h"
 #include "game/GameTexts.h"
+#include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"

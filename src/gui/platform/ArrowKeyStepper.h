@@ -10,13 +10,13 @@ namespace kilu {
 // Qt's horizontal QScrollBar inverts its controls so the wheel runs forward, which also turns the
 // arrow keys around; browsing records needs left to go back a record and right forward.
 class ArrowKeyStepper : public QObject {
-public:
+  public:
     explicit ArrowKeyStepper(QScrollBar* scrollBar);
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
-private:
+  private:
     QScrollBar* m_scrollBar;
 };
 

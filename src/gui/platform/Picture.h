@@ -8,7 +8,7 @@ namespace kilu {
 
 class Picture : public QWidget {
     Q_OBJECT
-public:
+  public:
     explicit Picture(const QImage& image, QWidget* parent = nullptr);
 
     QImage& image() { return m_image; }
@@ -16,18 +16,18 @@ public:
     // Call after drawing into image(): schedules a repaint from the bitmap.
     void refresh() { update(); }
 
-signals:
+  signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);
     void mouseMoved(QPoint position);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
 
-private:
+  private:
     QImage m_image;
 };
 

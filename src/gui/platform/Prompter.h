@@ -10,7 +10,7 @@ namespace kilu {
 enum class PromptIcon { Information, Question };
 
 class Prompter {
-public:
+  public:
     virtual ~Prompter() = default;
     // Shows a modal Yes/No box; true for Yes.
     virtual bool ask(const QString& text, PromptIcon icon) = 0;
@@ -21,13 +21,13 @@ public:
 
 // The real boxes and beep.
 class MessageBoxPrompter : public Prompter {
-public:
+  public:
     explicit MessageBoxPrompter(QWidget* parent) : m_parent(parent) {}
     bool ask(const QString& text, PromptIcon icon) override;
     void tell(const QString& text) override;
     void beep() override;
 
-private:
+  private:
     QWidget* m_parent;
 };
 
