@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs what is needed, builds everything and runs every test through CTest; then the whole
-# suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a short run of every fuzz
-# target when clang is present.
+# Installs what is needed, checks the formatting, builds everything and runs every test through
+# CTest; then the whole suite again under AddressSanitizer and UndefinedBehaviorSanitizer, and a
+# short run of every fuzz target when clang is present.
 set -euo pipefail
 cd "$(dirname "$0")"
 scripts/install-deps.sh
+scripts/check-format.sh
 jobs=$(nproc)
 cmake -S . -B build -DCMAKE_BUILD_TYPE=Release
 cmake --build build -j"$jobs"
