@@ -164,22 +164,20 @@ void Step(SearchContext& context, unsigned depth, unsigned base, std::uint64_t w
         const unsigned o = move & 7;
         const Orientation& offsets = candidate.offsets[o];
         std::uint8_t* board = state.Board.data() + anchor;
-        const std::uint8_t letter = candidate.letter;
-        board[0] = letter;
-        board[offsets[0]] = letter;
-        board[offsets[1]] = letter;
-        board[offsets[2]] = letter;
-        board[offsets[3]] = letter;
+        const auto writeCells = [&](std::uint8_t code) {
+            board[0] = code;
+            board[offsets[0]] = code;
+            board[offsets[1]] = code;
+            board[offsets[2]] = code;
+            board[offsets[3]] = code;
+        };
+        writeCells(candidate.letter);
         state.PieceState[candidate.piece] = PieceUsed;
         ++context.placements;
         Step(context, depth + 1, anchor, window | candidate.cells[o], freeSet & ~candidate.samePiece);
         if (state.SearchStop)
             return true;
-        board[0] = EmptyCell;
-        board[offsets[0]] = EmptyCell;
-        board[offsets[1]] = EmptyCell;
-        board[offsets[2]] = EmptyCell;
-        board[offsets[3]] = EmptyCell;
+        writeCells(EmptyCell);
         state.PieceState[candidate.piece] = PieceFree;
         return false;
     };

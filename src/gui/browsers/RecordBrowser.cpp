@@ -25,7 +25,7 @@ RecordBrowser::RecordBrowser(const GameState& state, const char* objectName, con
 {
     setObjectName(QString::fromLatin1(objectName));
     setWindowTitle(caption);
-    m_scale = DialogScale::For(*this, design.dpi);
+    m_scale = DialogScale::forWidget(*this, design.dpi);
 
     QPalette ground = palette();
     ground.setColor(QPalette::Window, Qt::white);

@@ -22,11 +22,7 @@ constexpr double DesignDpi = 120.0;
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("AboutBox"));
-    setWindowTitle(QStringLiteral("バージョン情報"));
-    setWindowFlags(FixedDialogFrame);
-    const DialogScale s = DialogScale::For(*this, DesignDpi);
-    setFixedSize(s(356), s(200));
+    const DialogScale s = FrameDialog(*this, "AboutBox", QStringLiteral("バージョン情報"), DesignDpi, 356, 200);
 
     // A lowered outer and a raised inner bevel: the etched box of a sunken Box frame.
     Panel1 = new QFrame(this);

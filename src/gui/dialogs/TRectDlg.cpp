@@ -21,12 +21,7 @@ constexpr double DesignDpi = 120.0;
 
 TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("RectDlg"));
-    setWindowTitle(QStringLiteral("新長方形選択"));
-    // Fixed size, and of the frame buttons only the close box.
-    setWindowFlags(FixedDialogFrame);
-    const DialogScale s = DialogScale::For(*this, DesignDpi);
-    setFixedSize(s(298), s(192));
+    const DialogScale s = FrameDialog(*this, "RectDlg", QStringLiteral("新長方形選択"), DesignDpi, 298, 192);
     setFont(MinchoFont(s(17)));
     QPalette text = palette();
     text.setColor(QPalette::WindowText, Qt::black);

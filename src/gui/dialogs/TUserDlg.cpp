@@ -16,14 +16,7 @@ constexpr double DesignDpi = 96.0;
 
 TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent)
 {
-    setObjectName(QStringLiteral("UserDlg"));
-    setWindowTitle(QStringLiteral("ユーザー名変更"));
-    // A frame that cannot be resized, with the close box as its only border icon.
-    setWindowFlags(FixedDialogFrame);
-
-    const DialogScale px = DialogScale::For(*this, DesignDpi);
-
-    setFixedSize(px(259), px(92));
+    const DialogScale px = FrameDialog(*this, "UserDlg", QStringLiteral("ユーザー名変更"), DesignDpi, 259, 92);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0, 128, 0));
     colours.setColor(QPalette::WindowText, Qt::black);
