@@ -1,77 +1,59 @@
 // The completed-shape and all-answers browsers, opened and closed from the main window, over
+// shape files and answer archives written byte by byte in a scratch program directory.
 #include "support/TestRegistry.h"
 
-// shape files and answer archives written byte by byte in a scratch program directory.
-#include "files/AnswerFile.h"
 #include "browsers/TShowAll.h"
+#include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
-#include "model/RectConfig.h"
-#include "model/StartCells.h"
-#include "platform/Canvas.h"
-#include "platform/Cp932Text.h"
-#include "platform/Picture.h"
+#include "files/AnswerFile.h"
 #include "files/SettingsFile.h"
 #include "files/ShapeFile.h"
-#include "browsers/TShowPat.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+#include "platform/Cp932Text.h"
+#include "platform/Picture.h"
 #include "support/Unprivileged.h"
-#include "mainwindow/TMainForm.h"
-#include "support/TestSupport.h"
+#include "support/WindowGame.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 using namespace kilu;
-using kilutest::CellPoint;
-using kilutest::Click;
-using kilutest::ScriptedPrompter;
+using kilutest::WindowGame;
 
 namespace {
 
 constexpr std::uint32_t Seed = 7;
 const QColor Silver(192, 192, 192);
 
-// A window on a fresh program directory, shown offscreen.
-struct Game {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<TMainForm> form;
-
-    Game() { open(); }
-    void open()
-    {
-        form = std::make_unique<TMainForm>(prompter, Seed, dir.path());
-        form->show();
-    }
-    GameState& state() { return form->state(); }
-    QString path(const QString& name) const { return dir.filePath(name); }
-    TShowPat* shapes() const { return form->findChild<TShowPat*>(); }
-    TShowAll* answers() const { return form->findChild<TShowAll*>(); }
-};
-
-// Puts the game on a rectangle as the rectangle dialog leaves it and the X piece on a start cell.
-void Begin(Game& game, int rectKind, int position)
+TShowPat* ShapeBrowser(const WindowGame& game)
 {
-    if (game.state().RectKind != rectKind) {
-        game.state().RectKind = static_cast<std::int16_t>(rectKind);
-        SetUpRectangle(game.state());
-        FillRect(game.form->MainImg->image(), ClearRect, Qt::white);
-        game.form->IntVect();
-        game.form->ResetPalette();
-    }
+    return game.form->findChild<TShowPat*>();
+}
+
+TShowAll* AnswerBrowser(const WindowGame& game)
+{
+    return game.form->findChild<TShowAll*>();
+}
+
+// A new game on the rectangle, as a confirmed rectangle dialog starts it, and the X piece on a
+// start cell by a click.
+void Begin(WindowGame& game, int rectKind, int position)
+{
+    if (game.state().RectKind != rectKind)
+        game.useRectangle(rectKind);
     const StartCell* start = FindStartCell(rectKind, position);
     QVERIFY(start);
-    Click(game.form->MainImg, CellPoint(start->column, start->row));
+    game.clickCell(start->column, start->row);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
 }
 
@@ -129,7 +111,7 @@ QString CreatorText(int i)
 const char* const Date = "2024/06/11 09:05";
 
 // `count` pattern records in the shape file `name`.
-void WriteShapeFile(Game& game, const QString& name, int width, int height, int count)
+void WriteShapeFile(WindowGame& game, const QString& name, int width, int height, int count)
 {
     QByteArray bytes;
     for (int i = 0; i < count; ++i)
@@ -144,7 +126,7 @@ std::uint16_t StoredNumber(int p)
 }
 
 // Answer records 0 .. count - 1 of the rectangle: number, one unread byte, N board bytes.
-void WriteArchive(Game& game, int rectKind, int count)
+void WriteArchive(WindowGame& game, int rectKind, int count)
 {
     const RectConfig& config = *FindRectConfig(rectKind);
     const AnswerLayout layout = AnswerLayoutFor(rectKind);
@@ -217,6 +199,14 @@ QRect DesignedAt(const QWidget* window, double designDpi, int x, int top, int w,
     return place;
 }
 
+// Where the build puts the program and the files that ship beside it: CTest says so, and a test
+// program started by hand looks beside its own directory.
+QString BuiltProgramDir()
+{
+    const QString dir = qEnvironmentVariable("KILU_BIN_DIR");
+    return dir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin")) : dir;
+}
+
 QString AnswerText(int p, const QString& range)
 {
     return QStringLiteral("閲覧番号: %1 %2").arg(StoredNumber(p)).arg(range);
@@ -270,14 +260,13 @@ void BrowsersTest::shapeBrowserNothingSaved_data()
 void BrowsersTest::shapeBrowserNothingSaved()
 {
     QFETCH(int, bytes);
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 6, 1);
     if (bytes >= 0)
         WriteFile(game.path(QStringLiteral("VIDER6_1.ANS")), QByteArray(bytes, 'N'));
-    game.form->BtnLoad->click();
-    QCOMPARE(game.form->PanelText(), QStringLiteral("まだ完成形が保存されていない！"));
-    QVERIFY(!game.form->ShapeBrowserOpen);
-    QVERIFY(!game.shapes());
+    game.clickButton("BtnLoad");
+    QCOMPARE(game.panelText(), QStringLiteral("まだ完成形が保存されていない！"));
+    QVERIFY(!ShapeBrowser(game));
     QCOMPARE(game.prompter.beeps, 0);
 }
 
@@ -310,19 +299,18 @@ void BrowsersTest::shapeBrowserShowsRecords()
     QFETCH(QSize, client);
     QFETCH(int, buttonTop);
     QFETCH(QString, caption);
-    Game game;
+    WindowGame game(Seed);
     Begin(game, rectKind, position);
     const int w = game.state().BoardWidth, h = game.state().BoardHeight;
     WriteShapeFile(game, file, w, h, count);
     game.state().Positions.showPat = ScreenPoint{40, 50};
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
 
-    game.form->BtnLoad->click();
-    TShowPat* browser = game.shapes();
+    game.clickButton("BtnLoad");
+    TShowPat* browser = ShapeBrowser(game);
     QVERIFY(browser);
-    QVERIFY(game.form->ShapeBrowserOpen);
     QVERIFY(browser->isVisible());
-    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.panelText(), QString());
     QCOMPARE(browser->windowTitle(), caption);
     QCOMPARE(browser->pos(), QPoint(40, 50));
     QCOMPARE(browser->size(), client);
@@ -361,7 +349,7 @@ void BrowsersTest::shapeBrowserShowsRecords()
 
 void BrowsersTest::shapeBrowserOddRecord()
 {
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 6, 2);
     // Cells holding an empty mark, a wall, a zero, a lower-case letter and a high byte.
     const char odd[] = {'\x5C', 'B', '\0', 'x', '\xFF'};
@@ -370,8 +358,8 @@ void BrowsersTest::shapeBrowserOddRecord()
     record[26 + 10] = '\0';  // a date cut short
     WriteFile(game.path(QStringLiteral("VIDER6_2.ANS")), record);
 
-    game.form->BtnLoad->click();
-    TShowPat* browser = game.shapes();
+    game.clickButton("BtnLoad");
+    TShowPat* browser = ShapeBrowser(game);
     QVERIFY(browser);
     QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.1  完成者 : Kilu"));
     QCOMPARE(browser->PanelDate->text(), QStringLiteral("作成日時 : 2024/06/11"));
@@ -385,21 +373,22 @@ void BrowsersTest::shapeBrowserOddRecord()
 
 void BrowsersTest::shapeFileChangesWhileOpen()
 {
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 4, 6);
     const QString file = game.path(QStringLiteral("VIDER4_6.ANS"));
     WriteShapeFile(game, QStringLiteral("VIDER4_6.ANS"), 15, 4, 2);
-    game.form->BtnLoad->click();
-    QCOMPARE(game.shapes()->ScrollBar1->maximum(), 1);
+    game.clickButton("BtnLoad");
+    QCOMPARE(ShapeBrowser(game)->ScrollBar1->maximum(), 1);
 
     // A third board saved meanwhile is reached only after reopening.
     WriteFile(file, ShapeRecordBytes("Later", "0406", Date, PatternBoard(15, 4, 2)), QIODevice::Append);
-    game.shapes()->ScrollBar1->setValue(1);
-    QCOMPARE(game.shapes()->ScrollBar1->maximum(), 1);
-    game.form->BtnLoad->click();
-    QVERIFY(!game.form->ShapeBrowserOpen);
-    game.form->BtnLoad->click();
-    TShowPat* browser = game.shapes();
+    ShapeBrowser(game)->ScrollBar1->setValue(1);
+    QCOMPARE(ShapeBrowser(game)->ScrollBar1->maximum(), 1);
+    game.clickButton("BtnLoad");
+    QVERIFY(ShapeBrowser(game)->isHidden());
+    game.clickButton("BtnLoad");
+    TShowPat* browser = ShapeBrowser(game);
+    QVERIFY(browser->isVisible());
     QCOMPARE(browser->ScrollBar1->maximum(), 2);
     QCOMPARE(browser->ScrollBar1->value(), 0);
 
@@ -424,16 +413,15 @@ void BrowsersTest::answerBrowserMissingArchive_data()
 void BrowsersTest::answerBrowserMissingArchive()
 {
     QFETCH(bool, directory);
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 6, 3);
     if (directory)
         QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("BKILU610.DAT")));
-    game.form->SetPanelText(QStringLiteral("印"));
-    game.form->BtnEturan->click();
+    game.setPanelText(QStringLiteral("印"));
+    game.clickButton("BtnEturan");
     QCOMPARE(game.prompter.beeps, 1);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("全回答ファイルがありません！"));
-    QVERIFY(!game.form->AnswerBrowserOpen);
-    QVERIFY(!game.answers());
+    QCOMPARE(game.panelText(), QStringLiteral("全回答ファイルがありません！"));
+    QVERIFY(!AnswerBrowser(game));
 }
 
 void BrowsersTest::answerBrowserRange_data()
@@ -464,16 +452,15 @@ void BrowsersTest::answerBrowserRange()
     QFETCH(QSize, client);
     QFETCH(int, buttonTop);
     QFETCH(QString, caption);
-    Game game;
+    WindowGame game(Seed);
     Begin(game, rectKind, position);
     const int w = game.state().BoardWidth, h = game.state().BoardHeight;
     WriteArchive(game, rectKind, last + 1);
     game.state().Positions.showAll = ScreenPoint{-20, 300};
 
-    game.form->BtnEturan->click();
-    TShowAll* browser = game.answers();
+    game.clickButton("BtnEturan");
+    TShowAll* browser = AnswerBrowser(game);
     QVERIFY(browser);
-    QVERIFY(game.form->AnswerBrowserOpen);
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->windowTitle(), caption);
     QCOMPARE(browser->pos(), QPoint(-20, 300));
@@ -499,15 +486,15 @@ void BrowsersTest::answerBrowserRange()
         QCOMPARE(bar->value(), p);
         QCOMPARE(browser->PanelNo->text(), AnswerText(p, range));
         QVERIFY(ShowsBoard(browser->AllImg->image(), w, h, PatternBoard(w, h, p % 12)));
-        QCOMPARE(game.form->PanelText(), QString());
+        QCOMPARE(game.panelText(), QString());
     };
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     QTest::keyClick(bar, Qt::Key_PageDown);
     expectShown(std::min(first + 5, last));
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     QTest::keyClick(bar, Qt::Key_Left);
     expectShown(std::min(first + 4, last - 1));
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     QTest::keyClick(bar, Qt::Key_Right);
     expectShown(std::min(first + 5, last));
     bar->triggerAction(QAbstractSlider::SliderToMaximum);
@@ -521,10 +508,10 @@ void BrowsersTest::answerBrowserRange()
 
 void BrowsersTest::answerBrowserShippedArchives()
 {
-    const QString bin = qEnvironmentVariable("KILU_BIN_DIR");
-    if (bin.isEmpty() || !QFile::exists(bin + QStringLiteral("/BKILU610.DAT")))
+    const QString bin = BuiltProgramDir();
+    if (!QFile::exists(bin + QStringLiteral("/BKILU610.DAT")))
         QSKIP("the built archives are not at hand");
-    Game game;
+    WindowGame game(Seed);
     for (const char* name : {"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT", "BKILU610.DAT"})
         QVERIFY(QFile::copy(bin + QLatin1Char('/') + QLatin1String(name), game.path(QLatin1String(name))));
 
@@ -534,11 +521,11 @@ void BrowsersTest::answerBrowserShippedArchives()
                 continue;
             if (game.state().PlayPhase != Phase::StartCell) {
                 game.prompter.answers = {true};
-                game.form->BtnNew->click();
+                game.clickButton("BtnNew");
             }
             Begin(game, rectKind, start.position);
-            game.form->BtnEturan->click();
-            TShowAll* browser = game.answers();
+            game.clickButton("BtnEturan");
+            TShowAll* browser = AnswerBrowser(game);
             QVERIFY(browser);
             const QString range = QString::fromUtf8(start.answerRangeText);
             for (int p : {start.answerFirst, start.answerLast}) {
@@ -556,7 +543,7 @@ void BrowsersTest::answerBrowserShippedArchives()
 
 void BrowsersTest::answerBrowserReadOnlyArchive()
 {
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 6, 1);
     WriteArchive(game, 6, 442);
     const QString archive = game.path(QStringLiteral("BKILU610.DAT"));
@@ -567,21 +554,21 @@ void BrowsersTest::answerBrowserReadOnlyArchive()
         Unprivileged user;
         if (!user.ready())
             QSKIP("cannot drop root's rights, so file modes are not honoured");
-        game.form->BtnEturan->click();
-        QVERIFY(game.answers());
-        QCOMPARE(game.answers()->PanelNo->text(), AnswerText(0, QStringLiteral("(1-442)")));
-        game.answers()->ScrollBar1->setValue(441);
-        QCOMPARE(game.answers()->PanelNo->text(), AnswerText(441, QStringLiteral("(1-442)")));
+        game.clickButton("BtnEturan");
+        QVERIFY(AnswerBrowser(game));
+        QCOMPARE(AnswerBrowser(game)->PanelNo->text(), AnswerText(0, QStringLiteral("(1-442)")));
+        AnswerBrowser(game)->ScrollBar1->setValue(441);
+        QCOMPARE(AnswerBrowser(game)->PanelNo->text(), AnswerText(441, QStringLiteral("(1-442)")));
     }
 }
 
 void BrowsersTest::answerBrowserShortArchive()
 {
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 6, 3);  // records 831 .. 1092
     WriteArchive(game, 6, 10);
-    game.form->BtnEturan->click();
-    TShowAll* browser = game.answers();
+    game.clickButton("BtnEturan");
+    TShowAll* browser = AnswerBrowser(game);
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->PanelNo->text(), QString());
@@ -591,12 +578,12 @@ void BrowsersTest::answerBrowserShortArchive()
     browser->ScrollBar1->setValue(833);
     QCOMPARE(browser->PanelNo->text(), AnswerText(833, QStringLiteral("(832-1093)")));
     const QImage shown = browser->AllImg->image();
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     QTest::keyClick(browser->ScrollBar1, Qt::Key_PageDown);
     QCOMPARE(browser->ScrollBar1->value(), 838);
     QCOMPARE(browser->PanelNo->text(), AnswerText(833, QStringLiteral("(832-1093)")));
     QCOMPARE(browser->AllImg->image(), shown);
-    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.panelText(), QString());
 }
 
 void BrowsersTest::answerBrowserStartWithoutAnswers_data()
@@ -609,16 +596,15 @@ void BrowsersTest::answerBrowserStartWithoutAnswers_data()
 void BrowsersTest::answerBrowserStartWithoutAnswers()
 {
     QFETCH(int, position);
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 3, position);
     WriteArchive(game, 3, 2);
-    game.form->SetPanelText(QStringLiteral("印"));
-    game.form->BtnEturan->click();
-    TShowAll* browser = game.answers();
+    game.setPanelText(QStringLiteral("印"));
+    game.clickButton("BtnEturan");
+    TShowAll* browser = AnswerBrowser(game);
     QVERIFY(browser);
-    QVERIFY(game.form->AnswerBrowserOpen);
     QVERIFY(browser->isVisible());
-    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.panelText(), QString());
     QCOMPARE(browser->PanelNo->text(), TShowAll::NoAnswersText());
     QVERIFY(browser->PanelNo->fontMetrics().horizontalAdvance(browser->PanelNo->text()) <= browser->PanelNo->width());
     QVERIFY(!browser->ScrollBar1->isEnabled());
@@ -645,33 +631,31 @@ void BrowsersTest::closeBrowser()
     QFETCH(bool, answers);
     QFETCH(QString, how);
     QFETCH(bool, remembered);
-    Game game;
+    WindowGame game(Seed);
     Begin(game, 6, 1);
     WriteShapeFile(game, QStringLiteral("VIDER6_1.ANS"), 10, 6, 1);
     WriteArchive(game, 6, 442);
-    QToolButton* command = answers ? game.form->BtnEturan : game.form->BtnLoad;
-    bool& open = answers ? game.form->AnswerBrowserOpen : game.form->ShapeBrowserOpen;
+    const char* command = answers ? "BtnEturan" : "BtnLoad";
     ScreenPoint& place = answers ? game.state().Positions.showAll : game.state().Positions.showPat;
     const auto window = [&]() -> QWidget* {
-        return answers ? static_cast<QWidget*>(game.answers()) : static_cast<QWidget*>(game.shapes());
+        return answers ? static_cast<QWidget*>(AnswerBrowser(game)) : static_cast<QWidget*>(ShapeBrowser(game));
     };
     place = ScreenPoint{40, 50};
 
-    command->click();
+    game.clickButton(command);
     QPointer<QWidget> first = window();
     QVERIFY(first && first->isVisible());
-    QVERIFY(open);
     first->move(200, 120);  // the player drags it
 
     if (how == QLatin1String("command")) {
-        command->click();
+        game.clickButton(command);
     } else if (how == QLatin1String("button")) {
         QTest::mouseClick(first->findChild<QPushButton*>(QStringLiteral("BtnOk")), Qt::LeftButton);
     } else if (how == QLatin1String("frame")) {
         QVERIFY(first->close());
     } else if (how == QLatin1String("new game")) {
         game.prompter.answers = {true};
-        game.form->BtnNew->click();
+        game.clickButton("BtnNew");
         QCOMPARE(game.state().PlayPhase, Phase::StartCell);
         Begin(game, 6, 1);
     } else {
@@ -682,18 +666,17 @@ void BrowsersTest::closeBrowser()
                 dialog->close();
         });
         canceller.start(10);
-        game.form->BtnHebi->click();
+        game.clickButton("BtnHebi");
         canceller.stop();
         QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     }
-    QVERIFY(!open);
     QVERIFY(first->isHidden());
     const ScreenPoint expected = remembered ? ScreenPoint{200, 120} : ScreenPoint{40, 50};
     QCOMPARE(place, expected);
 
-    // The next command opens a window built afresh at the remembered place.
-    command->click();
-    QVERIFY(open);
+    // The browser is closed, not merely hidden: the next command opens a window built afresh at
+    // the remembered place rather than closing the old one.
+    game.clickButton(command);
     QVERIFY(!first);
     QVERIFY(window()->isVisible());
     QCOMPARE(window()->pos(), QPoint(expected.x, expected.y));

@@ -1,16 +1,20 @@
 // The rectangle dialog, the About box and the help viewer, on the real main window with scripted
+// message boxes and a temporary program directory.
 #include "support/TestRegistry.h"
 
-// message boxes and a temporary program directory.
+#include "browsers/TShowAll.h"
+#include "browsers/TShowPat.h"
+#include "dialogs/TAboutBox.h"
+#include "dialogs/TRectDlg.h"
 #include "draw/BuiltinPictures.h"
+#include "files/AnswerFile.h"
+#include "files/ShapeFile.h"
+#include "help/HelpWindow.h"
+#include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
-#include "help/HelpWindow.h"
-#include "dialogs/TAboutBox.h"
-#include "dialogs/TRectDlg.h"
-#include "mainwindow/TMainForm.h"
-#include "support/TestSupport.h"
+#include "support/WindowGame.h"
 
 #include <QAbstractButton>
 #include <QAbstractTextDocumentLayout>
@@ -25,48 +29,18 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
-#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 #include <functional>
-#include <memory>
 
 using namespace kilu;
-using kilutest::CellPoint;
-using kilutest::Click;
-using kilutest::ScriptedPrompter;
+using kilutest::WindowGame;
 
 namespace {
-
-// Records the closing of the browsers, which the rectangle command asks for.
-class DialogsForm : public TMainForm {
-  public:
-    using TMainForm::TMainForm;
-    QStringList closed;
-
-  protected:
-    void CloseShapeBrowser() override { closed << QStringLiteral("shapes"); }
-    void CloseAnswerBrowser() override { closed << QStringLiteral("answers"); }
-};
-
-struct Game {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<DialogsForm> form;
-
-    Game()
-    {
-        form = std::make_unique<DialogsForm>(prompter, 7u, dir.path());
-        form->show();
-    }
-    GameState& state() { return form->state(); }
-    QImage& board() { return form->MainImg->image(); }
-};
 
 // Acts on the next modal dialog as soon as it is open. A dialog still open after five seconds is
 // rejected, so a broken test fails instead of hanging.
@@ -100,14 +74,14 @@ class ModalDriver {
     QTimer m_guard;
 };
 
-double DialogScale()
+double DesignScale()
 {
     return QWidget().logicalDpiY() / 120.0;
 }
 
 QRect Scaled(const QRect& design)
 {
-    const double s = DialogScale();
+    const double s = DesignScale();
     return QRect(qRound(design.x() * s), qRound(design.y() * s), qRound(design.width() * s),
                  qRound(design.height() * s));
 }
@@ -117,51 +91,73 @@ QImage Region(const QImage& image, const PixelRect& rect)
     return image.copy(ToQRect(rect)).convertToFormat(QImage::Format_RGB32);
 }
 
-PixelRect StartPictureSource(int rectKind)
-{
-    switch (rectKind) {
-    case 3:
-        return {0, 0, 499, 74};
-    case 4:
-        return {0, 75, 374, 174};
-    case 5:
-        return {0, 175, 299, 299};
-    default:
-        return {0, 300, 249, 449};
-    }
-}
-
-QPoint IconPoint(int o)
-{
-    return QPoint(400 + 40 * (o % 4) + 20, 220 + 40 * (o / 4) + 20);
-}
-
 // Takes the I piece in its first orientation and clicks cells, right column first, until it lies.
-void PlaceI(Game& game)
+void PlaceI(WindowGame& game)
 {
-    Click(game.form->ImgPice, QPoint(15, 30 * 10 + 15));
-    Click(game.form->MainImg, IconPoint(0));
+    game.clickPalette(PieceI);
+    game.clickIcon(0);
     const GameState& s = game.state();
     for (int c = s.BoardWidth - 1; c >= 0 && s.PlayPhase != Phase::PickPiece; --c)
         for (int r = 0; r < s.BoardHeight && s.PlayPhase != Phase::PickPiece; ++r)
-            Click(game.form->MainImg, CellPoint(c, r));
+            game.clickCell(c, r);
 }
 
 // X on the cell (2, 1), a star of every rectangle, then the game taken on to `phase`.
-void EnterPhase(Game& game, Phase phase)
+void EnterPhase(WindowGame& game, Phase phase)
 {
     if (phase == Phase::StartCell)
         return;
-    Click(game.form->MainImg, CellPoint(2, 1));
+    game.clickCell(2, 1);
     if (phase == Phase::PickPiece)
         return;
-    Click(game.form->ImgPice, QPoint(15, 15));
+    game.clickPalette(0);
     if (phase == Phase::PickOrient)
         return;
-    Click(game.form->MainImg, IconPoint(0));
+    game.clickIcon(0);
     if (phase == Phase::OrientChosen)
         return;
-    Click(game.form->MainImg, IconPoint(0));
+    game.clickIcon(0);
+}
+
+TShowPat* ShapeBrowser(const WindowGame& game)
+{
+    return game.form->findChild<TShowPat*>();
+}
+
+TShowAll* AnswerBrowser(const WindowGame& game)
+{
+    return game.form->findChild<TShowAll*>();
+}
+
+bool Shown(const QWidget* window)
+{
+    return window && window->isVisible();
+}
+
+// A shape file of one record and an answer file for the chosen start cell, and both browsers
+// opened on them by their commands.
+void OpenBrowsers(WindowGame& game)
+{
+    QFile shapes(ShapeFilePath(game.state()));
+    QVERIFY(shapes.open(QIODevice::WriteOnly));
+    QCOMPARE(shapes.write(QByteArray(ShapeRecordSize, 'N')), ShapeRecordSize);
+    shapes.close();
+    QFile answers(AnswerFilePath(game.state()));
+    QVERIFY(answers.open(QIODevice::WriteOnly));
+    answers.close();
+    game.clickButton("BtnLoad");
+    game.clickButton("BtnEturan");
+    QVERIFY(Shown(ShapeBrowser(game)));
+    QVERIFY(Shown(AnswerBrowser(game)));
+}
+
+// Presses a tool button or triggers a menu item, by its object name.
+void RunCommand(WindowGame& game, const QString& name)
+{
+    if (name.startsWith(QLatin1String("mnu")))
+        game.action(qPrintable(name))->trigger();
+    else
+        game.clickButton(qPrintable(name));
 }
 
 QRadioButton* RadioOf(TRectDlg& dialog, int rectKind)
@@ -170,7 +166,7 @@ QRadioButton* RadioOf(TRectDlg& dialog, int rectKind)
     return buttons[rectKind - 3];
 }
 
-HelpWindow* Help(Game& game)
+HelpWindow* Help(WindowGame& game)
 {
     return game.form->findChild<HelpWindow*>();
 }
@@ -196,19 +192,19 @@ int AnchorScroll(QTextBrowser& browser, const QString& name)
     return -1;
 }
 
+// Where the build puts the program and the files that ship beside it: CTest says so, and a test
+// program started by hand looks beside its own directory.
+QString BuiltProgramDir()
+{
+    const QString dir = qEnvironmentVariable("KILU_BIN_DIR");
+    return dir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin")) : dir;
+}
+
 // The help file as the build puts it beside the program, copied into `dir`.
 bool CopyBuiltHelp(const QString& dir)
 {
-    const QString built = QDir(qEnvironmentVariable("KILU_BIN_DIR")).filePath(QStringLiteral("Redad16.eve"));
+    const QString built = QDir(BuiltProgramDir()).filePath(QStringLiteral("Redad16.eve"));
     return QFile::copy(built, QDir(dir).filePath(QStringLiteral("Redad16.eve")));
-}
-
-// The offscreen platform cannot raise a window; the help raises its window all the same.
-QtMessageHandler previousHandler = nullptr;
-void DropRaiseNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("does not support raise()")))
-        previousHandler(type, context, message);
 }
 
 }  // namespace
@@ -218,11 +214,7 @@ Q_DECLARE_METATYPE(kilu::Phase)
 class DialogsTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase()
-    {
-        kilutest::PrepareWindowTests();
-        previousHandler = qInstallMessageHandler(DropRaiseNotice);
-    }
+    void initTestCase() { kilutest::PrepareWindowTests(); }
     // Caption, size, places and texts of both dialogs, scaled from their 120 dpi design.
     void layout_data();
     void layout();
@@ -232,13 +224,14 @@ class DialogsTest : public QObject {
     // OK starts a new game on the chosen rectangle, also the same one, and leaves no trace of the old.
     void rectDialogOk_data();
     void rectDialogOk();
-    // Cancel and the close box keep the game, but the browsers are closed and MirrBtn hidden.
+    // Cancel and the close box keep the game, but both browsers are closed and MirrBtn hidden.
     void rectDialogCancel_data();
     void rectDialogCancel();
-    // The rectangle and About commands open nothing outside their phases; help opens in every phase.
+    // The buttons and menu items reach their commands: the rectangle and About dialogs open nothing
+    // outside their phases and leave the window as it was; help opens in every phase.
     void guards_data();
     void guards();
-    // The About box opens at its remembered place; only OK remembers a new one.
+    // The About box opens at its remembered place; only OK remembers a new one, also for a restart.
     void aboutBoxPosition_data();
     void aboutBoxPosition();
     // Help shows the HTML file beside the program at its CONTENTS topic, also when opened again.
@@ -294,7 +287,7 @@ void DialogsTest::layout()
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), Scaled(design));
     if (fontPixels)
-        QCOMPARE(widget->font().pixelSize(), qRound(fontPixels * DialogScale()));
+        QCOMPARE(widget->font().pixelSize(), qRound(fontPixels * DesignScale()));
     if (auto* button = qobject_cast<QAbstractButton*>(widget))
         QCOMPARE(button->text(), text);
     else if (auto* group = qobject_cast<QGroupBox*>(widget))
@@ -320,9 +313,9 @@ void DialogsTest::rectDialogOpensOnCurrentKind_data()
 void DialogsTest::rectDialogOpensOnCurrentKind()
 {
     QFETCH(int, rectKind);
-    Game game;
+    WindowGame game;
     if (rectKind != 6)
-        game.form->ApplyRectangle(rectKind);
+        game.useRectangle(rectKind);
     game.state().Positions.rectDlg = ScreenPoint{201, 99};
     QList<bool> checked;
     QPoint at;
@@ -333,7 +326,7 @@ void DialogsTest::rectDialogOpensOnCurrentKind()
             checked << RadioOf(rect, kind)->isChecked();
         QTest::mouseClick(rect.BtnCan, Qt::LeftButton);
     });
-    Click(game.form->BtnHebi, QPoint(16, 16));
+    game.clickButton("BtnHebi");
     QVERIFY(driver.seen);
     QVERIFY(!driver.timedOut);
     QCOMPARE(at, QPoint(201, 99));
@@ -347,24 +340,25 @@ void DialogsTest::rectDialogOk_data()
 {
     QTest::addColumn<int>("from");
     QTest::addColumn<int>("to");
-    QTest::newRow("6x10 again") << 6 << 6;
-    QTest::newRow("6x10 to 3x20") << 6 << 3;
-    QTest::newRow("3x20 to 6x10") << 3 << 6;
-    QTest::newRow("4x15 to 5x12") << 4 << 5;
-    QTest::newRow("5x12 to 4x15") << 5 << 4;
+    QTest::addColumn<QString>("command");
+    QTest::newRow("6x10 again") << 6 << 6 << "BtnHebi";
+    QTest::newRow("6x10 to 3x20") << 6 << 3 << "mnuRect";
+    QTest::newRow("3x20 to 6x10") << 3 << 6 << "BtnHebi";
+    QTest::newRow("4x15 to 5x12") << 4 << 5 << "mnuRect";
+    QTest::newRow("5x12 to 4x15") << 5 << 4 << "BtnHebi";
 }
 
 void DialogsTest::rectDialogOk()
 {
     QFETCH(int, from);
     QFETCH(int, to);
-    Game game;
-    game.form->ApplyRectangle(from);
+    QFETCH(QString, command);
+    WindowGame game;
+    game.useRectangle(from);
     EnterPhase(game, Phase::PickPiece);
+    OpenBrowsers(game);
     PlaceI(game);
     QCOMPARE(game.state().PlacedCount, 1);
-    game.form->ShapeBrowserOpen = true;
-    game.form->AnswerBrowserOpen = true;
     const QImage before = game.board();
 
     ModalDriver driver([&](QDialog& dialog) {
@@ -373,7 +367,7 @@ void DialogsTest::rectDialogOk()
         rect.move(222, 111);
         QTest::mouseClick(rect.BtnOk, Qt::LeftButton);
     });
-    Click(game.form->BtnHebi, QPoint(16, 16));
+    RunCommand(game, command);
     QVERIFY(driver.seen);
     QVERIFY(!driver.timedOut);
 
@@ -390,16 +384,15 @@ void DialogsTest::rectDialogOk()
     QCOMPARE(s.PlacedCount, 0);
     QCOMPARE(s.SelectedPiece, NoPiece);
     QCOMPARE(s.PlayPhase, Phase::StartCell);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
-    QVERIFY(game.form->MirrBtn->isHidden());
+    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
+    QVERIFY(game.mirrBtn()->isHidden());
     QCOMPARE(s.Positions.rectDlg, (ScreenPoint{222, 111}));
-    QVERIFY(!game.form->ShapeBrowserOpen);
-    QVERIFY(!game.form->AnswerBrowserOpen);
-    QCOMPARE(game.form->closed, (QStringList{QStringLiteral("shapes"), QStringLiteral("answers")}));
+    QVERIFY(!Shown(ShapeBrowser(game)));
+    QVERIFY(!Shown(AnswerBrowser(game)));
 
     // The new empty board with its stars, white to the edges of the largest board, and nothing
     // else touched; every palette cell free again.
-    QCOMPARE(Region(game.board(), config.BoardRect), Region(MakeStartPictures(), StartPictureSource(to)));
+    QCOMPARE(Region(game.board(), config.BoardRect), Region(MakeStartPictures(), layout::StartPictureSource(to)));
     const QImage cleared = Region(game.board(), ClearRect);
     const QRect boardInClear = ToQRect(config.BoardRect).translated(-ClearRect.left, -ClearRect.top);
     for (int y = 0; y < cleared.height(); ++y)
@@ -411,11 +404,13 @@ void DialogsTest::rectDialogOk()
     FillRect(outside, ClearRect, Qt::white);
     FillRect(outsideBefore, ClearRect, Qt::white);
     QCOMPARE(outside, outsideBefore);
-    QCOMPARE(game.form->ImgPice->image(), MakePalettePicture());
+    QCOMPARE(game.palette(), MakePalettePicture());
 
-    // The new game is playable: X goes onto a star of the new board.
-    Click(game.form->MainImg, CellPoint(2, 1));
+    // The new game is playable: X goes onto a star of the new board. The browsers were closed,
+    // not merely hidden: their commands open them again.
+    game.clickCell(2, 1);
     QCOMPARE(s.PlayPhase, Phase::PickPiece);
+    OpenBrowsers(game);
 }
 
 void DialogsTest::rectDialogCancel_data()
@@ -428,17 +423,16 @@ void DialogsTest::rectDialogCancel_data()
 void DialogsTest::rectDialogCancel()
 {
     QFETCH(bool, closeBox);
-    Game game;
+    WindowGame game;
     // Every 3x20 start shows the mirror button.
-    game.form->ApplyRectangle(3);
+    game.useRectangle(3);
     EnterPhase(game, Phase::PickPiece);
+    OpenBrowsers(game);
     PlaceI(game);
-    QVERIFY(game.form->MirrBtn->isVisible());
-    game.form->ShapeBrowserOpen = true;
-    game.form->AnswerBrowserOpen = true;
+    QVERIFY(game.mirrBtn()->isVisible());
     const GameState before = game.state();
     const QImage picture = game.board();
-    const QString panel = game.form->PanelText();
+    const QString panel = game.panelText();
 
     ModalDriver driver([&](QDialog& dialog) {
         auto& rect = static_cast<TRectDlg&>(dialog);
@@ -449,17 +443,20 @@ void DialogsTest::rectDialogCancel()
         else
             QTest::mouseClick(rect.BtnCan, Qt::LeftButton);
     });
-    Click(game.form->BtnHebi, QPoint(16, 16));
+    game.clickButton("BtnHebi");
     QVERIFY(driver.seen);
     QVERIFY(!driver.timedOut);
 
-    QVERIFY(game.form->MirrBtn->isHidden());
-    QVERIFY(!game.form->ShapeBrowserOpen);
-    QVERIFY(!game.form->AnswerBrowserOpen);
-    QCOMPARE(game.form->closed, (QStringList{QStringLiteral("shapes"), QStringLiteral("answers")}));
+    QVERIFY(game.mirrBtn()->isHidden());
+    QVERIFY(!Shown(ShapeBrowser(game)));
+    QVERIFY(!Shown(AnswerBrowser(game)));
     QVERIFY(game.state() == before);
     QCOMPARE(game.board(), picture);
-    QCOMPARE(game.form->PanelText(), panel);
+    QCOMPARE(game.panelText(), panel);
+    // The mirror button is gone for good, and the browsers' commands open them again.
+    game.mirrBtn()->click();
+    QCOMPARE(game.board(), picture);
+    OpenBrowsers(game);
 }
 
 void DialogsTest::guards_data()
@@ -467,15 +464,17 @@ void DialogsTest::guards_data()
     QTest::addColumn<QString>("command");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("acts");
-    QTest::newRow("rect in PickOrient") << "BtnHebi" << Phase::PickOrient << false;
-    QTest::newRow("rect in OrientChosen") << "BtnHebi" << Phase::OrientChosen << false;
     QTest::newRow("rect in Moving") << "BtnHebi" << Phase::Moving << false;
+    QTest::newRow("rect menu in OrientChosen") << "mnuRect" << Phase::OrientChosen << false;
     QTest::newRow("rect in StartCell") << "BtnHebi" << Phase::StartCell << true;
+    QTest::newRow("rect menu in PickPiece") << "mnuRect" << Phase::PickPiece << true;
     QTest::newRow("about in StartCell") << "BtnAbort" << Phase::StartCell << false;
-    QTest::newRow("about in Moving") << "BtnAbort" << Phase::Moving << false;
+    QTest::newRow("about menu in Moving") << "mnuAbort" << Phase::Moving << false;
     QTest::newRow("about in OrientChosen") << "BtnAbort" << Phase::OrientChosen << true;
+    QTest::newRow("about menu in PickOrient") << "mnuAbort" << Phase::PickOrient << true;
     QTest::newRow("help in StartCell") << "BtnHelp" << Phase::StartCell << true;
     QTest::newRow("help in Moving") << "BtnHelp" << Phase::Moving << true;
+    QTest::newRow("help menu in Moving") << "mnuMokuji" << Phase::Moving << true;
 }
 
 void DialogsTest::guards()
@@ -483,22 +482,24 @@ void DialogsTest::guards()
     QFETCH(QString, command);
     QFETCH(Phase, phase);
     QFETCH(bool, acts);
-    Game game;
+    WindowGame game;
     QVERIFY(CopyBuiltHelp(game.dir.path()));
     EnterPhase(game, phase);
     QCOMPARE(game.state().PlayPhase, phase);
+    game.setPanelText(QStringLiteral("印"));
     const GameState before = game.state();
     const QImage picture = game.board();
 
     ModalDriver driver([](QDialog& dialog) { dialog.reject(); });
-    Click(game.form->findChild<QToolButton*>(command), QPoint(16, 16));
-    const bool helpShown = Help(game) && Help(game)->isVisible();
+    RunCommand(game, command);
+    const bool helpShown = Shown(Help(game));
     QCOMPARE(driver.seen || helpShown, acts);
     QVERIFY(!driver.timedOut);
     QVERIFY(game.prompter.told.isEmpty());
     if (!acts) {
         QVERIFY(game.state() == before);
         QCOMPARE(game.board(), picture);
+        QCOMPARE(game.panelText(), QStringLiteral("印"));
     }
 }
 
@@ -512,8 +513,9 @@ void DialogsTest::aboutBoxPosition_data()
 void DialogsTest::aboutBoxPosition()
 {
     QFETCH(bool, byOk);
-    Game game;
+    WindowGame game;
     EnterPhase(game, Phase::PickPiece);
+    game.setPanelText(QStringLiteral("印"));
     QPoint openedAt;
     {
         ModalDriver driver([&](QDialog& dialog) {
@@ -525,30 +527,40 @@ void DialogsTest::aboutBoxPosition()
             else
                 about.close();
         });
-        game.form->mnuAbort->trigger();
+        game.action("mnuAbort")->trigger();
         QVERIFY(driver.seen);
         QVERIFY(!driver.timedOut);
     }
     QCOMPARE(openedAt, QPoint(150, 110));
+    QCOMPARE(game.panelText(), QString());
     const ScreenPoint remembered = byOk ? ScreenPoint{260, 140} : ScreenPoint{150, 110};
     QCOMPARE(game.state().Positions.aboutDlg, remembered);
 
-    ModalDriver again([&](QDialog& dialog) {
-        openedAt = dialog.pos();
-        dialog.reject();
-    });
-    Click(game.form->BtnAbort, QPoint(16, 16));
-    QVERIFY(again.seen);
-    QCOMPARE(openedAt, QPoint(remembered.x, remembered.y));
+    const auto openedNext = [&] {
+        QPoint corner(-1, -1);
+        ModalDriver again([&](QDialog& dialog) {
+            corner = dialog.pos();
+            dialog.reject();
+        });
+        game.clickButton("BtnAbort");
+        return corner;
+    };
+    QCOMPARE(openedNext(), QPoint(remembered.x, remembered.y));
+
+    // Also after a restart of the program.
+    QVERIFY(game.form->close());
+    game.open();
+    EnterPhase(game, Phase::PickPiece);
+    QCOMPARE(openedNext(), QPoint(remembered.x, remembered.y));
 }
 
 void DialogsTest::helpShowsContents()
 {
     QVERIFY2(!QFile::exists(QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("Redad16.eve"))),
              "the test program's own directory must not hold a help file");
-    Game game;
+    WindowGame game;
     QVERIFY2(CopyBuiltHelp(game.dir.path()), "the build puts Redad16.eve beside the program");
-    Click(game.form->BtnHelp, QPoint(16, 16));
+    game.clickButton("BtnHelp");
     QVERIFY(game.prompter.told.isEmpty());
     HelpWindow* help = Help(game);
     QVERIFY(help);
@@ -567,29 +579,29 @@ void DialogsTest::helpShowsContents()
     // Read somewhere further down, then ask for the contents again from the menu.
     browser.verticalScrollBar()->setValue(browser.verticalScrollBar()->maximum());
     QVERIFY(browser.verticalScrollBar()->value() > AnchorScroll(browser, QStringLiteral("CONTENTS")));
-    game.form->mnuMokuji->trigger();
+    game.action("mnuMokuji")->trigger();
     QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
     QVERIFY(game.prompter.told.isEmpty());
 }
 
 void DialogsTest::helpFileMissing()
 {
-    Game game;
-    Click(game.form->BtnHelp, QPoint(16, 16));
+    WindowGame game;
+    game.clickButton("BtnHelp");
     QCOMPARE(game.prompter.told.size(), 1);
     QVERIFY(game.prompter.told.front().contains(QStringLiteral("Redad16.eve")));
-    QVERIFY(!Help(game) || !Help(game)->isVisible());
+    QVERIFY(!Shown(Help(game)));
 }
 
 void DialogsTest::closingMainWindowClosesHelp()
 {
-    Game game;
+    WindowGame game;
     QVERIFY(CopyBuiltHelp(game.dir.path()));
-    Click(game.form->BtnHelp, QPoint(16, 16));
-    QVERIFY(Help(game) && Help(game)->isVisible());
+    game.clickButton("BtnHelp");
+    QVERIFY(Shown(Help(game)));
     QVERIFY(game.form->close());
     QVERIFY(!Help(game)->isVisible());
-    QVERIFY(QFile::exists(game.dir.filePath(QStringLiteral("ZUVAD16.INI"))));
+    QVERIFY(QFile::exists(game.path(QStringLiteral("ZUVAD16.INI"))));
 }
 
 KILU_TEST(DialogsTest);
