@@ -13,16 +13,28 @@
 
 namespace kilutest {
 
-// Tilings with X on start 1: 6x10 centre (1, 2), 5x12 centre (1, 2), 3x20 centre (2, 1); row by row.
+// Tilings with X on start 1: 6x10 centre (1, 2), 5x12 centre (1, 2), 4x15 and 3x20 centre (2, 1);
+// row by row.
 inline const char* const Tiling6x10[] = {"LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI",
                                          "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"};
 inline const char* const Tiling5x12[] = {"LLLLNNFWWVVV", "LXNNNFFFWWTV", "XXXYYYYFZWTV", "UXUPPYZZZTTT",
                                          "UUUPPPZIIIII"};
+inline const char* const Tiling4x15[] = {"LLXNNNIIIIIFVVV", "LXXXTNNWWFFFZZV", "LUXUTTTYWWFPPZV",
+                                         "LUUUTYYYYWPPPZZ"};
 inline const char* const Tiling3x20[] = {"UUXPPPLLLLFTTTWWZVVV", "UXXXPPLNNFFFTWWYZZZV", "UUXIIIIINNNFTWYYYYZV"};
 
 inline const char* const* TilingOf(int rectKind)
 {
-    return rectKind == 3 ? Tiling3x20 : rectKind == 5 ? Tiling5x12 : Tiling6x10;
+    switch (rectKind) {
+    case 3:
+        return Tiling3x20;
+    case 4:
+        return Tiling4x15;
+    case 5:
+        return Tiling5x12;
+    default:
+        return Tiling6x10;
+    }
 }
 
 using BoardBytes = std::array<std::uint8_t, kilu::BoardSize>;

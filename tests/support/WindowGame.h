@@ -5,6 +5,7 @@
 #include "game/Game.h"
 #include "mainwindow/MainFormLayout.h"
 #include "mainwindow/TMainForm.h"
+#include "model/StartCells.h"
 #include "platform/Picture.h"
 #include "support/TestSupport.h"
 #include "support/Tilings.h"
@@ -86,11 +87,12 @@ struct WindowGame {
     void clickIcon(int o) const { Click(mainImg(), IconPoint(o)); }
     void clickPalette(int k) const { Click(imgPice(), PalettePoint(k)); }
 
-    // X on start 1 of the current rectangle by a click.
-    void placeX() const
+    // X on start `position` of the current rectangle by a click on its centre.
+    void placeX(int position = 1) const
     {
-        const kilu::GameState& s = form->game().state();
-        s.RectKind == 3 ? clickCell(2, 1) : clickCell(1, 2);
+        const kilu::StartCell* start = kilu::FindStartCell(form->game().state().RectKind, position);
+        QVERIFY(start);
+        clickCell(start->column, start->row);
     }
     // Places the palette pieces named by `letters` in that order where the rectangle's tiling has
     // them, by the player's clicks: palette, orientation icon, board cell.
