@@ -1,23 +1,22 @@
-// The main window driven by mouse events on its pictures: phases, palette, chooser, placing,
+// The main window as the player drives it: its layout, pictures, texts, commands and settings file.
 #include "support/TestRegistry.h"
 
-// carrying, removing, the commands' guards, the mirror, quitting and the settings file.
+#include "browsers/TShowAll.h"
+#include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
 #include "draw/BuiltinPictures.h"
-#include "model/BoardOps.h"
-#include "model/Orientations.h"
+#include "files/AnswerFile.h"
+#include "files/SettingsFile.h"
+#include "files/ShapeFile.h"
+#include "files/UserName.h"
+#include "game/Quips.h"
+#include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
-#include "platform/Prompter.h"
-#include "files/SettingsFile.h"
-#include "files/UserName.h"
-#include "game/Quips.h"
-#include "mainwindow/TMainForm.h"
+#include "support/WindowGame.h"
 
-#include "support/TestSupport.h"
-
-#include <QAction>
+#include <QDialog>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -26,93 +25,25 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTemporaryDir>
+#include <QTimer>
 #include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
-#include <memory>
 #include <utility>
 #include <vector>
 
 using namespace kilu;
+using kilutest::CellPoint;
+using kilutest::Click;
+using kilutest::IconPoint;
+using kilutest::Move;
+using kilutest::PalettePoint;
+using kilutest::Placement;
+using kilutest::Tiling6x10;
+using kilutest::WindowGame;
 
 namespace {
-
-using kilutest::ScriptedPrompter;
-
-// Records which command work ran once its guard let it through.
-class ProbeForm : public TMainForm {
-  public:
-    using TMainForm::TMainForm;
-    QStringList ran;
-
-  protected:
-    void RunAnalysis() override { ran << QStringLiteral("analysis"); }
-    void SaveCompletedBoard() override { ran << QStringLiteral("save"); }
-    void ToggleShapeBrowser() override { ran << QStringLiteral("shapes"); }
-    void ToggleAnswerBrowser() override { ran << QStringLiteral("answers"); }
-    void EditUserName() override { ran << QStringLiteral("name"); }
-    void ChoiceRect() override { ran << QStringLiteral("rect"); }
-    void ShowAboutBox() override { ran << QStringLiteral("about"); }
-    void ShowHelpContents() override { ran << QStringLiteral("help"); }
-    void CloseShapeBrowser() override { ran << QStringLiteral("close shapes"); }
-    void CloseAnswerBrowser() override { ran << QStringLiteral("close answers"); }
-};
-
-constexpr std::uint32_t Seed = 20240611;
-
-// The offscreen platform notes every fixed-size window; that notice says nothing about the game.
-QtMessageHandler testLogHandler = nullptr;
-void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        testLogHandler(type, context, message);
-}
-
-// A window on a fresh program directory, shown offscreen.
-struct Game {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<ProbeForm> form;
-
-    Game() { open(); }
-    void open()
-    {
-        form = std::make_unique<ProbeForm>(prompter, Seed, dir.path());
-        form->show();
-    }
-    GameState& state() { return form->state(); }
-    QImage& board() { return form->MainImg->image(); }
-    QImage& palette() { return form->ImgPice->image(); }
-};
-
-// Where a press on the board picture addresses cell (c, r), an icon o, a palette cell k.
-QPoint CellPoint(int c, int r)
-{
-    return QPoint(30 + 25 * c + 12, 30 + 25 * r + 12);
-}
-QPoint IconPoint(int o)
-{
-    return QPoint(400 + 40 * (o % 4) + 20, 220 + 40 * (o / 4) + 20);
-}
-QPoint PalettePoint(int k)
-{
-    return QPoint(15, 30 * k + 15);
-}
-
-void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
-{
-    QTest::mouseClick(widget, button, Qt::NoModifier, at);
-}
-
-// A pointer move with no button held, as the carried piece sees it.
-void Move(QWidget* widget, QPoint at)
-{
-    QMouseEvent move(QEvent::MouseMove, QPointF(at), QPointF(widget->mapToGlobal(at)), Qt::NoButton, Qt::NoButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(widget, &move);
-}
 
 QImage Region(const QImage& image, const PixelRect& rect)
 {
@@ -131,20 +62,23 @@ const QImage& PaletteIcons()
     return icons;
 }
 
-bool ShowsLook(Game& game, int k, PaletteLook look)
+const QImage& OrientIcons()
 {
-    const PixelRect source = look == PaletteLook::Free       ? TMainForm::GetUpRect(k)
-                             : look == PaletteLook::Selected ? TMainForm::GetDownRect(k)
-                                                             : TMainForm::GetNotRect(k);
-    return Region(game.palette(), TMainForm::GetUpRect(k)) == Region(PaletteIcons(), source);
+    static const QImage sheet = MakeOrientIconSheet();
+    return sheet;
+}
+
+// Palette cell k shows `look` copied from the palette icons.
+bool ShowsLook(const WindowGame& game, int k, PaletteLook look)
+{
+    return Region(game.palette(), layout::PaletteCell(k, PaletteLook::Free)) ==
+           Region(PaletteIcons(), layout::PaletteCell(k, look));
 }
 
 // The 23 x 23 interior of cell (c, r) is all one colour.
-bool CellPainted(Game& game, int c, int r, QColor color)
+bool CellPainted(const WindowGame& game, int c, int r, QColor color)
 {
-    const QImage cell =
-        Region(game.board(), PixelRect{static_cast<std::int16_t>(31 + 25 * c), static_cast<std::int16_t>(31 + 25 * r),
-                                       static_cast<std::int16_t>(54 + 25 * c), static_cast<std::int16_t>(54 + 25 * r)});
+    const QImage cell = game.board().copy(31 + 25 * c, 31 + 25 * r, 23, 23).convertToFormat(QImage::Format_RGB32);
     for (int y = 0; y < cell.height(); ++y)
         for (int x = 0; x < cell.width(); ++x)
             if (cell.pixelColor(x, y) != color)
@@ -161,92 +95,113 @@ bool IsOneOf(const QString& text, auto table)
 constexpr PixelRect ChooserBody{400, 220, 559, 300};
 constexpr PixelRect ChooserPanel{395, 189, 565, 304};
 
-bool ChooserEmpty(Game& game)
+bool ChooserEmpty(const WindowGame& game)
 {
     static const QImage shipped = MakeMainImg();
     return Region(game.board(), ChooserBody) == Region(shipped, ChooserBody);
 }
 
-// One piece of a finished board: where its anchor lies and which orientation it has.
-struct Placement {
-    int piece, orientation, column, row;
-};
-
-// A 6x10 tiling with X on start 1, its centre at (1, 2).
-const char* const Tiling6x10[6] = {
-    "LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ",
-};
-
-// Reads each piece's anchor (its first cell, column by column) and orientation off a tiling.
-std::vector<Placement> PlacementsOf(const char* const rows[], int width, int height)
+// Where piece k lies in the 6x10 tiling.
+Placement InTiling(int k)
 {
-    std::vector<Placement> placements;
-    for (int k = 0; k < PaletteCount; ++k) {
-        std::vector<std::pair<int, int>> cells;
-        for (int c = 0; c < width; ++c)
-            for (int r = 0; r < height; ++r)
-                if (rows[r][c] == PieceLetters[k])
-                    cells.emplace_back(c, r);
-        const auto [ac, ar] = cells.front();
-        std::vector<std::pair<int, int>> steps;
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            steps.emplace_back(cells[i].first - ac, cells[i].second - ar);
-        std::sort(steps.begin(), steps.end());
-        for (const OrientShape& shape : OrientationList()) {
-            if (shape.piece != k)
-                continue;
-            std::vector<std::pair<int, int>> own;
-            for (const CellStep& step : shape.cells)
-                own.emplace_back(step.dc, step.dr);
-            std::sort(own.begin(), own.end());
-            if (own == steps)
-                placements.push_back({k, shape.orientation, ac, ar});
-        }
-    }
-    return placements;
+    return kilutest::PlacementsOf(Tiling6x10, 10, 6)[k];
 }
 
 enum class Way { Click, Drag };
 
 // Takes the piece, marks its orientation and puts it down by a click or by carrying it there.
-void Place(Game& game, const Placement& p, Way way)
+void Place(const WindowGame& game, const Placement& p, Way way)
 {
-    Click(game.form->ImgPice, PalettePoint(p.piece));
-    Click(game.form->MainImg, IconPoint(p.orientation));
+    game.clickPalette(p.piece);
+    game.clickIcon(p.orientation);
     const QPoint target = CellPoint(p.column, p.row);
     if (way == Way::Click) {
-        Click(game.form->MainImg, target);
+        game.clickCell(p.column, p.row);
         return;
     }
-    Click(game.form->MainImg, IconPoint(p.orientation));
+    game.clickIcon(p.orientation);
     // Over the chooser, the white ground, near the picture's corner, then onto the cell.
     for (const QPoint at : {QPoint(450, 250), QPoint(350, 300), QPoint(590, 5), QPoint(3, 320), target})
-        Move(game.form->MainImg, at);
-    QTest::mousePress(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, target);
-    QTest::mouseRelease(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, target);
+        Move(game.mainImg(), at);
+    QTest::mousePress(game.mainImg(), Qt::LeftButton, Qt::NoModifier, target);
+    QTest::mouseRelease(game.mainImg(), Qt::LeftButton, Qt::NoModifier, target);
 }
 
-void PlaceX(Game& game, int c = 1, int r = 2)
+void PlaceX(const WindowGame& game, int c = 1, int r = 2)
 {
-    Click(game.form->MainImg, CellPoint(c, r));
+    game.clickCell(c, r);
 }
 
-// Puts the window on another rectangle the way a confirmed rectangle dialog leaves it.
-void UseRectangle(Game& game, int rectKind)
+void WriteFile(const QString& path, const QByteArray& bytes)
 {
-    game.state().RectKind = static_cast<std::int16_t>(rectKind);
-    SetUpRectangle(game.state());
-    FillRect(game.board(), ClearRect, Qt::white);
-    game.form->IntVect();
-    game.form->ResetPalette();
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
-Placement Find(int piece)
+QString PathText(const std::filesystem::path& path)
 {
-    for (const Placement& p : PlacementsOf(Tiling6x10, 10, 6))
-        if (p.piece == piece)
-            return p;
-    return {};
+    return QFile::decodeName(path.string().c_str());
+}
+
+// Something for either browser to show on the chosen start cell, and the help file.
+void WriteBrowsable(const WindowGame& game)
+{
+    WriteFile(PathText(ShapeFilePath(game.form->game().state())), QByteArray(ShapeRecordSize, 'I'));
+    WriteFile(PathText(AnswerFilePath(game.form->game().state())), QByteArray(82 * 2400, 'I'));
+    WriteFile(game.path(QStringLiteral("Redad16.eve")), "<html><body><a name=\"CONTENTS\"></a>Help</body></html>");
+}
+
+// A tool button clicked or a menu item chosen.
+void Use(const WindowGame& game, const QString& control)
+{
+    if (auto* button = game.form->findChild<QToolButton*>(control))
+        QTest::mouseClick(button, Qt::LeftButton);
+    else if (auto* action = game.form->findChild<QAction*>(control))
+        action->trigger();
+    else
+        QFAIL(qPrintable(QStringLiteral("no control ") + control));
+}
+
+QString ClassName(const QObject* object)
+{
+    return QString::fromLatin1(object->metaObject()->className()).section(QStringLiteral("::"), -1);
+}
+
+// Works a control and says what the player saw happen besides the panel: the modal dialog it
+// opened (closed again by its Cancel), the windows that came up, the questions asked and what was
+// told.
+QStringList Outcome(WindowGame& game, const QString& control)
+{
+    QList<QWidget*> shownBefore;
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible())
+            shownBefore << window;
+    QStringList seen;
+    QObject context;
+    QTimer::singleShot(0, &context, [&seen] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            seen << QStringLiteral("dialog ") + ClassName(dialog);
+            dialog->reject();
+        }
+    });
+    // A dialog still open after five seconds is cancelled, so the test fails rather than hangs.
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [] {
+        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
+            dialog->reject();
+    });
+    guard.start(5000);
+    Use(game, control);
+    for (QWidget* window : QApplication::topLevelWidgets())
+        if (window->isVisible() && !shownBefore.contains(window))
+            seen << QStringLiteral("window ") + ClassName(window);
+    for (const QString& question : game.prompter.questions)
+        seen << QStringLiteral("ask ") + question;
+    for (const QString& text : game.prompter.told)
+        seen << QStringLiteral("tell ") + text;
+    return seen;
 }
 
 }  // namespace
@@ -256,12 +211,7 @@ Q_DECLARE_METATYPE(Placement)
 class MainFormTest : public QObject {
     Q_OBJECT
   private slots:
-    // Closing the window in one test must not end the test run.
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        testLogHandler = qInstallMessageHandler(DropSizeHintNotice);
-    }
+    void initTestCase() { kilutest::PrepareWindowTests(); }
     // Caption, fixed client size, the built-in pictures and the state the game starts in.
     void startsIntoStartCell();
     // Every control at its place and size, with its hint.
@@ -302,10 +252,12 @@ class MainFormTest : public QObject {
     void mirror();
     // Mirroring while a piece is carried keeps the carried picture clean.
     void mirrorWhileCarrying();
-    // Each command acts only in the phases its guard allows, clearing the panel where it should.
-    void commandGuards_data();
-    void commandGuards();
-    // Clearing the board asks first; Yes starts again on the same rectangle, No changes nothing.
+    // Each command button and menu item reaches its command, and none acts while a piece is carried
+    // (help excepted); the board and the game stay as they were.
+    void commands_data();
+    void commands();
+    // Clearing the board asks first; Yes starts again on the same rectangle and closes the
+    // browsers, No changes nothing.
     void newSet_data();
     void newSet();
     // BtnQuit asks, the menu item does not.
@@ -323,7 +275,7 @@ class MainFormTest : public QObject {
 
 void MainFormTest::startsIntoStartCell()
 {
-    Game game;
+    WindowGame game;
     TMainForm& form = *game.form;
     QCOMPARE(form.windowTitle(), QStringLiteral("キルー KILU16W.EXE"));
     QCOMPARE(form.centralWidget()->size(), QSize(632, 368));
@@ -333,7 +285,7 @@ void MainFormTest::startsIntoStartCell()
 
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
-    QCOMPARE(form.PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
     QCOMPARE(s.RectKind, 6);
     QCOMPARE(s.SelectedPiece, NoPiece);
     QCOMPARE(s.SelectedOrientation, NoPiece);
@@ -341,8 +293,8 @@ void MainFormTest::startsIntoStartCell()
     QCOMPARE(s.Board, BoardTemplate(*FindRectConfig(6)));
     QCOMPARE(s.PlacedCount, 0);
     QCOMPARE(QString::fromStdString(s.ProgramDir.str()), game.dir.path());
-    QVERIFY(!form.MirrBtn->isVisible());
-    QVERIFY(form.BtnEturan->isVisible());
+    QVERIFY(!game.mirrBtn()->isVisible());
+    QVERIFY(game.button("BtnEturan")->isVisible());
     QCOMPARE(game.board(), MakeMainImg());
     QCOMPARE(game.palette(), MakePalettePicture());
 }
@@ -377,7 +329,7 @@ void MainFormTest::layout()
     QFETCH(QString, name);
     QFETCH(QRect, place);
     QFETCH(QString, hint);
-    Game game;
+    WindowGame game;
     auto* widget = game.form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
@@ -385,7 +337,7 @@ void MainFormTest::layout()
     if (name == QLatin1String("MsgPanel")) {
         QCOMPARE(widget->font().pixelSize(), 15);
         QVERIFY(widget->font().families().contains(QStringLiteral("IPAexMincho")));
-        QCOMPARE(game.form->MsgPanel->frameShadow(), QFrame::Sunken);
+        QCOMPARE(game.msgPanel()->frameShadow(), QFrame::Sunken);
     }
 }
 
@@ -405,9 +357,12 @@ void MainFormTest::menus()
 {
     QFETCH(QString, title);
     QFETCH(QStringList, items);
-    Game game;
+    WindowGame game;
+    const auto* bar = game.control<QMenuBar>("MainMenu1");
+    QVERIFY(bar);
+    QCOMPARE(bar, game.form->menuBar());
     QMenu* menu = nullptr;
-    for (QAction* action : game.form->menuBar()->actions())
+    for (QAction* action : bar->actions())
         if (action->text() == title)
             menu = action->menu();
     QVERIFY(menu);
@@ -438,10 +393,10 @@ void MainFormTest::startCellClick()
     QFETCH(QPoint, at);
     QFETCH(int, button);
     QFETCH(bool, placed);
-    Game game;
+    WindowGame game;
     const QImage before = game.board();
-    Click(game.form->MainImg, at, Qt::MouseButton(button));
-    QCOMPARE(game.form->PanelText(), QString());
+    Click(game.mainImg(), at, Qt::MouseButton(button));
+    QCOMPARE(game.panelText(), QString());
     QCOMPARE(game.state().PlayPhase, placed ? Phase::PickPiece : Phase::StartCell);
     QCOMPARE(game.state().PieceState[PieceX], placed ? PieceUsed : PieceFree);
     if (!placed) {
@@ -467,9 +422,9 @@ void MainFormTest::wholeGame_data()
 void MainFormTest::wholeGame()
 {
     QFETCH(int, way);
-    Game game;
+    WindowGame game;
     const QImage shipped = game.board();
-    const std::vector<Placement> placements = PlacementsOf(Tiling6x10, 10, 6);
+    const std::vector<Placement> placements = kilutest::PlacementsOf(Tiling6x10, 10, 6);
     QCOMPARE(placements.size(), std::size_t(PaletteCount));
 
     PlaceX(game);
@@ -489,9 +444,9 @@ void MainFormTest::wholeGame()
         QVERIFY(ShowsLook(game, p.piece, PaletteLook::Placed));
         QVERIFY(ChooserEmpty(game));
         if (i + 1 < PaletteCount)
-            QVERIFY2(IsOneOf(game.form->PanelText(), QuipTable()), qPrintable(game.form->PanelText()));
+            QVERIFY2(IsOneOf(game.panelText(), QuipTable()), qPrintable(game.panelText()));
         else
-            QVERIFY2(IsOneOf(game.form->PanelText(), FinishQuipTable()), qPrintable(game.form->PanelText()));
+            QVERIFY2(IsOneOf(game.panelText(), FinishQuipTable()), qPrintable(game.panelText()));
     }
 
     for (int c = 0; c < 10; ++c)
@@ -528,20 +483,18 @@ void MainFormTest::chooserBlock()
     QFETCH(int, rectKind);
     QFETCH(int, piece);
     QFETCH(QRect, chooser);
-    Game game;
-    UseRectangle(game, rectKind);
+    WindowGame game;
+    game.useRectangle(rectKind);
     PlaceX(game, 2, 1);
-    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
+    QTest::mousePress(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
     QVERIFY(ShowsLook(game, piece, PaletteLook::Selected));
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     QVERIFY(ChooserEmpty(game));
-    QTest::mouseRelease(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
+    QTest::mouseRelease(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
 
     QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
     QCOMPARE(game.state().ChooserPiece, std::uint8_t(piece));
-    QCOMPARE(ToQRect(game.form->ChooserRect), chooser);
-    static const QImage sheet = MakeOrientIconSheet();
-    QCOMPARE(game.board().copy(chooser), sheet.copy(ToQRect(game.state().ChooserSource[piece])));
+    QCOMPARE(game.board().copy(chooser), OrientIcons().copy(ToQRect(game.state().ChooserSource[piece])));
     // Outside the block the panel's body stays empty.
     const QImage body = Region(game.board(), ChooserBody);
     QImage shownBlock = body;
@@ -556,18 +509,19 @@ void MainFormTest::chooserBlock()
 
 void MainFormTest::chooserMarks()
 {
-    Game game;
+    WindowGame game;
     PlaceX(game);
-    Click(game.form->ImgPice, PalettePoint(PieceF));
+    game.clickPalette(PieceF);
     const QImage icons = game.board();
 
-    // The title and right of the block do nothing.
-    Click(game.form->MainImg, QPoint(450, 210));
-    Click(game.form->MainImg, QPoint(560, 240));
+    // The title and right of the block do nothing; the block ends one pixel short of the fourth
+    // icon's edge.
+    for (const QPoint at : {QPoint(450, 210), QPoint(559, 240), QPoint(560, 240)})
+        Click(game.mainImg(), at);
     QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
     QCOMPARE(game.board(), icons);
 
-    Click(game.form->MainImg, QPoint(401, 221));
+    Click(game.mainImg(), QPoint(401, 221));
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
     QCOMPARE(game.state().SelectedOrientation, 0);
     const PixelRect mark0{402, 222, 438, 258};
@@ -576,7 +530,7 @@ void MainFormTest::chooserMarks()
     QPainter(&rest).drawImage(ToQRect(mark0).topLeft(), Region(icons, mark0));
     QCOMPARE(rest, icons);
 
-    Click(game.form->MainImg, QPoint(441, 261));
+    Click(game.mainImg(), QPoint(441, 261));
     QCOMPARE(game.state().SelectedOrientation, 5);
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
     const PixelRect mark5{442, 262, 478, 298};
@@ -584,32 +538,31 @@ void MainFormTest::chooserMarks()
     QCOMPARE(Region(game.board(), mark5), Inverted(Region(icons, mark5)));
 
     // Clicking the marked icon again picks the piece up.
-    Click(game.form->MainImg, QPoint(460, 280));
+    Click(game.mainImg(), QPoint(460, 280));
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
 }
 
 void MainFormTest::paletteInHand()
 {
-    Game game;
+    WindowGame game;
     PlaceX(game);
-    Click(game.form->ImgPice, PalettePoint(PieceV));
-    Click(game.form->MainImg, IconPoint(2));
+    game.clickPalette(PieceV);
+    game.clickIcon(2);
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
 
     // Another piece: old cell free, new one selected, its block shown without a mark.
-    game.form->SetPanelText(QStringLiteral("印"));
-    Click(game.form->ImgPice, PalettePoint(PieceP));
-    QCOMPARE(game.form->PanelText(), QString());
+    game.setPanelText(QStringLiteral("印"));
+    game.clickPalette(PieceP);
+    QCOMPARE(game.panelText(), QString());
     QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
     QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceP));
     QCOMPARE(game.state().SelectedPiece, std::uint8_t(PieceP));
     QVERIFY(ShowsLook(game, PieceV, PaletteLook::Free));
     QVERIFY(ShowsLook(game, PieceP, PaletteLook::Selected));
-    static const QImage sheet = MakeOrientIconSheet();
-    QCOMPARE(Region(game.board(), ChooserBody), Region(sheet, game.state().ChooserSource[PieceP]));
+    QCOMPARE(Region(game.board(), ChooserBody), Region(OrientIcons(), game.state().ChooserSource[PieceP]));
 
     // The same piece again puts it back.
-    Click(game.form->ImgPice, PalettePoint(PieceP));
+    game.clickPalette(PieceP);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(game.state().SelectedPiece, NoPiece);
     QCOMPARE(game.state().ChooserPiece, NoPiece);
@@ -617,11 +570,11 @@ void MainFormTest::paletteInHand()
     QVERIFY(ChooserEmpty(game));
 
     // The right button drops the piece in hand, mark and all.
-    Click(game.form->ImgPice, PalettePoint(PieceT));
-    Click(game.form->MainImg, IconPoint(1));
-    game.form->SetPanelText(QStringLiteral("印"));
-    Click(game.form->MainImg, QPoint(300, 300), Qt::RightButton);
-    QCOMPARE(game.form->PanelText(), QString());
+    game.clickPalette(PieceT);
+    game.clickIcon(1);
+    game.setPanelText(QStringLiteral("印"));
+    Click(game.mainImg(), QPoint(300, 300), Qt::RightButton);
+    QCOMPARE(game.panelText(), QString());
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(game.state().SelectedPiece, NoPiece);
     QCOMPARE(game.state().SelectedOrientation, NoPiece);
@@ -632,23 +585,23 @@ void MainFormTest::paletteInHand()
 
 void MainFormTest::paletteIgnoredWhenNotPlaying()
 {
-    Game game;
-    Click(game.form->ImgPice, PalettePoint(PieceN));
+    WindowGame game;
+    game.clickPalette(PieceN);
     QCOMPARE(game.state().PlayPhase, Phase::StartCell);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
     QCOMPARE(game.palette(), MakePalettePicture());
 
     PlaceX(game);
-    Click(game.form->ImgPice, PalettePoint(PieceN));
-    Click(game.form->MainImg, IconPoint(0));
-    Click(game.form->MainImg, IconPoint(0));
+    game.clickPalette(PieceN);
+    game.clickIcon(0);
+    game.clickIcon(0);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     const QImage palette = game.palette();
-    Click(game.form->ImgPice, PalettePoint(PieceY));
+    game.clickPalette(PieceY);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
     QCOMPARE(game.state().SelectedPiece, std::uint8_t(PieceN));
-    QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
+    QCOMPARE(game.panelText(), QStringLiteral("印"));
     QCOMPARE(game.palette(), palette);
 }
 
@@ -671,13 +624,13 @@ void MainFormTest::refusedPlacement()
     QFETCH(int, piece);
     QFETCH(int, orientation);
     QFETCH(QPoint, cell);
-    Game game;
+    WindowGame game;
     PlaceX(game);
-    Place(game, Find(PieceY), Way::Click);
+    game.lay("Y");
     const GameState before = game.state();
 
     Place(game, Placement{piece, orientation, cell.x(), cell.y()}, Way(way));
-    QCOMPARE(game.form->PanelText(), QStringLiteral("置けませんよ！"));
+    QCOMPARE(game.panelText(), QStringLiteral("置けませんよ！"));
     QCOMPARE(game.state().Board, before.Board);
     QCOMPARE(game.state().PlacedCount, before.PlacedCount);
     QCOMPARE(game.state().PlacementOrder, before.PlacementOrder);
@@ -685,16 +638,13 @@ void MainFormTest::refusedPlacement()
     QCOMPARE(game.state().SelectedPiece, std::uint8_t(piece));
     QCOMPARE(game.state().SelectedOrientation, std::uint8_t(orientation));
     QVERIFY(ShowsLook(game, piece, PaletteLook::Selected));
-    const PixelRect mark{static_cast<std::int16_t>(402 + 40 * (orientation % 4)),
-                         static_cast<std::int16_t>(222 + 40 * (orientation / 4)),
-                         static_cast<std::int16_t>(438 + 40 * (orientation % 4)),
-                         static_cast<std::int16_t>(258 + 40 * (orientation / 4))};
-    static const QImage sheet = MakeOrientIconSheet();
-    QImage icons = sheet.copy(ToQRect(game.state().ChooserSource[piece]));
-    QCOMPARE(Region(game.board(), mark), Inverted(icons.copy(ToQRect(mark).translated(-400, -220))));
+    const QRect mark(402 + 40 * (orientation % 4), 222 + 40 * (orientation / 4), 36, 36);
+    const QImage icons = OrientIcons().copy(ToQRect(game.state().ChooserSource[piece]));
+    QCOMPARE(game.board().copy(mark).convertToFormat(QImage::Format_RGB32),
+             Inverted(icons.copy(mark.translated(-400, -220)).convertToFormat(QImage::Format_RGB32)));
 
     // Everything works again: another piece can be taken.
-    Click(game.form->ImgPice, PalettePoint(PieceT));
+    game.clickPalette(PieceT);
     QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
     QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceT));
 }
@@ -709,60 +659,61 @@ void MainFormTest::carryLeavesNoTrace_data()
 void MainFormTest::carryLeavesNoTrace()
 {
     QFETCH(bool, rightClick);
-    Game game;
+    WindowGame game;
     PlaceX(game);
-    Click(game.form->ImgPice, PalettePoint(PieceL));
-    Click(game.form->MainImg, IconPoint(4));
+    game.clickPalette(PieceL);
+    game.clickIcon(4);
     // Moves before the pick-up draw nothing.
-    Move(game.form->MainImg, CellPoint(5, 3));
+    Move(game.mainImg(), CellPoint(5, 3));
     const QImage chosen = game.board();
 
-    Click(game.form->MainImg, IconPoint(4));
+    game.clickIcon(4);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
     QVERIFY(game.board() != chosen);
     for (const QPoint at : {QPoint(2, 2), QPoint(596, 330), QPoint(430, 200), CellPoint(5, 3), QPoint(100, 5)}) {
-        Move(game.form->MainImg, at);
+        Move(game.mainImg(), at);
         QVERIFY(game.board() != chosen);
     }
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     if (rightClick) {
-        Click(game.form->MainImg, QPoint(100, 5), Qt::RightButton);
-        QCOMPARE(game.form->PanelText(), QString());
+        Click(game.mainImg(), QPoint(100, 5), Qt::RightButton);
+        QCOMPARE(game.panelText(), QString());
     } else {
-        Click(game.form->MainImg, CellPoint(1, 2));
-        QCOMPARE(game.form->PanelText(), QStringLiteral("置けませんよ！"));
+        game.clickCell(1, 2);
+        QCOMPARE(game.panelText(), QStringLiteral("置けませんよ！"));
     }
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
     QCOMPARE(game.board(), chosen);
     QCOMPARE(game.state().SelectedOrientation, 4);
 
     // The marked icon picks it up again, and this time it lands.
-    Click(game.form->MainImg, IconPoint(4));
+    game.clickIcon(4);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    Move(game.form->MainImg, CellPoint(5, 3));
-    Click(game.form->MainImg, CellPoint(5, 3));
+    Move(game.mainImg(), CellPoint(5, 3));
+    game.clickCell(5, 3);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(game.state().cell(6, 0), std::uint8_t('L'));
     QCOMPARE(game.state().cell(5, 3), std::uint8_t('L'));
-    QVERIFY(IsOneOf(game.form->PanelText(), QuipTable()));
+    QVERIFY(IsOneOf(game.panelText(), QuipTable()));
 }
 
 void MainFormTest::boardClickRemovesPiece()
 {
-    Game game;
+    WindowGame game;
     PlaceX(game);
-    for (int k : {PieceV, PieceL, PieceY})
-        Place(game, Find(k), Way::Click);
+    game.lay("VLY");
 
     // X and an empty cell are ignored but still clear the panel.
     const GameState before = game.state();
-    Click(game.form->MainImg, CellPoint(1, 2));
-    Click(game.form->MainImg, CellPoint(9, 5));
-    QCOMPARE(game.state(), before);
-    QCOMPARE(game.form->PanelText(), QString());
+    const QImage shown = game.board();
+    game.clickCell(1, 2);
+    game.clickCell(9, 5);
+    QVERIFY(game.state() == before);
+    QCOMPARE(game.board(), shown);
+    QCOMPARE(game.panelText(), QString());
 
-    game.form->SetPanelText(QStringLiteral("印"));
-    Click(game.form->MainImg, CellPoint(0, 0));  // a cell of L
+    game.setPanelText(QStringLiteral("印"));
+    game.clickCell(0, 0);  // a cell of L
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::PickPiece);
     QCOMPARE(s.PlacedCount, 2);
@@ -771,7 +722,7 @@ void MainFormTest::boardClickRemovesPiece()
     QCOMPARE(s.PlacementOrder[2], NoPiece);
     QCOMPARE(s.PieceState[PieceL], PieceFree);
     QCOMPARE(s.SelectedPiece, NoPiece);
-    QCOMPARE(game.form->PanelText(), QString());
+    QCOMPARE(game.panelText(), QString());
     QVERIFY(ShowsLook(game, PieceL, PaletteLook::Free));
     QVERIFY(ShowsLook(game, PieceV, PaletteLook::Placed));
     for (int c = 0; c < 4; ++c) {
@@ -779,19 +730,19 @@ void MainFormTest::boardClickRemovesPiece()
         QVERIFY(CellPainted(game, c, 0, Qt::black));
     }
     QCOMPARE(s.cell(0, 1), EmptyCell);
+    QVERIFY(CellPainted(game, 0, 1, Qt::black));
 }
 
 void MainFormTest::palettePressTakesPieceOff()
 {
-    Game game;
+    WindowGame game;
     PlaceX(game);
-    for (int k : {PieceV, PieceL, PieceY})
-        Place(game, Find(k), Way::Click);
+    game.lay("VLY");
 
-    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
+    QTest::mousePress(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
     QVERIFY(ShowsLook(game, PieceL, PaletteLook::Selected));
     QCOMPARE(game.state().PieceState[PieceL], PieceUsed);
-    QTest::mouseRelease(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
+    QTest::mouseRelease(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
 
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::PickOrient);
@@ -803,34 +754,33 @@ void MainFormTest::palettePressTakesPieceOff()
     QCOMPARE(s.cell(0, 0), EmptyCell);
     QVERIFY(CellPainted(game, 0, 0, Qt::black));
     QVERIFY(ShowsLook(game, PieceL, PaletteLook::Free));
-    static const QImage sheet = MakeOrientIconSheet();
-    QCOMPARE(Region(game.board(), ChooserBody), Region(sheet, s.ChooserSource[PieceL]));
+    QCOMPARE(Region(game.board(), ChooserBody), Region(OrientIcons(), s.ChooserSource[PieceL]));
 
     // Put back where it was, by a click.
-    const Placement l = Find(PieceL);
-    Click(game.form->MainImg, IconPoint(l.orientation));
-    Click(game.form->MainImg, CellPoint(l.column, l.row));
+    const Placement l = InTiling(PieceL);
+    game.clickIcon(l.orientation);
+    game.clickCell(l.column, l.row);
     QCOMPARE(s.PlacedCount, 3);
     QCOMPARE(s.PlacementOrder[2], std::uint8_t(PieceL));
+    QVERIFY(CellPainted(game, 0, 0, CellColor('L')));
 }
 
 void MainFormTest::backTakesPiecesInReverseOrder()
 {
-    Game game;
+    WindowGame game;
     // Before X, BtnBack does nothing at all.
-    QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+    game.clickButton("BtnBack");
     QCOMPARE(game.prompter.beeps, 0);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
 
     PlaceX(game);
-    for (int k : {PieceV, PieceL, PieceY, PieceT})
-        Place(game, Find(k), Way::Click);
-    Click(game.form->MainImg, CellPoint(0, 0));  // L off by a click
+    game.lay("VLYT");
+    game.clickCell(0, 0);  // L off by a click
 
     // A piece in hand with its mark is given up by the same press that takes T back.
-    Click(game.form->ImgPice, PalettePoint(PieceP));
-    Click(game.form->MainImg, IconPoint(3));
-    QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+    game.clickPalette(PieceP);
+    game.clickIcon(3);
+    game.clickButton("BtnBack");
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::PickPiece);
     QCOMPARE(s.ChooserPiece, NoPiece);
@@ -844,9 +794,9 @@ void MainFormTest::backTakesPiecesInReverseOrder()
     QVERIFY(CellPainted(game, 5, 0, Qt::black));
 
     for (int k : {PieceY, PieceV}) {
-        game.form->SetPanelText(QStringLiteral("印"));
-        QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
-        QCOMPARE(game.form->PanelText(), QString());
+        game.setPanelText(QStringLiteral("印"));
+        game.clickButton("BtnBack");
+        QCOMPARE(game.panelText(), QString());
         QCOMPARE(s.PieceState[k], PieceFree);
         QVERIFY(ShowsLook(game, k, PaletteLook::Free));
     }
@@ -854,9 +804,9 @@ void MainFormTest::backTakesPiecesInReverseOrder()
     QCOMPARE(s.PlacementOrder[0], NoPiece);
     QCOMPARE(game.prompter.beeps, 0);
 
-    QTest::mouseClick(game.form->BtnBack, Qt::LeftButton);
+    game.clickButton("BtnBack");
     QCOMPARE(game.prompter.beeps, 1);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("いやーん！ 裸になっちゃう！"));
+    QCOMPARE(game.panelText(), QStringLiteral("いやーん！ 裸になっちゃう！"));
     QCOMPARE(s.cell(1, 2), std::uint8_t('X'));
     QCOMPARE(s.PlayPhase, Phase::PickPiece);
     QCOMPARE(game.palette(), MakePalettePicture());
@@ -880,26 +830,26 @@ void MainFormTest::mirror()
     QFETCH(QPoint, start);
     QFETCH(QString, caption);
     QFETCH(Placement, piece);
-    Game game;
-    UseRectangle(game, rectKind);
+    WindowGame game;
+    game.useRectangle(rectKind);
     PlaceX(game, start.x(), start.y());
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     if (caption.isEmpty()) {
-        QVERIFY(game.form->MirrBtn->isHidden());
+        QVERIFY(game.mirrBtn()->isHidden());
         return;
     }
-    QVERIFY(game.form->MirrBtn->isVisible());
-    QCOMPARE(game.form->MirrBtn->text(), caption);
+    QVERIFY(game.mirrBtn()->isVisible());
+    QCOMPARE(game.mirrBtn()->text(), caption);
     Place(game, piece, Way::Click);
     QCOMPARE(game.state().PlacedCount, 1);
     // A piece in hand stays in hand across the mirror.
-    Click(game.form->ImgPice, PalettePoint(PieceT));
-    Click(game.form->MainImg, IconPoint(1));
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.clickPalette(PieceT);
+    game.clickIcon(1);
+    game.setPanelText(QStringLiteral("印"));
     const GameState before = game.state();
     const QImage chooser = Region(game.board(), ChooserPanel);
 
-    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    QTest::mouseClick(game.mirrBtn(), Qt::LeftButton);
     const GameState& s = game.state();
     const int w = s.BoardWidth, h = s.BoardHeight;
     for (int c = 0; c < w; ++c)
@@ -918,9 +868,9 @@ void MainFormTest::mirror()
     QCOMPARE(s.SelectedPiece, std::uint8_t(PieceT));
     QCOMPARE(s.SelectedOrientation, 1);
     QCOMPARE(Region(game.board(), ChooserPanel), chooser);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
+    QCOMPARE(game.panelText(), QStringLiteral("印"));
 
-    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    QTest::mouseClick(game.mirrBtn(), Qt::LeftButton);
     QCOMPARE(s.Board, before.Board);
     GameState after = s;
     after.ScratchBoard = before.ScratchBoard;
@@ -929,100 +879,95 @@ void MainFormTest::mirror()
 
 void MainFormTest::mirrorWhileCarrying()
 {
-    Game game;
-    UseRectangle(game, 4);
+    WindowGame game;
+    game.useRectangle(4);
     PlaceX(game, 7, 1);
     Place(game, Placement{PieceL, 0, 0, 0}, Way::Click);
-    Click(game.form->ImgPice, PalettePoint(PieceV));
-    Click(game.form->MainImg, IconPoint(0));
+    game.clickPalette(PieceV);
+    game.clickIcon(0);
     const QImage chosen = game.board();
     const auto board = game.state().Board;
 
-    Click(game.form->MainImg, IconPoint(0));
-    Move(game.form->MainImg, CellPoint(1, 0));
-    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    game.clickIcon(0);
+    Move(game.mainImg(), CellPoint(1, 0));
+    QTest::mouseClick(game.mirrBtn(), Qt::LeftButton);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
     QCOMPARE(game.state().cell(14, 0), std::uint8_t('L'));
-    Move(game.form->MainImg, CellPoint(12, 1));
-    Move(game.form->MainImg, CellPoint(0, 0));
-    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
-    Move(game.form->MainImg, CellPoint(2, 2));
-    Click(game.form->MainImg, CellPoint(2, 2), Qt::RightButton);
+    Move(game.mainImg(), CellPoint(12, 1));
+    Move(game.mainImg(), CellPoint(0, 0));
+    QTest::mouseClick(game.mirrBtn(), Qt::LeftButton);
+    Move(game.mainImg(), CellPoint(2, 2));
+    Click(game.mainImg(), CellPoint(2, 2), Qt::RightButton);
     QCOMPARE(game.state().Board, board);
     QCOMPARE(game.board(), chosen);
 }
 
-void MainFormTest::commandGuards_data()
+void MainFormTest::commands_data()
 {
     QTest::addColumn<QString>("control");
-    QTest::addColumn<int>("phase");
-    QTest::addColumn<QString>("work");
-    QTest::addColumn<bool>("clears");
+    QTest::addColumn<bool>("carrying");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QString>("panel");
+    QTest::addColumn<int>("beeps");
 
-    struct Command {
+    // With X alone on the board: too few pieces for the analysis, nothing complete to save. Only
+    // help acts while a piece is carried.
+    const struct {
         const char* control;
-        const char* work;
-        unsigned phases;  // bit per Phase value
-        bool clears;
+        const char* seen;
+        const char* panel;
+        int beeps;
+        bool whileCarrying;
+    } commands[] = {
+        {"BtnAuto", "", "駒を３個以上置いて下さい！", 1, false},
+        {"BtnSave", "", "まだ完成してまへん！ ﾒﾒ", 2, false},
+        {"mnuSave", "", "まだ完成してまへん！ ﾒﾒ", 2, false},
+        {"BtnLoad", "window TShowPat", "", 0, false},
+        {"mnuEturan", "window TShowPat", "", 0, false},
+        {"BtnEturan", "window TShowAll", "", 0, false},
+        {"BtnUty", "dialog TUserDlg", "", 0, false},
+        {"mnuUser", "dialog TUserDlg", "", 0, false},
+        {"BtnAbort", "dialog TAboutBox", "", 0, false},
+        {"mnuAbort", "dialog TAboutBox", "", 0, false},
+        {"BtnHebi", "dialog TRectDlg", "印", 0, false},
+        {"mnuRect", "dialog TRectDlg", "印", 0, false},
+        {"BtnHelp", "window HelpWindow", "印", 0, true},
+        {"mnuMokuji", "window HelpWindow", "印", 0, true},
     };
-    constexpr unsigned All = 0x1F, Playing = 0x0E, OnlyPickPiece = 0x02, SetUpPhases = 0x03;
-    const Command commands[] = {
-        {"BtnAuto", "analysis", OnlyPickPiece, true},
-        {"BtnSave", "save", Playing, false},
-        {"mnuSave", "save", Playing, false},
-        {"BtnLoad", "shapes", Playing, true},
-        {"mnuEturan", "shapes", Playing, true},
-        {"BtnEturan", "answers", Playing, true},
-        {"BtnUty", "name", Playing, true},
-        {"mnuUser", "name", Playing, true},
-        {"BtnAbort", "about", Playing, true},
-        {"mnuAbort", "about", Playing, true},
-        {"BtnHebi", "rect", SetUpPhases, false},
-        {"mnuRect", "rect", SetUpPhases, false},
-        {"BtnHelp", "help", All, false},
-        {"mnuMokuji", "help", All, false},
-    };
-    const char* phaseNames[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
-    for (const Command& command : commands)
-        for (int phase : {0, 1, 2, 4}) {
-            const bool acts = command.phases & (1u << phase);
-            QTest::addRow("%s in %s", command.control, phaseNames[phase])
-                << command.control << phase << (acts ? command.work : "") << (acts && command.clears);
-        }
+    for (const auto& command : commands) {
+        const QStringList seen = *command.seen ? QStringList{QString::fromUtf8(command.seen)} : QStringList();
+        QTest::addRow("%s", command.control)
+            << command.control << false << seen << QString::fromUtf8(command.panel) << command.beeps;
+        QTest::addRow("%s while carrying", command.control)
+            << command.control << true << (command.whileCarrying ? seen : QStringList()) << QStringLiteral("印") << 0;
+    }
 }
 
-void MainFormTest::commandGuards()
+void MainFormTest::commands()
 {
     QFETCH(QString, control);
-    QFETCH(int, phase);
-    QFETCH(QString, work);
-    QFETCH(bool, clears);
-    Game game;
-    if (phase >= int(Phase::PickPiece))
-        PlaceX(game);
-    if (phase >= int(Phase::PickOrient))
-        Click(game.form->ImgPice, PalettePoint(PieceW));
-    if (phase == int(Phase::Moving)) {
-        Click(game.form->MainImg, IconPoint(0));
-        Click(game.form->MainImg, IconPoint(0));
+    QFETCH(bool, carrying);
+    QFETCH(QStringList, seen);
+    QFETCH(QString, panel);
+    QFETCH(int, beeps);
+    WindowGame game;
+    PlaceX(game);
+    WriteBrowsable(game);
+    if (carrying) {
+        game.clickPalette(PieceW);
+        game.clickIcon(0);
+        game.clickIcon(0);
+        QCOMPARE(game.state().PlayPhase, Phase::Moving);
     }
-    QCOMPARE(int(game.state().PlayPhase), phase);
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     const GameState before = game.state();
     const QImage picture = game.board();
 
-    if (auto* button = game.form->findChild<QToolButton*>(control))
-        QTest::mouseClick(button, Qt::LeftButton);
-    else if (auto* action = game.form->findChild<QAction*>(control))
-        action->trigger();
-    else
-        QFAIL("no such control");
-
-    QCOMPARE(game.form->ran, work.isEmpty() ? QStringList() : QStringList{work});
-    QCOMPARE(game.form->PanelText(), clears ? QString() : QStringLiteral("印"));
+    QCOMPARE(Outcome(game, control), seen);
+    QCOMPARE(game.panelText(), panel);
+    QCOMPARE(game.prompter.beeps, beeps);
     QVERIFY(game.state() == before);
     QCOMPARE(game.board(), picture);
-    QVERIFY(game.prompter.questions.isEmpty());
 }
 
 void MainFormTest::newSet_data()
@@ -1038,38 +983,40 @@ void MainFormTest::newSet()
 {
     QFETCH(QString, control);
     QFETCH(bool, yes);
-    Game game;
-    UseRectangle(game, 4);
-    const auto trigger = [&] {
-        if (auto* button = game.form->findChild<QToolButton*>(control))
-            QTest::mouseClick(button, Qt::LeftButton);
-        else
-            game.form->findChild<QAction*>(control)->trigger();
-    };
+    WindowGame game;
+    game.useRectangle(4);
     const QImage empty = game.board();
 
     // Outside PickPiece nothing is asked.
-    trigger();
+    Use(game, control);
     PlaceX(game, 7, 1);
     Place(game, Placement{PieceL, 0, 0, 0}, Way::Click);
-    Click(game.form->ImgPice, PalettePoint(PieceV));
-    trigger();
+    game.clickPalette(PieceV);
+    Use(game, control);
     QVERIFY(game.prompter.questions.isEmpty());
-    Click(game.form->ImgPice, PalettePoint(PieceV));
+    game.clickPalette(PieceV);
 
-    game.form->ShapeBrowserOpen = true;
-    game.form->SetPanelText(QStringLiteral("印"));
+    WriteBrowsable(game);
+    Use(game, QStringLiteral("BtnLoad"));
+    Use(game, QStringLiteral("BtnEturan"));
+    const auto* shapes = game.form->findChild<TShowPat*>();
+    const auto* answers = game.form->findChild<TShowAll*>();
+    QVERIFY(shapes && shapes->isVisible());
+    QVERIFY(answers && answers->isVisible());
+    game.setPanelText(QStringLiteral("印"));
     const GameState before = game.state();
+    const QImage picture = game.board();
     game.prompter.answers = {yes};
-    trigger();
+    Use(game, control);
     QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("現在の駒組みが失われますがいいですか？")});
     const GameState& s = game.state();
     if (!yes) {
         QVERIFY(s == before);
-        QVERIFY(game.form->ShapeBrowserOpen);
-        QVERIFY(game.form->MirrBtn->isVisible());
-        QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
-        QVERIFY(game.form->ran.isEmpty());
+        QVERIFY(shapes->isVisible());
+        QVERIFY(answers->isVisible());
+        QVERIFY(game.mirrBtn()->isVisible());
+        QCOMPARE(game.panelText(), QStringLiteral("印"));
+        QCOMPARE(game.board(), picture);
         return;
     }
     QCOMPARE(s.PlayPhase, Phase::StartCell);
@@ -1078,10 +1025,10 @@ void MainFormTest::newSet()
     QCOMPARE(s.PlacedCount, 0);
     QCOMPARE(s.SelectedPiece, NoPiece);
     QVERIFY(std::all_of(s.PieceState.begin(), s.PieceState.end(), [](auto v) { return v == PieceFree; }));
-    QVERIFY(game.form->MirrBtn->isHidden());
-    QVERIFY(!game.form->ShapeBrowserOpen);
-    QCOMPARE(game.form->ran, QStringList{QStringLiteral("close shapes")});
-    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
+    QVERIFY(game.mirrBtn()->isHidden());
+    QVERIFY(!shapes->isVisible());
+    QVERIFY(!answers->isVisible());
+    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
     QCOMPARE(game.board(), empty);
     QCOMPARE(game.palette(), MakePalettePicture());
     PlaceX(game, 7, 1);
@@ -1106,29 +1053,27 @@ void MainFormTest::quit()
     QFETCH(bool, answer);
     QFETCH(bool, asks);
     QFETCH(bool, closes);
-    Game game;
+    WindowGame game;
     PlaceX(game);
     game.prompter.answers = {answer};
     const GameState before = game.state();
     if (control.isEmpty())
         game.form->close();
-    else if (auto* button = game.form->findChild<QToolButton*>(control))
-        QTest::mouseClick(button, Qt::LeftButton);
     else
-        game.form->findChild<QAction*>(control)->trigger();
+        Use(game, control);
 
     QCOMPARE(game.prompter.questions, asks ? QStringList{QStringLiteral("もう止めちゃうの？")} : QStringList());
     QCOMPARE(game.form->isVisible(), !closes);
-    QCOMPARE(QFile::exists(game.dir.filePath(QStringLiteral("ZUVAD16.INI"))), closes);
+    QCOMPARE(QFile::exists(game.path(QStringLiteral("ZUVAD16.INI"))), closes);
     if (!closes)
         QVERIFY(game.state() == before);
 }
 
 void MainFormTest::settingsRoundTrip()
 {
-    Game game;
-    const QString file = game.dir.filePath(QStringLiteral("ZUVAD16.INI"));
-    QCOMPARE(QString::fromStdString(game.form->settingsPath().string()), file);
+    WindowGame game;
+    const QString file = game.path(QStringLiteral("ZUVAD16.INI"));
+    QCOMPARE(PathText(game.form->settingsPath()), file);
     QCOMPARE(game.form->pos(), QPoint(10, 10));
     QVERIFY(game.form->close());
 
@@ -1159,30 +1104,30 @@ void MainFormTest::settingsRoundTrip()
 
 void MainFormTest::settingsWriteFailure()
 {
-    Game game;
+    WindowGame game;
     QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("ZUVAD16.INI")));
     QVERIFY(game.form->close());
     QVERIFY(!game.form->isVisible());
     QCOMPARE(game.prompter.told.size(), 1);
-    QVERIFY2(game.prompter.told.front().contains(game.dir.filePath(QStringLiteral("ZUVAD16.INI"))),
+    QVERIFY2(game.prompter.told.front().contains(game.path(QStringLiteral("ZUVAD16.INI"))),
              qPrintable(game.prompter.told.front()));
 }
 
 void MainFormTest::doubleClickIsOnePress()
 {
-    Game game;
+    WindowGame game;
     QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
     QWindow* window = game.form->windowHandle();
     const auto at = [&](QWidget* widget, QPoint p) { return widget->mapTo(game.form.get(), p); };
-    QSignalSpy boardPresses(game.form->MainImg, &Picture::mousePressed);
-    QSignalSpy palettePresses(game.form->ImgPice, &Picture::mousePressed);
+    QSignalSpy boardPresses(game.mainImg(), &Picture::mousePressed);
+    QSignalSpy palettePresses(game.imgPice(), &Picture::mousePressed);
 
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.form->MainImg, CellPoint(1, 2)));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.mainImg(), CellPoint(1, 2)));
     QCOMPARE(boardPresses.count(), 2);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
 
     // Two quick clicks on a palette cell: take the piece, put it back.
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.form->ImgPice, PalettePoint(PieceU)));
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.imgPice(), PalettePoint(PieceU)));
     QCOMPARE(palettePresses.count(), 2);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(game.state().ChooserPiece, NoPiece);
@@ -1190,24 +1135,24 @@ void MainFormTest::doubleClickIsOnePress()
     QVERIFY(ChooserEmpty(game));
 
     // Two quick clicks on an icon: mark it, pick the piece up.
-    Click(game.form->ImgPice, PalettePoint(PieceU));
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.form->MainImg, IconPoint(2)));
+    game.clickPalette(PieceU);
+    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.mainImg(), IconPoint(2)));
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
     QCOMPARE(game.state().SelectedOrientation, 2);
 }
 
 void MainFormTest::paletteMouseOddities()
 {
-    Game game;
+    WindowGame game;
     QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
     PlaceX(game);
 
     // The right button pressed and let go during a press on N belongs to that press.
-    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceN));
-    QTest::mousePress(game.form->ImgPice, Qt::RightButton, Qt::NoModifier, PalettePoint(PieceY));
-    QTest::mouseRelease(game.form->ImgPice, Qt::RightButton, Qt::NoModifier, PalettePoint(PieceY));
+    QTest::mousePress(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceN));
+    QTest::mousePress(game.imgPice(), Qt::RightButton, Qt::NoModifier, PalettePoint(PieceY));
+    QTest::mouseRelease(game.imgPice(), Qt::RightButton, Qt::NoModifier, PalettePoint(PieceY));
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-    QTest::mouseRelease(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceN));
+    QTest::mouseRelease(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceN));
     QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
     QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceN));
     QVERIFY(ShowsLook(game, PieceY, PaletteLook::Free));
@@ -1215,21 +1160,21 @@ void MainFormTest::paletteMouseOddities()
 
     // A release over the board still ends the press on the palette, and the board sees no press.
     QWindow* window = game.form->windowHandle();
-    QSignalSpy boardPresses(game.form->MainImg, &Picture::mousePressed);
+    QSignalSpy boardPresses(game.mainImg(), &Picture::mousePressed);
     QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier,
-                      game.form->ImgPice->mapTo(game.form.get(), PalettePoint(PieceZ)));
-    QTest::mouseMove(window, game.form->MainImg->mapTo(game.form.get(), CellPoint(5, 3)));
+                      game.imgPice()->mapTo(game.form.get(), PalettePoint(PieceZ)));
+    QTest::mouseMove(window, game.mainImg()->mapTo(game.form.get(), CellPoint(5, 3)));
     QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier,
-                        game.form->MainImg->mapTo(game.form.get(), CellPoint(5, 3)));
+                        game.mainImg()->mapTo(game.form.get(), CellPoint(5, 3)));
     QCOMPARE(boardPresses.count(), 0);
     QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
     QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceZ));
     QVERIFY(ShowsLook(game, PieceN, PaletteLook::Free));
 
     // A press whose release never came is finished by the next press on the board.
-    QTest::mousePress(game.form->ImgPice, Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceT));
-    QTest::mousePress(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, IconPoint(1));
-    QTest::mouseRelease(game.form->MainImg, Qt::LeftButton, Qt::NoModifier, IconPoint(1));
+    QTest::mousePress(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceT));
+    QTest::mousePress(game.mainImg(), Qt::LeftButton, Qt::NoModifier, IconPoint(1));
+    QTest::mouseRelease(game.mainImg(), Qt::LeftButton, Qt::NoModifier, IconPoint(1));
     QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceT));
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
     QCOMPARE(game.state().SelectedOrientation, 1);

@@ -1,26 +1,17 @@
-// Remembered window corners from the settings file that lie off the screen: the main window at start-up
+// Remembered window corners off the screen: the main window at start-up, each dialog and browser as it opens.
 #include "support/TestRegistry.h"
 
-// and every dialog and browser as it opens.
-#include "platform/Picture.h"
-#include "mainwindow/TMainForm.h"
-#include "support/TestSupport.h"
+#include "support/WindowGame.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
-#include <memory>
-
 using namespace kilu;
-using kilutest::CellPoint;
-using kilutest::Click;
-using kilutest::ScriptedPrompter;
+using kilutest::WindowGame;
 
 namespace {
 
@@ -58,7 +49,7 @@ void WriteFile(const QString& path, const QByteArray& bytes)
 // The corner of the modal dialog that `command` opens, which is then cancelled; a dialog that never
 // shows gives (-1, -1), and one still open after five seconds is cancelled so the test fails rather
 // than hangs.
-QPoint ModalCorner(QToolButton* command)
+QPoint ModalCorner(QAbstractButton* command)
 {
     QPoint corner(-1, -1);
     QTimer::singleShot(0, [&] {
@@ -129,61 +120,61 @@ void WindowPlacementTest::opensOnScreen()
     // The rows are worked out for the offscreen platform's one screen.
     QCOMPARE(screen->availableGeometry(), QRect(0, 0, 800, 800));
 
-    QTemporaryDir dir;
+    WindowGame game(1, false);
     const QByteArray prefix = KeyPrefix(window);
-    WriteFile(dir.filePath(QStringLiteral("ZUVAD16.INI")),
+    WriteFile(game.path(QStringLiteral("ZUVAD16.INI")),
               "[Point]\r\n" + prefix + "Left=" + QByteArray::number(remembered.x()) + "\r\n" + prefix +
                   "Top=" + QByteArray::number(remembered.y()) + "\r\n");
     // Something for either browser to show on 6x10 start 1.
-    WriteFile(dir.filePath(QStringLiteral("VIDER6_1.ANS")), QByteArray(123, 'I'));
-    WriteFile(dir.filePath(QStringLiteral("BKILU610.DAT")), QByteArray(442 * 72, 'I'));
-    WriteFile(dir.filePath(QStringLiteral("Redad16.eve")), "<html><body><a name=\"CONTENTS\"></a>Help</body></html>");
-    ScriptedPrompter prompter;
-    auto form = std::make_unique<TMainForm>(prompter, 1u, dir.path());
-    form->show();
+    WriteFile(game.path(QStringLiteral("VIDER6_1.ANS")), QByteArray(123, 'I'));
+    WriteFile(game.path(QStringLiteral("BKILU610.DAT")), QByteArray(442 * 72, 'I'));
+    WriteFile(game.path(QStringLiteral("Redad16.eve")), "<html><body><a name=\"CONTENTS\"></a>Help</body></html>");
+    game.open();
+    const TMainForm& form = *game.form;
     const ScreenPoint stored{static_cast<std::int16_t>(remembered.x()), static_cast<std::int16_t>(remembered.y())};
     if (window == Window::Main) {
-        QCOMPARE(form->pos(), expected);
-        QVERIFY(screen->availableGeometry().intersects(form->frameGeometry()));
+        QCOMPARE(form.pos(), expected);
+        QVERIFY(screen->availableGeometry().intersects(form.frameGeometry()));
         return;
     }
     if (window == Window::Help) {
-        form->BtnHelp->click();
-        QVERIFY(prompter.told.isEmpty());
-        const QWidget* help = form->findChild<QWidget*>(QStringLiteral("HelpWindow"));
+        game.button("BtnHelp")->click();
+        QVERIFY(game.prompter.told.isEmpty());
+        const QWidget* help = form.findChild<QWidget*>(QStringLiteral("HelpWindow"));
         QVERIFY(help && help->isVisible());
-        const QPoint beside(form->frameGeometry().right() + 8, form->frameGeometry().top());
+        const QPoint beside(form.frameGeometry().right() + 8, form.frameGeometry().top());
         QCOMPARE(help->pos(), expected.isNull() ? beside : expected);
         return;
     }
-    Click(form->MainImg, CellPoint(1, 2));
-    QCOMPARE(form->state().PlayPhase, Phase::PickPiece);
+    game.placeX();
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
 
     QWidget* opened = nullptr;
     QPoint corner;
+    const DialogPositions& positions = game.state().Positions;
     ScreenPoint after{};
     switch (window) {
     case Window::RectDlg:
-        corner = ModalCorner(form->BtnHebi);
-        after = form->state().Positions.rectDlg;
+        corner = ModalCorner(game.button("BtnHebi"));
+        after = positions.rectDlg;
         break;
     case Window::AboutBox:
-        corner = ModalCorner(form->BtnAbort);
-        after = form->state().Positions.aboutDlg;
+        corner = ModalCorner(game.button("BtnAbort"));
+        after = positions.aboutDlg;
         break;
     case Window::UserDlg:
-        corner = ModalCorner(form->BtnUty);
-        after = form->state().Positions.userDlg;
+        corner = ModalCorner(game.button("BtnUty"));
+        after = positions.userDlg;
         break;
     case Window::ShowPat:
-        form->BtnLoad->click();
-        opened = form->findChild<QWidget*>(QStringLiteral("ShowPat"));
-        after = form->state().Positions.showPat;
+        game.button("BtnLoad")->click();
+        opened = form.findChild<QWidget*>(QStringLiteral("ShowPat"));
+        after = positions.showPat;
         break;
     default:
-        form->BtnEturan->click();
-        opened = form->findChild<QWidget*>(QStringLiteral("ShowAll"));
-        after = form->state().Positions.showAll;
+        game.button("BtnEturan")->click();
+        opened = form.findChild<QWidget*>(QStringLiteral("ShowAll"));
+        after = positions.showAll;
         break;
     }
     if (opened) {
