@@ -42,7 +42,7 @@ AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts
         PlaceStartX(state, start.position);  // X's cells come from the rectangle's own table
 
         const long long firstRecord = recordCount;
-        const bool symmetric = start.flipLeftRight || start.flipTopBottom;
+        const bool symmetric = start.CanFlipLeftRight || start.CanFlipTopBottom;
         std::set<std::array<std::uint8_t, BoardSize>> kept;
         long long found = 0;
         EnumerateCompletions(state, [&](const GameState& done) {
@@ -51,7 +51,7 @@ AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts
                 // the archive holds the one the search reaches first.
                 const auto mirror =
                     MirroredBoard(done.Board, done.BoardWidth, done.BoardHeight,
-                                  start.flipLeftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
+                                  start.CanFlipLeftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
                 if (kept.count(mirror))
                     return;
                 kept.insert(done.Board);
@@ -63,16 +63,16 @@ AnswerArchive BuildAnswerArchive(int rectKind, std::span<const StartCell> starts
             archive.bytes.insert(archive.bytes.end(), record.begin(), record.end());
         });
 
-        const long long expected = HasOwnAnswers(start) ? start.answerLast - start.answerFirst + 1 : 0;
+        const long long expected = HasOwnAnswers(start) ? start.AnswerLast - start.AnswerFirst + 1 : 0;
         archive.starts.push_back({start.position, expected, found});
         const std::string name = std::to_string(rectKind) + "x" + std::to_string(FindRectConfig(rectKind)->BoardWidth) +
                                  " start " + std::to_string(start.position);
         if (found != expected)
             AddError(archive, name + ": " + std::to_string(found) + " answers, the start table expects " +
                                   std::to_string(expected));
-        else if (expected > 0 && firstRecord != start.answerFirst)
+        else if (expected > 0 && firstRecord != start.AnswerFirst)
             AddError(archive, name + ": answers begin at record " + std::to_string(firstRecord + 1) +
-                                  ", the start table says " + std::to_string(start.answerFirst + 1));
+                                  ", the start table says " + std::to_string(start.AnswerFirst + 1));
     }
     return archive;
 }

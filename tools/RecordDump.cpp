@@ -78,7 +78,7 @@ const StartCell* StartOfKey(std::string_view key)
     const int height = (key[0] - '0') * 10 + (key[1] - '0');
     const int position = (key[2] - '0') * 10 + (key[3] - '0');
     const StartCell* start = FindStartCell(height, position);
-    return start && start->answerKey == key ? start : nullptr;
+    return start && start->AnswerKey == key ? start : nullptr;
 }
 
 }  // namespace

@@ -46,9 +46,8 @@ inline void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context
 inline void PrepareWindowTests()
 {
     QApplication::setQuitOnLastWindowClosed(false);
-    // Several test classes share one process: the filter goes in once.
-    static const bool installed = (PreviousLogHandler() = qInstallMessageHandler(DropSizeHintNotice), true);
-    (void)installed;
+    // Qt Test puts its own handler back when a class's run ends, so each class installs the filter.
+    PreviousLogHandler() = qInstallMessageHandler(DropSizeHintNotice);
 }
 
 // Where a press on the main board picture addresses cell (c, r).

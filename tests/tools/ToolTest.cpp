@@ -287,9 +287,9 @@ void ToolTest::archiveFiles()
     for (const StartCell& start : StartCellsOf(kind)) {
         if (!HasOwnAnswers(start))
             continue;
-        QCOMPARE(p, start.answerFirst);
+        QCOMPARE(p, start.AnswerFirst);
         std::set<QByteArray> ofStart;
-        for (; p <= start.answerLast && p < archive.count(); ++p) {
+        for (; p <= start.AnswerLast && p < archive.count(); ++p) {
             const auto* record = reinterpret_cast<const std::uint8_t*>(archive.bytes.constData()) + p * recordSize;
             QCOMPARE(record[0] | record[1] << 8, p + 1);
             QCOMPARE(record[2], std::uint8_t(0));
@@ -301,10 +301,10 @@ void ToolTest::archiveFiles()
             QVERIFY2(all.insert(board).second, qPrintable("record " + QString::number(p + 1) + " repeats"));
             ofStart.insert(board);
         }
-        QCOMPARE(static_cast<long long>(ofStart.size()), start.answerLast - start.answerFirst + 1LL);
-        if (start.flipLeftRight || start.flipTopBottom)
+        QCOMPARE(static_cast<long long>(ofStart.size()), start.AnswerLast - start.AnswerFirst + 1LL);
+        if (start.CanFlipLeftRight || start.CanFlipTopBottom)
             for (const QByteArray& board : ofStart)
-                QVERIFY2(!ofStart.count(MirrorRows(board, start.flipLeftRight)),
+                QVERIFY2(!ofStart.count(MirrorRows(board, start.CanFlipLeftRight)),
                          qPrintable("a mirror pair at start " + QString::number(start.position)));
     }
     QCOMPARE(p, archive.count());
@@ -333,9 +333,9 @@ void ToolTest::archiveCountCheck()
     QFETCH(QByteArray, error);
     std::vector<StartCell> starts(StartCellsOf(kind).begin(), StartCellsOf(kind).end());
     StartCell& changed = starts[static_cast<std::size_t>(position - 1)];
-    changed.answerLast += lastChange;
-    if (changed.answerRangeText.empty())
-        changed.answerRangeText = "(1-1)";
+    changed.AnswerLast += lastChange;
+    if (changed.AnswerRangeText.empty())
+        changed.AnswerRangeText = "(1-1)";
     const AnswerArchive archive = BuildAnswerArchive(kind, starts);
     QCOMPARE(QByteArray::fromStdString(archive.error), error);
 }
@@ -408,14 +408,14 @@ void ToolTest::solveAgreesWithArchive()
     QCOMPARE(solved.size(), solveCount);
 
     QList<QByteArray> expected;
-    const bool symmetric = start.flipLeftRight || start.flipTopBottom;
+    const bool symmetric = start.CanFlipLeftRight || start.CanFlipTopBottom;
     for (const QByteArray& board : solved)
-        if (!symmetric || !expected.contains(MirrorRows(board, start.flipLeftRight)))
+        if (!symmetric || !expected.contains(MirrorRows(board, start.CanFlipLeftRight)))
             expected.append(board);
     const Archive archive = ReadArchive(kind, recordSize);
-    QCOMPARE(expected.size(), start.answerLast - start.answerFirst + 1);
+    QCOMPARE(expected.size(), start.AnswerLast - start.AnswerFirst + 1);
     for (int k = 0; k < expected.size(); ++k)
-        QCOMPARE(archive.board(start.answerFirst + k), expected[k]);
+        QCOMPARE(archive.board(start.AnswerFirst + k), expected[k]);
 }
 
 void ToolTest::dumpShapeFile()

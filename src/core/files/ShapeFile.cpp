@@ -24,8 +24,8 @@ BoardMirror MirrorForKey(const std::array<char, 5>& key)
     const StartCell* start = FindStartCell(key[1] - '0', key[3] - '0');
     if (!start)
         return BoardMirror::None;
-    return start->flipLeftRight   ? BoardMirror::LeftRight
-           : start->flipTopBottom ? BoardMirror::TopBottom
+    return start->CanFlipLeftRight   ? BoardMirror::LeftRight
+           : start->CanFlipTopBottom ? BoardMirror::TopBottom
                                   : BoardMirror::None;
 }
 

@@ -80,16 +80,16 @@ void PlaceStartX(GameState& state, int position)
     state.CanFlipTopBottom = false;
     for (std::uint8_t index : start->xCells)
         state.Board[index] = 'X';
-    state.CanFlipLeftRight = start->flipLeftRight;
-    state.CanFlipTopBottom = start->flipTopBottom;
-    state.AnswerFirst = start->answerFirst;
-    state.AnswerLast = start->answerLast;
+    state.CanFlipLeftRight = start->CanFlipLeftRight;
+    state.CanFlipTopBottom = start->CanFlipTopBottom;
+    state.AnswerFirst = start->AnswerFirst;
+    state.AnswerLast = start->AnswerLast;
     // The 3x20 starts without answers of their own clear the text rather than keep a stale one.
-    state.AnswerRangeText.assign(start->answerRangeText);
-    std::memcpy(state.AnswerKey.data(), start->answerKey.data(), 4);
+    state.AnswerRangeText.assign(start->AnswerRangeText);
+    std::memcpy(state.AnswerKey.data(), start->AnswerKey.data(), 4);
     state.AnswerKey[4] = '\0';
-    if (!start->shapeFileName.empty())
-        state.ShapeFileName.assign(start->shapeFileName);
+    if (!start->ShapeFileName.empty())
+        state.ShapeFileName.assign(start->ShapeFileName);
     state.PieceState[PieceX] = PieceUsed;
     state.PlayPhase = Phase::StartCell;
 }

@@ -15,11 +15,11 @@ struct StartCell {
     std::uint8_t position;     // 1 .. 9 per rectangle
     std::uint8_t column, row;  // the X piece's centre
     std::array<std::uint8_t, 5> xCells;
-    std::string_view answerKey;
-    std::string_view shapeFileName;  // empty: 3x20 keeps its one file
-    std::int32_t answerFirst, answerLast;
-    std::string_view answerRangeText;  // empty: none assigned
-    bool flipLeftRight, flipTopBottom;
+    std::string_view AnswerKey;
+    std::string_view ShapeFileName;  // empty: 3x20 keeps its one file
+    std::int32_t AnswerFirst, AnswerLast;
+    std::string_view AnswerRangeText;  // empty: none assigned
+    bool CanFlipLeftRight, CanFlipTopBottom;
 };
 
 // The start cells of one rectangle in position order (empty for an unknown kind).
@@ -39,7 +39,7 @@ void PlaceStartX(GameState& state, int position);
 // The 3x20 starts 2..8 have no answers of their own in the archive.
 inline bool HasOwnAnswers(const StartCell& start)
 {
-    return !start.answerRangeText.empty();
+    return !start.AnswerRangeText.empty();
 }
 
 }  // namespace kilu

@@ -527,8 +527,8 @@ void BrowsersTest::answerBrowserShippedArchives()
             game.clickButton("BtnEturan");
             TShowAll* browser = AnswerBrowser(game);
             QVERIFY(browser);
-            const QString range = QString::fromUtf8(start.answerRangeText);
-            for (int p : {start.answerFirst, start.answerLast}) {
+            const QString range = QString::fromUtf8(start.AnswerRangeText);
+            for (int p : {start.AnswerFirst, start.AnswerLast}) {
                 browser->ScrollBar1->setValue(p);
                 QCOMPARE(browser->ScrollBar1->value(), p);
                 QCOMPARE(browser->PanelNo->text(), QStringLiteral("閲覧番号: %1 %2").arg(p + 1).arg(range));
