@@ -1,48 +1,80 @@
-// The analysis command, the save command and the creator-name dialog, on the real main window with
+// The analysis and save commands and the creator-name dialog on the real main window, on scripted answers.
 #include "support/TestRegistry.h"
 
-// scripted questions, a fixed clock and a temporary program directory.
+#include "dialogs/TUserDlg.h"
 #include "draw/BoardPainter.h"
-#include "model/RectConfig.h"
-#include "platform/Canvas.h"
+#include "files/ShapeFile.h"
+#include "files/UserName.h"
+#include "mainwindow/TMainForm.h"
+#include "model/Orientations.h"
 #include "platform/Cp932Text.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
-#include "support/ScriptedSearchHost.h"
 #include "solver/Search.h"
-#include "files/ShapeFile.h"
-#include "dialogs/TUserDlg.h"
-#include "files/UserName.h"
-#include "mainwindow/TMainForm.h"
+#include "support/ScriptedSearchHost.h"
+#include "support/WindowGame.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QFile>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTemporaryDir>
 #include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
+#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 using namespace kilu;
+using kilutest::BoardBytes;
+using kilutest::WindowGame;
 
 namespace {
 
-using BoardBytes = std::array<std::uint8_t, BoardSize>;
+const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
+constexpr std::string_view FixedDate = "2031/12/04 09:07";
+constexpr std::uint32_t Seed = 7;
+constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
 
-// Answers from a queue, then from `fallback` (No unless set); records every question with its icon,
-// the message panel at that moment and the board as it stood.
-class ScriptedPrompter : public Prompter {
+const QString AskSave = QStringLiteral("保存しますか？");
+const QString AskContinue = QStringLiteral("解析を続けますか");
+
+// What the window last put on the screen: the board picture and the message panel as each was at
+// its latest paint, and every text the panel was painted with.
+class ScreenWatch : public QObject {
+  public:
+    QImage picture;
+    QString panel;
+    QStringList panelsPainted;
+    const WindowGame* window = nullptr;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            if (watched == window->mainImg()) {
+                picture = window->board();
+            } else if (watched == window->msgPanel()) {
+                panel = window->panelText();
+                panelsPainted << panel;
+            }
+        }
+        return false;
+    }
+};
+
+// The scripted prompter that also notes, for each question, what the window showed as it opened:
+// the message panel, the board record and the board picture, and what of the picture and the panel
+// had reached the screen. The search holds the event loop, so a completion not painted before its
+// question is a completion the player never sees. Once the queued answers run out, `fallback`
+// answers (No unless set).
+class SnapshotPrompter : public kilutest::ScriptedPrompter {
   public:
     struct Question {
         QString text;
@@ -50,62 +82,51 @@ class ScriptedPrompter : public Prompter {
         QString panel;
         BoardBytes board;
         QImage picture;
+        QImage screenPicture;
+        QString screenPanel;
     };
-    QList<bool> answers;
     std::function<bool(const QString&)> fallback;
-    QList<Question> questions;
-    int beeps = 0;
-    TMainForm* form = nullptr;
+    QList<Question> asked;
+    const WindowGame* window = nullptr;
+    const ScreenWatch* screen = nullptr;
 
     bool ask(const QString& text, PromptIcon icon) override
     {
-        questions.append({text, icon, form->PanelText(), form->state().Board, form->MainImg->image()});
-        if (!answers.isEmpty())
-            return answers.takeFirst();
-        return fallback ? fallback(text) : false;
-    }
-    void tell(const QString&) override {}
-    void beep() override { ++beeps; }
-
-    QStringList texts() const
-    {
-        QStringList list;
-        for (const Question& q : questions)
-            list << q.text;
-        return list;
+        asked.append({text, icon, window->panelText(), window->form->game().state().Board, window->board(),
+                      screen->picture, screen->panel});
+        if (answers.isEmpty() && fallback) {
+            questions << text;
+            return fallback(text);
+        }
+        return ScriptedPrompter::ask(text, icon);
     }
 };
 
-const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
-constexpr std::string_view FixedDate = "2031/12/04 09:07";
-constexpr std::uint32_t Seed = 7;
+// The shared window fixture on the snapshot prompter and the fixed clock.
+struct AnalysisGame : WindowGame {
+    // Hides the fixture's plain prompter: this window asks this one.
+    SnapshotPrompter prompter;
+    ScreenWatch screen;
+    bool exposed = false;
 
-const QString AskSave = QStringLiteral("保存しますか？");
-const QString AskContinue = QStringLiteral("解析を続けますか");
-
-// The offscreen platform notes every fixed-size window; that notice says nothing about the game.
-QtMessageHandler testLogHandler = nullptr;
-void DropSizeHintNotice(QtMsgType type, const QMessageLogContext& context, const QString& message)
-{
-    if (!message.contains(QLatin1String("propagateSizeHints")))
-        testLogHandler(type, context, message);
-}
-
-// A window on a fresh program directory with the fixed clock, shown offscreen.
-struct Game {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<TMainForm> form;
-
-    Game()
+    AnalysisGame() : WindowGame(Seed, false)
     {
-        form = std::make_unique<TMainForm>(prompter, Seed, dir.path());
+        prompter.window = this;
+        prompter.screen = &screen;
+        screen.window = this;
+        form = std::make_unique<TMainForm>(prompter, seed, dir.path());
         form->setClock([] { return FixedClock; });
-        prompter.form = form.get();
+        mainImg()->installEventFilter(&screen);
+        msgPanel()->installEventFilter(&screen);
         form->show();
+        // Only an exposed window paints; the player's window is exposed long before any command.
+        exposed = QTest::qWaitForWindowExposed(form.get());
     }
-    GameState& state() { return form->state(); }
-    QImage& board() { return form->MainImg->image(); }
+    // The window goes before the prompter it holds.
+    ~AnalysisGame() { form.reset(); }
+    AnalysisGame(const AnalysisGame&) = delete;
+    AnalysisGame& operator=(const AnalysisGame&) = delete;
+
     std::filesystem::path shapeFile() { return ShapeFilePath(state()); }
     QByteArray shapeBytes()
     {
@@ -115,79 +136,49 @@ struct Game {
     bool shapeFileExists() { return std::filesystem::exists(shapeFile()); }
 };
 
-QPoint CellPoint(int c, int r)
+// X on start 1 of the 6x10 rectangle by a click; false when the game did not reach PickPiece.
+bool StartGame(AnalysisGame& game)
 {
-    return QPoint(30 + 25 * c + 12, 30 + 25 * r + 12);
-}
-QPoint IconPoint(int o)
-{
-    return QPoint(400 + 40 * (o % 4) + 20, 220 + 40 * (o / 4) + 20);
-}
-QPoint PalettePoint(int k)
-{
-    return QPoint(15, 30 * k + 15);
-}
-void Click(QWidget* widget, QPoint at)
-{
-    QTest::mouseClick(widget, Qt::LeftButton, Qt::NoModifier, at);
+    game.placeX();
+    return game.state().PlayPhase == Phase::PickPiece;
 }
 
-// Tilings with X on start 1: 6x10 centre (1, 2), 5x12 centre (1, 2), 3x20 centre (2, 1).
-const char* const Tiling6x10[] = {"LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"};
-const char* const Tiling5x12[] = {"LLLLNNFWWVVV", "LXNNNFFFWWTV", "XXXYYYYFZWTV", "UXUPPYZZZTTT", "UUUPPPZIIIII"};
-const char* const Tiling3x20[] = {"UUXPPPLLLLFTTTWWZVVV", "UXXXPPLNNFFFTWWYZZZV", "UUXIIIIINNNFTWYYYYZV"};
-
-const char* const* TilingOf(int rectKind)
+// Where `board` has the piece `letter`: its anchor (first cell, column by column) and orientation.
+kilutest::Placement PlacementIn(const GameState& s, const BoardBytes& board, char letter)
 {
-    return rectKind == 3 ? Tiling3x20 : rectKind == 5 ? Tiling5x12 : Tiling6x10;
-}
-
-BoardBytes BoardOf(const GameState& state, const char* const rows[])
-{
-    BoardBytes board = state.Board;
-    for (int c = 0; c < state.BoardWidth; ++c)
-        for (int r = 0; r < state.BoardHeight; ++r)
-            board[c * state.BoardStride + r] = std::uint8_t(rows[r][c]);
-    return board;
-}
-
-// Starts a game on the rectangle with X put on start 1 by a click, as the player would.
-void StartGame(Game& game, int rectKind)
-{
-    if (rectKind != 6) {
-        game.state().RectKind = static_cast<std::int16_t>(rectKind);
-        SetUpRectangle(game.state());
-        FillRect(game.board(), ClearRect, Qt::white);
-        game.form->IntVect();
-        game.form->ResetPalette();
+    const int piece = PieceOfLetter(static_cast<std::uint8_t>(letter));
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c < s.BoardWidth; ++c)
+        for (int r = 0; r < s.BoardHeight; ++r)
+            if (board[c * s.BoardStride + r] == static_cast<std::uint8_t>(letter))
+                cells.emplace_back(c, r);
+    if (cells.size() != 5)
+        return {piece, -1, -1, -1};
+    std::vector<std::pair<int, int>> steps;
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        steps.emplace_back(cells[i].first - cells[0].first, cells[i].second - cells[0].second);
+    std::sort(steps.begin(), steps.end());
+    for (const OrientShape& shape : OrientationList()) {
+        std::vector<std::pair<int, int>> own;
+        for (const CellStep& step : shape.cells)
+            own.emplace_back(step.dc, step.dr);
+        std::sort(own.begin(), own.end());
+        if (shape.piece == piece && own == steps)
+            return {piece, shape.orientation, cells[0].first, cells[0].second};
     }
-    Click(game.form->MainImg, rectKind == 3 ? CellPoint(2, 1) : CellPoint(1, 2));
-    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    return {piece, -1, -1, -1};
 }
 
-// Lays the pieces named by `letters`, in that order, where `source` has them, keeping the
-// placement record and the palette as placing them by hand would.
-void Lay(Game& game, const BoardBytes& source, std::string_view letters)
+// Places the pieces named by `letters`, in that order, where `board` has them, by the player's
+// clicks: palette, orientation icon, board cell.
+void LayFrom(WindowGame& game, const BoardBytes& board, std::string_view letters)
 {
-    GameState& s = game.state();
     for (char letter : letters) {
-        const std::uint8_t k = PieceOfLetter(std::uint8_t(letter));
-        for (int i = 0; i < BoardSize; ++i)
-            if (source[i] == std::uint8_t(letter))
-                s.Board[i] = std::uint8_t(letter);
-        s.PieceState[k] = PieceUsed;
-        s.PlacementOrder[s.PlacedCount++] = k;
-        game.form->DrawPaletteCell(k, PaletteLook::Placed);
+        const kilutest::Placement p = PlacementIn(game.state(), board, letter);
+        game.clickPalette(p.piece);
+        game.clickIcon(p.orientation);
+        game.clickCell(p.column, p.row);
     }
-    game.form->PaintMainBoard();
-}
-
-constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
-
-void Complete(Game& game, int rectKind)
-{
-    StartGame(game, rectKind);
-    Lay(game, BoardOf(game.state(), TilingOf(rectKind)), AllPieces);
 }
 
 // Every completion the search offers for the state, in order, found on a copy.
@@ -221,11 +212,6 @@ QByteArray Record(std::string_view creator, std::string_view key, const BoardByt
     return bytes;
 }
 
-std::string_view NameOf(const GameState& state)
-{
-    return state.userNameBytes();
-}
-
 QString SaveFailed()
 {
     return QStringLiteral("保存に失敗しちゃった！ ディスクを見てや");
@@ -233,7 +219,7 @@ QString SaveFailed()
 
 // Runs `drive` on the creator-name dialog once BtnUty has opened it; a dialog still open after five
 // seconds is cancelled, so a test fails rather than hangs. Returns whether the dialog was seen.
-bool WithUserDlg(Game& game, const std::function<void(TUserDlg&)>& drive)
+bool WithUserDlg(AnalysisGame& game, const std::function<void(TUserDlg&)>& drive)
 {
     bool seen = false;
     QTimer::singleShot(0, [&] {
@@ -249,7 +235,7 @@ bool WithUserDlg(Game& game, const std::function<void(TUserDlg&)>& drive)
             dialog->reject();
     });
     guard.start(5000);
-    QTest::mouseClick(game.form->BtnUty, Qt::LeftButton);
+    game.clickButton("BtnUty");
     return seen;
 }
 
@@ -258,21 +244,17 @@ bool WithUserDlg(Game& game, const std::function<void(TUserDlg&)>& drive)
 class AnalysisSaveTest : public QObject {
     Q_OBJECT
   private slots:
-    void initTestCase()
-    {
-        QApplication::setQuitOnLastWindowClosed(false);
-        testLogHandler = qInstallMessageHandler(DropSizeHintNotice);
-    }
+    void initTestCase() { kilutest::PrepareWindowTests(); }
 
     // Too few pieces or a complete board: a beep and the refusal, nothing searched or changed.
     void analysisRefused_data();
     void analysisRefused();
-    // Outside PickPiece the button does nothing, not even to the message panel.
-    void analysisGuard_data();
-    void analysisGuard();
     // Each completion is shown before its questions; afterwards the player's game is back as it was.
     void analysisRestoresGame_data();
     void analysisRestoresGame();
+    // A board that cannot be completed: no question, the end beep and text, and the panel's
+    // "analysing" text was on the screen while the search ran.
+    void analysisWithoutCompletion();
     // Completions saved during the analysis bear the analysis' name; the player's next save his own.
     void analysisSavesUnderComputerName();
     // A completion already stored is reported and not written again; going on clears the panel.
@@ -318,54 +300,21 @@ void AnalysisSaveTest::analysisRefused()
 {
     QFETCH(QString, pieces);
     QFETCH(QString, text);
-    Game game;
-    StartGame(game, 6);
-    Lay(game, BoardOf(game.state(), Tiling6x10), pieces.toStdString());
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
+    game.lay(pieces.toStdString());
+    QCOMPARE(int(game.state().PlacedCount), pieces.size());
     const GameState before = game.state();
     const QImage picture = game.board();
+    game.prompter.beeps = 0;
 
-    QTest::mouseClick(game.form->BtnAuto, Qt::LeftButton);
-    QCOMPARE(game.form->PanelText(), text);
+    game.clickButton("BtnAuto");
+    QCOMPARE(game.panelText(), text);
     QCOMPARE(game.prompter.beeps, 1);
-    QVERIFY(game.prompter.questions.isEmpty());
+    QVERIFY(game.prompter.asked.isEmpty());
     QVERIFY(game.state() == before);
     QCOMPARE(game.board(), picture);
     QVERIFY(!game.shapeFileExists());
-}
-
-void AnalysisSaveTest::analysisGuard_data()
-{
-    QTest::addColumn<int>("phase");
-    QTest::newRow("StartCell") << int(Phase::StartCell);
-    QTest::newRow("PickOrient") << int(Phase::PickOrient);
-    QTest::newRow("OrientChosen") << int(Phase::OrientChosen);
-    QTest::newRow("Moving") << int(Phase::Moving);
-}
-
-void AnalysisSaveTest::analysisGuard()
-{
-    QFETCH(int, phase);
-    Game game;
-    if (phase != int(Phase::StartCell)) {
-        StartGame(game, 6);
-        Lay(game, BoardOf(game.state(), Tiling6x10), "IVL");
-        Click(game.form->ImgPice, PalettePoint(PieceN));
-    }
-    if (phase >= int(Phase::OrientChosen))
-        Click(game.form->MainImg, IconPoint(0));
-    if (phase == int(Phase::Moving))
-        Click(game.form->MainImg, IconPoint(0));
-    QCOMPARE(int(game.state().PlayPhase), phase);
-    game.form->SetPanelText(QStringLiteral("印"));
-    const GameState before = game.state();
-    const QImage picture = game.board();
-
-    QTest::mouseClick(game.form->BtnAuto, Qt::LeftButton);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
-    QCOMPARE(game.prompter.beeps, 0);
-    QVERIFY(game.prompter.questions.isEmpty());
-    QVERIFY(game.state() == before);
-    QCOMPARE(game.board(), picture);
 }
 
 void AnalysisSaveTest::analysisRestoresGame_data()
@@ -379,26 +328,29 @@ void AnalysisSaveTest::analysisRestoresGame_data()
 void AnalysisSaveTest::analysisRestoresGame()
 {
     QFETCH(int, stopAt);
-    Game game;
-    StartGame(game, 6);
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
     // Out of palette order, so the take-back order cannot be read off the board.
-    Lay(game, BoardOf(game.state(), Tiling6x10), "LIV");
+    game.lay("LIV");
+    QCOMPARE(game.state().PlacedCount, 3);
     const std::vector<BoardBytes> expected = CompletionsOf(game.state());
     QCOMPARE(expected.size(), std::size_t(14));
+    QVERIFY(game.exposed);
 
     const GameState before = game.state();
     const QImage picture = game.board();
-    const QImage palette = game.form->ImgPice->image();
+    const QImage palette = game.palette();
+    game.prompter.beeps = 0;
     int offered = 0;
     game.prompter.fallback = [&](const QString& text) {
         if (text == AskSave)
             ++offered;
         return text == AskContinue && offered != stopAt;
     };
-    QTest::mouseClick(game.form->BtnAuto, Qt::LeftButton);
+    game.clickButton("BtnAuto");
 
     const int shown = stopAt == 0 ? int(expected.size()) : stopAt;
-    const auto& questions = game.prompter.questions;
+    const auto& questions = game.prompter.asked;
     QCOMPARE(questions.size(), 2 * shown);
     for (int n = 0; n < shown; ++n) {
         const auto& save = questions[2 * n];
@@ -408,52 +360,89 @@ void AnalysisSaveTest::analysisRestoresGame()
         QCOMPARE(save.icon, PromptIcon::Information);
         QCOMPARE(more.icon, PromptIcon::Information);
         QVERIFY2(save.board == expected[n], qPrintable(QString::number(n)));
-        // The completion is on the picture when its question opens.
+        // The completion is on the picture, and on the screen, when its question opens.
         QImage painted = picture;
         GameState completion = before;
         completion.Board = expected[n];
         PaintBoard(painted, completion);
-        QVERIFY(save.picture == painted);
+        QVERIFY2(save.picture == painted, qPrintable(QString::number(n)));
+        QVERIFY2(save.screenPicture == painted, qPrintable(QString::number(n)));
         QCOMPARE(save.panel, n == 0 ? QStringLiteral("解析中・・・") : QString());
+        QCOMPARE(save.screenPanel, save.panel);
     }
 
-    QCOMPARE(game.form->PanelText(), QStringLiteral("解析終了しました。"));
+    QCOMPARE(game.panelText(), QStringLiteral("解析終了しました。"));
     QCOMPARE(game.prompter.beeps, 1);
     QVERIFY(WithoutSearchFields(game.state()) == WithoutSearchFields(before));
     QCOMPARE(game.board(), picture);
-    QCOMPARE(game.form->ImgPice->image(), palette);
+    QCOMPARE(game.palette(), palette);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QVERIFY(!game.shapeFileExists());
+}
+
+void AnalysisSaveTest::analysisWithoutCompletion()
+{
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
+    // Y along the top row from (1, 0) with its foot at (2, 1) walls in (0, 0) and (0, 1) against X;
+    // I and V lie where the tiling has them.
+    const BoardBytes tiling = kilutest::BoardOf(game.state(), kilutest::Tiling6x10);
+    BoardBytes board = game.state().Board;
+    for (std::size_t i = 0; i < board.size(); ++i)
+        if (tiling[i] == 'I' || tiling[i] == 'V')
+            board[i] = tiling[i];
+    for (const auto& [c, r] : {std::pair{1, 0}, {2, 0}, {3, 0}, {4, 0}, {2, 1}})
+        board[c * game.state().BoardStride + r] = 'Y';
+    LayFrom(game, board, "YIV");
+    QCOMPARE(game.state().Board, board);
+    QVERIFY(CompletionsOf(game.state()).empty());
+    QVERIFY(game.exposed);
+
+    const GameState before = game.state();
+    const QImage picture = game.board();
+    game.prompter.beeps = 0;
+    game.screen.panelsPainted.clear();
+    game.clickButton("BtnAuto");
+    QVERIFY(game.prompter.asked.isEmpty());
+    QCOMPARE(game.prompter.beeps, 1);
+    QCOMPARE(game.panelText(), QStringLiteral("解析終了しました。"));
+    QVERIFY2(game.screen.panelsPainted.contains(QStringLiteral("解析中・・・")),
+             qPrintable(game.screen.panelsPainted.join(QLatin1Char('|'))));
+    QVERIFY(WithoutSearchFields(game.state()) == WithoutSearchFields(before));
+    QCOMPARE(game.board(), picture);
     QVERIFY(!game.shapeFileExists());
 }
 
 void AnalysisSaveTest::analysisSavesUnderComputerName()
 {
-    Game game;
+    AnalysisGame game;
     game.state().UserName = MakeUserName("Hanako");
-    StartGame(game, 6);
-    Lay(game, BoardOf(game.state(), Tiling6x10), "IVL");
+    QVERIFY(StartGame(game));
+    game.lay("IVL");
     const std::vector<BoardBytes> expected = CompletionsOf(game.state());
+    QVERIFY(expected.size() >= 3);
 
     // Save the first two completions, stop at the second.
     game.prompter.answers = {true, true, true, false};
-    QTest::mouseClick(game.form->BtnAuto, Qt::LeftButton);
-    QCOMPARE(game.prompter.texts(), (QStringList{AskSave, AskContinue, AskSave, AskContinue}));
+    game.clickButton("BtnAuto");
+    QCOMPARE(game.prompter.questions, (QStringList{AskSave, AskContinue, AskSave, AskContinue}));
     QCOMPARE(game.shapeBytes(), Record(ComputerName, "0601", expected[0]) + Record(ComputerName, "0601", expected[1]));
     QVERIFY(!game.state().SavedByAnalysis);
-    QCOMPARE(NameOf(game.state()), std::string_view("Hanako              "));
+    QCOMPARE(game.state().userNameBytes(), std::string_view("Hanako              "));
 
-    // The player finishes another completion of the same start and saves it.
-    Lay(game, expected[2], "NYTPUWFZ");
+    // The player finishes another completion of the same start by hand and saves it.
+    LayFrom(game, expected[2], "NYTPUWFZ");
+    QCOMPARE(game.state().Board, expected[2]);
     game.prompter.answers = {true};
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
+    game.clickButton("BtnSave");
     QCOMPARE(game.shapeBytes().mid(2 * ShapeRecordSize), Record("Hanako              ", "0601", expected[2]));
 }
 
 void AnalysisSaveTest::analysisFindsStoredShape()
 {
-    Game game;
-    StartGame(game, 6);
-    Lay(game, BoardOf(game.state(), Tiling6x10), "IVL");
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
+    game.lay("IVL");
     const std::vector<BoardBytes> expected = CompletionsOf(game.state());
     GameState stored = game.state();
     stored.Board = expected[0];
@@ -462,14 +451,14 @@ void AnalysisSaveTest::analysisFindsStoredShape()
 
     // Save the first (already stored) and go on; decline the second and stop.
     game.prompter.answers = {true, true, false, false};
-    QTest::mouseClick(game.form->BtnAuto, Qt::LeftButton);
-    const auto& questions = game.prompter.questions;
+    game.clickButton("BtnAuto");
+    const auto& questions = game.prompter.asked;
     QCOMPARE(questions.size(), 4);
     QCOMPARE(questions[1].text, AskContinue);
     QCOMPARE(questions[1].panel, QStringLiteral("同形が保存されてますよ！"));
     QCOMPARE(questions[2].panel, QString());
     QCOMPARE(game.shapeBytes(), file);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("解析終了しました。"));
+    QCOMPARE(game.panelText(), QStringLiteral("解析終了しました。"));
 }
 
 void AnalysisSaveTest::saveRefused_data()
@@ -482,15 +471,17 @@ void AnalysisSaveTest::saveRefused_data()
 void AnalysisSaveTest::saveRefused()
 {
     QFETCH(QString, pieces);
-    Game game;
-    StartGame(game, 6);
-    Lay(game, BoardOf(game.state(), Tiling6x10), pieces.toStdString());
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
+    game.lay(pieces.toStdString());
+    QCOMPARE(int(game.state().PlacedCount), pieces.size());
     const GameState before = game.state();
+    game.prompter.beeps = 0;
 
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
+    game.clickButton("BtnSave");
     QCOMPARE(game.prompter.beeps, 2);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("まだ完成してまへん！ ﾒﾒ"));
-    QVERIFY(game.prompter.questions.isEmpty());
+    QCOMPARE(game.panelText(), QStringLiteral("まだ完成してまへん！ ﾒﾒ"));
+    QVERIFY(game.prompter.asked.isEmpty());
     QVERIFY(game.state() == before);
     QVERIFY(!game.shapeFileExists());
 }
@@ -505,26 +496,28 @@ void AnalysisSaveTest::saveConfirmed_data()
 void AnalysisSaveTest::saveConfirmed()
 {
     QFETCH(bool, yes);
-    Game game;
+    AnalysisGame game;
     game.state().UserName = MakeUserName(ToCp932(QStringLiteral("山田太郎")));
-    Complete(game, 6);
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.complete();
+    QCOMPARE(game.state().PlacedCount, PaletteCount);
+    game.setPanelText(QStringLiteral("印"));
+    game.prompter.beeps = 0;
 
     game.prompter.answers = {yes};
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
+    game.clickButton("BtnSave");
     QCOMPARE(game.prompter.beeps, 1);
-    QCOMPARE(game.prompter.texts(), QStringList{QStringLiteral("完成形保存しますか？")});
-    QCOMPARE(game.prompter.questions[0].icon, PromptIcon::Question);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("印"));
+    QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
+    QCOMPARE(game.prompter.asked[0].icon, PromptIcon::Question);
+    QCOMPARE(game.panelText(), QStringLiteral("印"));
     const QByteArray record = Record(ToCp932(QStringLiteral("山田太郎")) + "            ", "0601", game.state().Board);
     QCOMPARE(game.shapeBytes(), yes ? record : QByteArray());
 
     // Once stored, the same board is refused without a question; declined, it is asked again.
     game.prompter.answers = {true};
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
+    game.clickButton("BtnSave");
     QCOMPARE(game.prompter.beeps, 2);
     QCOMPARE(game.prompter.questions.size(), yes ? 1 : 2);
-    QCOMPARE(game.form->PanelText(), yes ? QStringLiteral("同形が保存済みです") : QStringLiteral("印"));
+    QCOMPARE(game.panelText(), yes ? QStringLiteral("同形が保存済みです") : QStringLiteral("印"));
     QCOMPARE(game.shapeBytes(), record);
 }
 
@@ -540,19 +533,23 @@ void AnalysisSaveTest::saveMirror()
 {
     QFETCH(int, rectKind);
     QFETCH(QString, caption);
-    Game game;
-    Complete(game, rectKind);
+    AnalysisGame game;
+    game.useRectangle(rectKind);
+    game.complete();
+    QCOMPARE(game.state().PlacedCount, PaletteCount);
+    game.prompter.beeps = 0;
     game.prompter.answers = {true};
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
+    game.clickButton("BtnSave");
     const QByteArray file = game.shapeBytes();
     QCOMPARE(file.size(), ShapeRecordSize);
 
-    QCOMPARE(game.form->MirrBtn->text(), caption);
+    QVERIFY(game.mirrBtn()->isVisible());
+    QCOMPARE(game.mirrBtn()->text(), caption);
     const BoardBytes saved = game.state().Board;
-    QTest::mouseClick(game.form->MirrBtn, Qt::LeftButton);
+    QTest::mouseClick(game.mirrBtn(), Qt::LeftButton);
     QVERIFY(game.state().Board != saved);
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
-    QCOMPARE(game.form->PanelText(), QStringLiteral("同形が保存済みです"));
+    game.clickButton("BtnSave");
+    QCOMPARE(game.panelText(), QStringLiteral("同形が保存済みです"));
     QCOMPARE(game.prompter.beeps, 2);
     QCOMPARE(game.prompter.questions.size(), 1);
     QCOMPARE(game.shapeBytes(), file);
@@ -569,8 +566,10 @@ void AnalysisSaveTest::saveFailure_data()
 void AnalysisSaveTest::saveFailure()
 {
     QFETCH(QString, setup);
-    Game game;
-    Complete(game, 6);
+    AnalysisGame game;
+    game.complete();
+    QCOMPARE(game.state().PlacedCount, PaletteCount);
+    game.prompter.beeps = 0;
     const std::filesystem::path file = game.shapeFile();
     if (setup == QLatin1String("gone")) {
         game.state().ProgramDir.assign((std::filesystem::path(game.dir.path().toStdString()) / "gone").string());
@@ -583,9 +582,9 @@ void AnalysisSaveTest::saveFailure()
     }
 
     game.prompter.answers = {true};
-    QTest::mouseClick(game.form->BtnSave, Qt::LeftButton);
-    QCOMPARE(game.prompter.texts(), QStringList{QStringLiteral("完成形保存しますか？")});
-    QCOMPARE(game.form->PanelText(), SaveFailed());
+    game.clickButton("BtnSave");
+    QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
+    QCOMPARE(game.panelText(), SaveFailed());
     QCOMPARE(game.prompter.beeps, 1);
     QVERIFY(!std::filesystem::is_regular_file(game.shapeFile()));
 }
@@ -640,8 +639,8 @@ void AnalysisSaveTest::userDlgOk()
     QFETCH(QString, typed);
     QFETCH(QByteArray, name);
     QFETCH(bool, byEnter);
-    Game game;
-    StartGame(game, 6);
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
     game.state().UserName = MakeUserName(ToCp932(QStringLiteral("花子")));
     const ScreenPoint corner = game.state().Positions.userDlg;
     QPoint openedAt;
@@ -675,8 +674,8 @@ void AnalysisSaveTest::userDlgCancel_data()
 void AnalysisSaveTest::userDlgCancel()
 {
     QFETCH(QString, how);
-    Game game;
-    StartGame(game, 6);
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
     const GameState before = game.state();
     const bool seen = WithUserDlg(game, [&](TUserDlg& dialog) {
         dialog.move(320, 240);

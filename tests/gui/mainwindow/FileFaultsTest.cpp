@@ -1,34 +1,25 @@
-// Files that fail under the game, seen from the main window: what the player is told and what stays
+// Damaged and unwritable shape and settings files under the main window: what the player is told, what stays.
 #include "support/TestRegistry.h"
 
-// on disk, for the completed-shape file and the settings file.
-#include "platform/Picture.h"
-#include "files/SettingsFile.h"
 #include "browsers/TShowPat.h"
-#include "support/Unprivileged.h"
+#include "files/SettingsFile.h"
 #include "files/UserName.h"
 #include "mainwindow/TMainForm.h"
-#include "support/TestSupport.h"
-
+#include "platform/Picture.h"
 #include "support/FileSizeLimit.h"
+#include "support/Unprivileged.h"
+#include "support/WindowGame.h"
 
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QScrollBar>
-#include <QTemporaryDir>
-#include <QToolButton>
 #include <QtTest>
 
-#include <csignal>
-#include <memory>
 #include <optional>
-#include <sys/resource.h>
+#include <utility>
 
 using namespace kilu;
-using kilutest::CellPoint;
-using kilutest::Click;
-using kilutest::ScriptedPrompter;
 
 namespace {
 
@@ -36,16 +27,13 @@ using kilutest::FileSizeLimit;
 
 const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
 
-// A 6x10 tiling with X on start 1, row by row.
-const char* const Tiling[] = {"LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"};
-
-// The tiling's first 80 board bytes: columns of six cells and a wall, then wall.
+// The 6x10 tiling's first 80 board bytes: columns of six cells and a wall, then wall.
 QByteArray TilingBoard()
 {
     QByteArray board;
     for (int c = 0; c < 10; ++c) {
         for (int r = 0; r < 6; ++r)
-            board += Tiling[r][c];
+            board += kilutest::Tiling6x10[r][c];
         board += 'B';
     }
     return board + QByteArray(10, 'B');
@@ -90,37 +78,16 @@ void OpenToOthers(const QString& dir)
                                            QFile::ExeOther));
 }
 
-// A window on a fresh program directory with a fixed clock, shown offscreen.
-struct Game {
-    QTemporaryDir dir;
-    ScriptedPrompter prompter;
-    std::unique_ptr<TMainForm> form;
-
+// The shared window fixture on the fixed clock, opened when the test has laid out the directory.
+struct FaultGame : kilutest::WindowGame {
+    FaultGame() : WindowGame(1u, false) {}
     void open()
     {
-        form = std::make_unique<TMainForm>(prompter, 1u, dir.path());
+        WindowGame::open();
         form->setClock([] { return FixedClock; });
-        form->show();
     }
-    GameState& state() { return form->state(); }
-    QString path(const QString& name) const { return dir.filePath(name); }
     TShowPat* shapes() const { return form->findChild<TShowPat*>(); }
-
-    // X on start 1 by a click, then the rest of the tiling laid as if placed by hand.
-    void complete()
-    {
-        Click(form->MainImg, CellPoint(1, 2));
-        QCOMPARE(state().PlayPhase, Phase::PickPiece);
-        GameState& s = state();
-        for (int c = 0; c < 10; ++c)
-            for (int r = 0; r < 6; ++r)
-                s.Board[c * s.BoardStride + r] = static_cast<std::uint8_t>(Tiling[r][c]);
-        s.PieceState.fill(PieceUsed);
-        for (int k = 0; k < PaletteCount; ++k)
-            s.PlacementOrder[k] = static_cast<std::uint8_t>(k);
-        s.PlacedCount = PaletteCount;
-        form->PaintMainBoard();
-    }
+    bool shapesShown() const { return shapes() && shapes()->isVisible(); }
 };
 
 }  // namespace
@@ -170,7 +137,7 @@ void FileFaultsTest::saveOverShapeFile()
     QFETCH(QByteArray, before);
     QFETCH(bool, readOnly);
     QFETCH(bool, saved);
-    Game game;
+    FaultGame game;
     game.open();
     game.state().UserName = MakeUserName("Player");
     game.complete();
@@ -188,27 +155,27 @@ void FileFaultsTest::saveOverShapeFile()
         QSKIP("cannot drop root's rights, so file modes are not honoured");
 
     // Before: the whole records and nothing of a tail.
-    game.form->BtnLoad->click();
+    game.clickButton("BtnLoad");
     if (whole == 0) {
-        QCOMPARE(game.form->PanelText(), QStringLiteral("まだ完成形が保存されていない！"));
-        QVERIFY(!game.form->ShapeBrowserOpen);
+        QCOMPARE(game.panelText(), QStringLiteral("まだ完成形が保存されていない！"));
+        QVERIFY(!game.shapesShown());
     } else {
-        QVERIFY(game.shapes());
+        QVERIFY(game.shapesShown());
         QCOMPARE(game.shapes()->ScrollBar1->maximum(), whole - 1);
-        game.form->BtnLoad->click();
-        QVERIFY(!game.form->ShapeBrowserOpen);
+        game.clickButton("BtnLoad");
+        QVERIFY(!game.shapesShown());
     }
 
-    game.form->SetPanelText(QStringLiteral("印"));
+    game.setPanelText(QStringLiteral("印"));
     game.prompter.answers = {true};
-    game.form->BtnSave->click();
+    game.clickButton("BtnSave");
     QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
-    QCOMPARE(game.form->PanelText(), saved ? QStringLiteral("印") : SaveFailed());
+    QCOMPARE(game.panelText(), saved ? QStringLiteral("印") : SaveFailed());
     const QByteArray added = Record("Player", "2031/12/04 09:07", TilingBoard());
     QCOMPARE(ReadFile(file), saved ? kept + added : before);
 
     // After: the browser reaches every whole record, the new one last.
-    game.form->BtnLoad->click();
+    game.clickButton("BtnLoad");
     TShowPat* browser = game.shapes();
     QVERIFY(browser && browser->isVisible());
     const int count = whole + (saved ? 1 : 0);
@@ -233,7 +200,7 @@ void FileFaultsTest::settingsNotSavedAtExit_data()
 void FileFaultsTest::settingsNotSavedAtExit()
 {
     QFETCH(QString, cause);
-    Game game;
+    FaultGame game;
     const QString file = game.path(QStringLiteral("ZUVAD16.INI"));
     const QByteArray old = "[Point]\r\nLeft=30\r\nTop=40\r\n[Mine]\r\nKey=value\r\n";
     WriteFile(file, old);
@@ -308,13 +275,13 @@ void FileFaultsTest::startsFromDamagedSettings()
     QFETCH(QByteArray, content);
     QFETCH(QPoint, corner);
     QFETCH(QByteArray, name);
-    Game game;
+    FaultGame game;
     WriteFile(game.path(QStringLiteral("ZUVAD16.INI")), content);
     game.open();
     QCOMPARE(game.form->pos(), corner);
     QCOMPARE(QByteArray(game.state().UserName.data(), 20), name);
     QCOMPARE(game.state().Positions.rectDlg, (ScreenPoint{175, 120}));
-    QCOMPARE(game.form->PanelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
 
     QVERIFY(game.form->close());
     QVERIFY(game.prompter.told.isEmpty());
