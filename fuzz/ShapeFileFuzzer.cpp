@@ -49,7 +49,7 @@ const std::vector<kilu::GameState>& Games()
 
 // What the shape browser shows of a record: the texts of its panels and its board, painted for
 // the rectangle its key names (6 x 10 for a key that names none).
-void ShowRecord(const kilu::ShapeRecord& record, long long n)
+void showRecord(const kilu::ShapeRecord& record, long long n)
 {
     const QString creator = kilu::FromCp932(kilu::FieldText(record.creator.data(), record.creator.size()));
     const QString date = kilu::FromCp932(kilu::FieldText(record.date.data(), record.date.size()));
@@ -118,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     for (long long n = 0; n < whole; ++n)
         if (n < PaintedRecords || n == whole - 1)
-            ShowRecord(records[static_cast<std::size_t>(n)], n);
+            showRecord(records[static_cast<std::size_t>(n)], n);
 
     const kilu::DumpOutput dump =
         kilu::DumpShapeRecords(std::span<const std::uint8_t>(data, size),

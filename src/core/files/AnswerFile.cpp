@@ -52,7 +52,7 @@ std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, 
     const AnswerLayout layout = AnswerLayoutFor(rectKind);
     if (layout.recordSize == 0 || p < 0)
         return std::nullopt;
-    RecordFile records = RecordFile::OpenForReading(file);
+    RecordFile records = RecordFile::openForReading(file);
     std::vector<std::uint8_t> bytes(static_cast<std::size_t>(layout.recordSize));
     if (!records.isOpen() || records.readRecord(p, bytes) != RecordFile::ReadResult::Whole)
         return std::nullopt;

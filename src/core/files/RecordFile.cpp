@@ -30,7 +30,7 @@ RecordFile::RecordFile(int fd) : m_fd(fd)
     m_regular = m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode);
 }
 
-RecordFile RecordFile::OpenForReading(const std::filesystem::path& file)
+RecordFile RecordFile::openForReading(const std::filesystem::path& file)
 {
     const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat info = {};
@@ -41,7 +41,7 @@ RecordFile RecordFile::OpenForReading(const std::filesystem::path& file)
     return RecordFile(fd);
 }
 
-RecordFile RecordFile::OpenForWriting(const std::filesystem::path& file)
+RecordFile RecordFile::openForWriting(const std::filesystem::path& file)
 {
     RecordFile opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
     // Two games saving into one file at once must not both take the same record number. The lock is

@@ -13,10 +13,10 @@ class RecordFile {
 
     // Read-only, so a write-protected file can still be read. Not open when the file is missing,
     // unreadable or a directory.
-    static RecordFile OpenForReading(const std::filesystem::path& file);
+    static RecordFile openForReading(const std::filesystem::path& file);
     // Write-only, created when missing; never O_APPEND, so a short tail can be overwritten. Not open
     // when the file can neither be opened nor created.
-    static RecordFile OpenForWriting(const std::filesystem::path& file);
+    static RecordFile openForWriting(const std::filesystem::path& file);
 
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&& other) noexcept;

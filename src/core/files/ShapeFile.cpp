@@ -81,7 +81,7 @@ std::filesystem::path ShapeFilePath(const GameState& state)
 
 std::optional<long long> CountShapeRecords(const std::filesystem::path& file)
 {
-    RecordFile records = RecordFile::OpenForReading(file);
+    RecordFile records = RecordFile::openForReading(file);
     const long long count = records.isOpen() ? records.recordCount(ShapeRecordSize) : -1;
     if (count < 0)
         return std::nullopt;
@@ -90,7 +90,7 @@ std::optional<long long> CountShapeRecords(const std::filesystem::path& file)
 
 std::optional<ShapeRecord> ReadShapeRecord(const std::filesystem::path& file, long long n)
 {
-    RecordFile records = RecordFile::OpenForReading(file);
+    RecordFile records = RecordFile::openForReading(file);
     std::array<std::uint8_t, ShapeRecordSize> bytes{};
     if (!records.isOpen() || records.readRecord(n, bytes) != RecordFile::ReadResult::Whole)
         return std::nullopt;
@@ -109,7 +109,7 @@ bool SameShape(const ShapeRecord& stored, const GameState& state)
 
 SameShapeResult CheckSameShapeDetailed(const GameState& state)
 {
-    RecordFile records = RecordFile::OpenForReading(ShapeFilePath(state));
+    RecordFile records = RecordFile::openForReading(ShapeFilePath(state));
     if (!records.isOpen())
         return SameShapeResult::NotStored;
     const long long count = records.recordCount(ShapeRecordSize);
@@ -154,7 +154,7 @@ ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when)
 bool AppendShape(const GameState& state, const LocalDateTime& when)
 {
     const std::array<std::uint8_t, ShapeRecordSize> bytes = EncodeShapeRecord(MakeShapeRecord(state, when));
-    RecordFile records = RecordFile::OpenForWriting(ShapeFilePath(state));
+    RecordFile records = RecordFile::openForWriting(ShapeFilePath(state));
     if (!records.isOpen())
         return false;
     // After the last whole record: a short tail left by an interrupted write is overwritten.

@@ -38,7 +38,7 @@ RecordBrowser::RecordBrowser(const GameState& state, const char* objectName, con
     setFixedSize(state.BrowserClientWidth, state.BrowserClientHeight);
 }
 
-Picture* RecordBrowser::AddPicture(const char* objectName, QSize size, QPoint topLeft)
+Picture* RecordBrowser::addPicture(const char* objectName, QSize size, QPoint topLeft)
 {
     m_picture = new Picture(NewPicture(size.width(), size.height(), Qt::white), this);
     m_picture->setObjectName(QString::fromLatin1(objectName));
@@ -49,7 +49,7 @@ Picture* RecordBrowser::AddPicture(const char* objectName, QSize size, QPoint to
     return m_picture;
 }
 
-QLabel* RecordBrowser::AddTextPanel(const char* objectName, const QRect& place)
+QLabel* RecordBrowser::addTextPanel(const char* objectName, const QRect& place)
 {
     auto* panel = new QLabel(this);
     panel->setObjectName(QString::fromLatin1(objectName));
@@ -60,7 +60,7 @@ QLabel* RecordBrowser::AddTextPanel(const char* objectName, const QRect& place)
     return panel;
 }
 
-void RecordBrowser::AddBottomRow(const BottomRow& row, std::optional<RecordRange> records)
+void RecordBrowser::addBottomRow(const BottomRow& row, std::optional<RecordRange> records)
 {
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
@@ -90,13 +90,13 @@ void RecordBrowser::AddBottomRow(const BottomRow& row, std::optional<RecordRange
     connect(BtnOk, &QPushButton::clicked, this, &RecordBrowser::BtnOkClick);
 }
 
-void RecordBrowser::PaintBoard(const std::uint8_t* board)
+void RecordBrowser::paintRecord(const std::uint8_t* board)
 {
     PaintRecordBoard(m_picture->image(), board, m_width, m_height);
     m_picture->refresh();
 }
 
-void RecordBrowser::Start()
+void RecordBrowser::start()
 {
     show();
     raise();
@@ -105,12 +105,12 @@ void RecordBrowser::Start()
         return;
     // The scroll bar back at the range's first record; should that move it, the record shows twice.
     ScrollBar1->setValue(ScrollBar1->minimum());
-    ShowRecord(ScrollBar1->minimum());
+    showRecord(ScrollBar1->minimum());
 }
 
 void RecordBrowser::ScrollBar1Change(int position)
 {
-    ShowRecord(position);
+    showRecord(position);
 }
 
 void RecordBrowser::BtnOkClick()

@@ -47,9 +47,9 @@ class RecordBrowser : public QWidget {
     };
 
     // Shows the window in front with the first record of the range; the caller has placed it.
-    void Start();
+    void start();
     // Shows record n. A record that cannot be read leaves the window as it was.
-    virtual void ShowRecord(int n) = 0;
+    virtual void showRecord(int n) = 0;
 
     QScrollBar* ScrollBar1 = nullptr;
     QPushButton* BtnOk = nullptr;
@@ -77,15 +77,15 @@ class RecordBrowser : public QWidget {
 
     // The picture the boards are painted on: `size` screen pixels, white, with the board area
     // silver so that the lines between the squares stay silver. `topLeft` is in design pixels.
-    Picture* AddPicture(const char* objectName, QSize size, QPoint topLeft);
+    Picture* addPicture(const char* objectName, QSize size, QPoint topLeft);
     // A left-aligned text panel without bevel in the window's font, at `place` in screen pixels.
-    QLabel* AddTextPanel(const char* objectName, const QRect& place);
+    QLabel* addTextPanel(const char* objectName, const QRect& place);
     // ScrollBar1 over `records` and BtnOk. Without records the scroll bar is disabled and Start
     // shows nothing.
-    void AddBottomRow(const BottomRow& row, std::optional<RecordRange> records);
+    void addBottomRow(const BottomRow& row, std::optional<RecordRange> records);
 
     // Paints a record's board, in its file layout, on the picture.
-    void PaintBoard(const std::uint8_t* board);
+    void paintRecord(const std::uint8_t* board);
 
     void closeEvent(QCloseEvent* event) override;
 

@@ -10,7 +10,7 @@
 
 namespace kilu {
 
-QString TShowAll::NoAnswersText()
+QString TShowAll::noAnswersText()
 {
     return QStringLiteral("この位置の解答はありまへん");
 }
@@ -23,25 +23,25 @@ TShowAll::TShowAll(const GameState& state, bool hasAnswers, QWidget* parent)
       m_rangeText(QString::fromUtf8(state.AnswerRangeText.str()))
 {
     const DialogScale& s = scale();
-    AllImg = AddPicture("AllImg", QSize(state.BrowserClientWidth - 60, state.BrowserClientHeight - 60), QPoint(25, 30));
-    PanelNo = AddTextPanel("PanelNo", QRect(s(25), buttonTop() - 28, s(248), s(22)));
+    AllImg = addPicture("AllImg", QSize(state.BrowserClientWidth - 60, state.BrowserClientHeight - 60), QPoint(25, 30));
+    PanelNo = addTextPanel("PanelNo", QRect(s(25), buttonTop() - 28, s(248), s(22)));
     const BottomRow row{25, 145, 180, 76, 26, 5};
     if (hasAnswers) {
-        AddBottomRow(row, RecordRange{state.AnswerFirst, state.AnswerLast});
+        addBottomRow(row, RecordRange{state.AnswerFirst, state.AnswerLast});
     } else {
-        AddBottomRow(row, std::nullopt);
-        PanelNo->setText(NoAnswersText());
+        addBottomRow(row, std::nullopt);
+        PanelNo->setText(noAnswersText());
     }
 }
 
-void TShowAll::ShowRecord(int p)
+void TShowAll::showRecord(int p)
 {
     emit recordRequested();
     const std::optional<AnswerRecord> record = ReadAnswerRecord(m_file, m_rectKind, p);
     if (!record)
         return;
     PanelNo->setText(QStringLiteral("閲覧番号: ") + QString::number(record->number) + QLatin1Char(' ') + m_rangeText);
-    PaintBoard(record->board.data());
+    paintRecord(record->board.data());
 }
 
 }  // namespace kilu

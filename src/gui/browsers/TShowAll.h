@@ -11,7 +11,7 @@ class TShowAll : public RecordBrowser {
     Q_OBJECT
   public:
     // What PanelNo says for a start cell that has no answers of its own.
-    static QString NoAnswersText();
+    static QString noAnswersText();
 
     // Builds the window for the rectangle, archive, answer range and browser sizes of `state`.
     // With `hasAnswers` false the start cell owns no records: the board stays empty and the
@@ -19,7 +19,7 @@ class TShowAll : public RecordBrowser {
     TShowAll(const GameState& state, bool hasAnswers, QWidget* parent);
 
     // Shows record p: its stored number and the board.
-    void ShowRecord(int p) override;
+    void showRecord(int p) override;
 
     Picture* AllImg = nullptr;
     QLabel* PanelNo = nullptr;

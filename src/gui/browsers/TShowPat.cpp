@@ -19,20 +19,20 @@ TShowPat::TShowPat(const GameState& state, long long recordCount, QWidget* paren
       m_file(ShapeFilePath(state))
 {
     const DialogScale& s = scale();
-    PanelNam = AddTextPanel("PanelNam", s(30, 2, 316, 28));
-    PatImg = AddPicture("PatImg", QSize(state.BoardWidth * 25, state.BoardHeight * 25), QPoint(30, 37));
-    PanelDate = AddTextPanel("PanelDate", QRect(s(30), buttonTop() - 28, s(306), s(28)));
+    PanelNam = addTextPanel("PanelNam", s(30, 2, 316, 28));
+    PatImg = addPicture("PatImg", QSize(state.BoardWidth * 25, state.BoardHeight * 25), QPoint(30, 37));
+    PanelDate = addTextPanel("PanelDate", QRect(s(30), buttonTop() - 28, s(306), s(28)));
     const int last = static_cast<int>(std::clamp(recordCount - 1, 0LL, static_cast<long long>(INT_MAX)));
     // A click beside the slider steps one board, as an arrow does.
-    AddBottomRow(BottomRow{30, 178, 220, 93, 32, 1}, RecordRange{0, last});
+    addBottomRow(BottomRow{30, 178, 220, 93, 32, 1}, RecordRange{0, last});
 }
 
-void TShowPat::ShowRecord(int n)
+void TShowPat::showRecord(int n)
 {
     const std::optional<ShapeRecord> record = ReadShapeRecord(m_file, n);
     if (!record)
         return;
-    PaintBoard(record->board.data());
+    paintRecord(record->board.data());
     const QString creator = FromCp932(FieldText(record->creator.data(), record->creator.size()));
     const QString date = FromCp932(FieldText(record->date.data(), record->date.size()));
     PanelNam->setText(QStringLiteral("No.") + QString::number(static_cast<long long>(n) + 1) +

@@ -15,7 +15,7 @@ class TShowPat : public RecordBrowser {
     TShowPat(const GameState& state, long long recordCount, QWidget* parent);
 
     // Shows record n: board, number and creator, date.
-    void ShowRecord(int n) override;
+    void showRecord(int n) override;
 
     QLabel* PanelNam = nullptr;
     Picture* PatImg = nullptr;

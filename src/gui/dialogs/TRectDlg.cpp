@@ -70,7 +70,7 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
     connect(BtnOk, &QPushButton::clicked, this, &TRectDlg::BtnOkClick);
 }
 
-void TRectDlg::SelectRectKind(int rectKind)
+void TRectDlg::selectRectKind(int rectKind)
 {
     m_openedWith = rectKind;
     const std::array<QRadioButton*, 4> buttons{RBtn3, RBtn4, RBtn5, RBtn6};
@@ -85,7 +85,7 @@ void TRectDlg::SelectRectKind(int rectKind)
         button->setAutoExclusive(true);
 }
 
-int TRectDlg::CheckedRectKind(int fallback) const
+int TRectDlg::checkedRectKind(int fallback) const
 {
     const std::array<QRadioButton*, 4> buttons{RBtn3, RBtn4, RBtn5, RBtn6};
     for (std::size_t i = 0; i < buttons.size(); ++i)
@@ -96,7 +96,7 @@ int TRectDlg::CheckedRectKind(int fallback) const
 
 void TRectDlg::BtnOkClick()
 {
-    emit rectangleConfirmed(CheckedRectKind(m_openedWith), pos());
+    emit rectangleConfirmed(checkedRectKind(m_openedWith), pos());
     accept();
 }
 

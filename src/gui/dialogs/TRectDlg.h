@@ -18,9 +18,9 @@ class TRectDlg : public QDialog {
 
     // Clears all four buttons, then checks the one of `rectKind` (3..6; none for any other value).
     // The dialog confirms `rectKind` if the player leaves no button checked.
-    void SelectRectKind(int rectKind);
+    void selectRectKind(int rectKind);
     // 3..6 for the first checked button in the order RBtn3..RBtn6, or `fallback` when none is.
-    int CheckedRectKind(int fallback) const;
+    int checkedRectKind(int fallback) const;
 
     QGroupBox* GroupBox1 = nullptr;
     QRadioButton* RBtn3 = nullptr;

@@ -26,7 +26,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     resize(qRound(600 * scale), qRound(520 * scale));
 }
 
-bool HelpWindow::ShowContents(const QString& path)
+bool HelpWindow::showContents(const QString& path)
 {
     const QFileInfo file(path);
     if (!file.isFile() || !file.isReadable())
@@ -50,7 +50,7 @@ bool HelpWindow::ShowContents(const QString& path)
     return true;
 }
 
-void HelpWindow::Quit()
+void HelpWindow::quit()
 {
     close();
 }

@@ -21,9 +21,9 @@ class HelpWindow : public QWidget {
 
     // Shows the help file at `path` (HTML, whatever its extension) and jumps to its topic
     // CONTENTS, reading the file afresh. False, with nothing shown, when it cannot be read.
-    bool ShowContents(const QString& path);
+    bool showContents(const QString& path);
     // Closes the window, as the help engine quits.
-    void Quit();
+    void quit();
 
     QTextBrowser* Browser = nullptr;
 };

@@ -43,8 +43,8 @@ void TMainForm::FormCreate(const QString& programDir)
     setWindowTitle(QStringLiteral("キルー KILU16W.EXE"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    BuildControls();
-    BuildMenus();
+    buildControls();
+    buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The program directory and the settings file; the window takes its place before it is shown.
@@ -65,7 +65,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 // window closes all the same.
 void TMainForm::FormCloseQuery()
 {
-    QuitHelp();
+    quitHelp();
     m_game.state().Positions.mainWindow = ToScreenPoint(pos());
     if (!SaveSettings(m_settingsPath, m_game.settingsToKeep()))
         m_prompter->tell(QStringLiteral("設定ファイル %1 に書き込めませんでした。")

@@ -101,8 +101,8 @@ class TMainForm : public QMainWindow, private GameView {
     void beep() override;
     void showNow() override;
 
-    void BuildControls();
-    void BuildMenus();
+    void buildControls();
+    void buildMenus();
     void FormCreate(const QString& programDir);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
@@ -110,26 +110,26 @@ class TMainForm : public QMainWindow, private GameView {
     // The one-line message panel; an empty text clears it.
     void SetPanelText(const QString& text);
     // Repaints every cell of the rectangle on MainImg from the Board.
-    void PaintMainBoard();
+    void paintMainBoard();
     // The empty chooser panel over any icons and mark.
     void ClearChooser();
     void DrawPaletteCell(int k, PaletteLook look);
     // What a press at (x, y) on the board picture addresses.
-    BoardPress PressAt(int x, int y) const;
-    void RefreshMainImg(const PixelRect& area);
+    BoardPress pressAt(int x, int y) const;
+    void refreshMainImg(const PixelRect& area);
 
     // The dialogs, the help viewer and the browsers (TMainFormDialogs.cpp, TMainFormBrowsers.cpp).
     void ChoiceRect();
-    void EditUserName();
-    void ShowAboutBox();
-    void ShowHelpContents();
-    void QuitHelp();
+    void editUserName();
+    void showAboutBox();
+    void showHelpContents();
+    void quitHelp();
     // Redad16.eve beside the program, else in ProgramDir; empty when neither has it.
-    QString HelpFilePath() const;
-    void OpenShapeBrowser(long long records);
-    void OpenAnswerBrowser(bool hasAnswers);
-    void CloseShapeBrowser();
-    void CloseAnswerBrowser();
+    QString helpFilePath() const;
+    void openShapeBrowser(long long records);
+    void openAnswerBrowser(bool hasAnswers);
+    void closeShapeBrowser();
+    void closeAnswerBrowser();
 
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter* m_prompter;

@@ -8,7 +8,7 @@
 
 namespace kilu {
 
-void TMainForm::OpenShapeBrowser(long long records)
+void TMainForm::openShapeBrowser(long long records)
 {
     ShapeBrowserOpen = true;
     delete m_showPat;
@@ -20,10 +20,10 @@ void TMainForm::OpenShapeBrowser(long long records)
     // Closed by its frame the window is gone all the same; the next command opens it again.
     connect(m_showPat, &TShowPat::frameClosed, this, [this] { ShapeBrowserOpen = false; });
     MoveVisibly(*m_showPat, m_game.state().Positions.showPat, DialogPositions{}.showPat);
-    m_showPat->Start();
+    m_showPat->start();
 }
 
-void TMainForm::OpenAnswerBrowser(bool hasAnswers)
+void TMainForm::openAnswerBrowser(bool hasAnswers)
 {
     AnswerBrowserOpen = true;
     delete m_showAll;
@@ -35,16 +35,16 @@ void TMainForm::OpenAnswerBrowser(bool hasAnswers)
     });
     connect(m_showAll, &TShowAll::frameClosed, this, [this] { AnswerBrowserOpen = false; });
     MoveVisibly(*m_showAll, m_game.state().Positions.showAll, DialogPositions{}.showAll);
-    m_showAll->Start();
+    m_showAll->start();
 }
 
-void TMainForm::CloseShapeBrowser()
+void TMainForm::closeShapeBrowser()
 {
     if (m_showPat)
         m_showPat->hide();
 }
 
-void TMainForm::CloseAnswerBrowser()
+void TMainForm::closeAnswerBrowser()
 {
     if (m_showAll)
         m_showAll->hide();

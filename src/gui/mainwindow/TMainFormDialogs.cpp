@@ -22,7 +22,7 @@ void TMainForm::ChoiceRect()
     TRectDlg dialog(this);
     DialogPositions& positions = m_game.state().Positions;
     MoveVisibly(dialog, positions.rectDlg, DialogPositions{}.rectDlg);
-    dialog.SelectRectKind(m_game.state().RectKind);
+    dialog.selectRectKind(m_game.state().RectKind);
     connect(&dialog, &TRectDlg::rectangleConfirmed, this, [this](int rectKind, QPoint topLeft) {
         m_game.applyRectangle(rectKind);
         m_game.state().Positions.rectDlg = ToScreenPoint(topLeft);
@@ -31,7 +31,7 @@ void TMainForm::ChoiceRect()
     m_game.rectangleDialogClosed();
 }
 
-void TMainForm::EditUserName()
+void TMainForm::editUserName()
 {
     TUserDlg dialog(this);
     DialogPositions& positions = m_game.state().Positions;
@@ -44,7 +44,7 @@ void TMainForm::EditUserName()
     }
 }
 
-void TMainForm::ShowAboutBox()
+void TMainForm::showAboutBox()
 {
     TAboutBox box(this);
     MoveVisibly(box, m_game.state().Positions.aboutDlg, DialogPositions{}.aboutDlg);
@@ -53,7 +53,7 @@ void TMainForm::ShowAboutBox()
     box.exec();
 }
 
-QString TMainForm::HelpFilePath() const
+QString TMainForm::helpFilePath() const
 {
     const QString name = QString::fromLatin1(HelpFileName);
     for (const QString& dir :
@@ -65,10 +65,10 @@ QString TMainForm::HelpFilePath() const
     return QString();
 }
 
-void TMainForm::ShowHelpContents()
+void TMainForm::showHelpContents()
 {
     const QString name = QString::fromLatin1(HelpFileName);
-    const QString path = HelpFilePath();
+    const QString path = helpFilePath();
     if (path.isEmpty()) {
         m_prompter->tell(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(name));
         return;
@@ -80,14 +80,14 @@ void TMainForm::ShowHelpContents()
         MoveVisibly(*m_help, ToScreenPoint(QPoint(frameGeometry().right() + 8, frameGeometry().top())),
                     ToScreenPoint(pos()));
     }
-    if (!m_help->ShowContents(path))
+    if (!m_help->showContents(path))
         m_prompter->tell(QStringLiteral("ヘルプファイル %1 を開けません。").arg(name));
 }
 
-void TMainForm::QuitHelp()
+void TMainForm::quitHelp()
 {
     if (m_help)
-        m_help->Quit();
+        m_help->quit();
 }
 
 }  // namespace kilu

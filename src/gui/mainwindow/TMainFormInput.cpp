@@ -6,7 +6,7 @@
 
 namespace kilu {
 
-BoardPress TMainForm::PressAt(int x, int y) const
+BoardPress TMainForm::pressAt(int x, int y) const
 {
     BoardPress press;
     const GameState& state = m_game.state();
@@ -29,7 +29,7 @@ void TMainForm::MainImgMouseDown(Qt::MouseButton button, QPoint position)
         return;
     }
     m_pressPoint = position;
-    m_game.boardPressed(PressAt(position.x(), position.y()));
+    m_game.boardPressed(pressAt(position.x(), position.y()));
 }
 
 void TMainForm::MainImgMouseMove(QPoint position)
@@ -39,8 +39,8 @@ void TMainForm::MainImgMouseMove(QPoint position)
     const PixelRect before = m_sprite.spriteRect();
     m_sprite.MoveSprite(MainImg->image(), position.x(), position.y());
     m_lastPointer = position;
-    RefreshMainImg(before);
-    RefreshMainImg(m_sprite.spriteRect());
+    refreshMainImg(before);
+    refreshMainImg(m_sprite.spriteRect());
 }
 
 void TMainForm::ImgPiceMouseDown(Qt::MouseButton button, QPoint position)
@@ -111,9 +111,9 @@ void TMainForm::BtnLoadClick()
     const BrowseDecision decision = m_game.browseShapes(ShapeBrowserOpen);
     if (decision.step == BrowserStep::Close) {
         ShapeBrowserOpen = false;
-        CloseShapeBrowser();
+        closeShapeBrowser();
     } else if (decision.step == BrowserStep::Open) {
-        OpenShapeBrowser(decision.records);
+        openShapeBrowser(decision.records);
     }
 }
 
@@ -122,27 +122,27 @@ void TMainForm::BtnEturanClick()
     const BrowseDecision decision = m_game.browseAnswers(AnswerBrowserOpen);
     if (decision.step == BrowserStep::Close) {
         AnswerBrowserOpen = false;
-        CloseAnswerBrowser();
+        closeAnswerBrowser();
     } else if (decision.step == BrowserStep::Open) {
-        OpenAnswerBrowser(decision.hasAnswers);
+        openAnswerBrowser(decision.hasAnswers);
     }
 }
 
 void TMainForm::BtnUtyClick()
 {
     if (m_game.beginDialogCommand())
-        EditUserName();
+        editUserName();
 }
 
 void TMainForm::BtnAbortClick()
 {
     if (m_game.beginDialogCommand())
-        ShowAboutBox();
+        showAboutBox();
 }
 
 void TMainForm::BtnHelpClick()
 {
-    ShowHelpContents();
+    showHelpContents();
 }
 
 }  // namespace kilu

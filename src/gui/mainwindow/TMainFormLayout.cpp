@@ -42,7 +42,7 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, c
 
 }  // namespace
 
-void TMainForm::BuildControls()
+void TMainForm::buildControls()
 {
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
@@ -126,7 +126,7 @@ void TMainForm::BuildControls()
     connect(MirrBtn, &QPushButton::clicked, this, &TMainForm::MirrBtnClick);
 }
 
-void TMainForm::BuildMenus()
+void TMainForm::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));

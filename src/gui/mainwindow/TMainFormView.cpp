@@ -46,10 +46,10 @@ void TMainForm::showNow()
     MainImg->repaint();
 }
 
-void TMainForm::PaintMainBoard()
+void TMainForm::paintMainBoard()
 {
     PaintBoard(MainImg->image(), m_game.state());
-    RefreshMainImg(m_game.state().BoardRect);
+    refreshMainImg(m_game.state().BoardRect);
 }
 
 // A carried piece is lifted off while the board under it changes, then drawn again.
@@ -58,17 +58,17 @@ void TMainForm::boardChanged()
     const bool carried = m_sprite.isShown();
     if (carried)
         m_sprite.EraseSprite(MainImg->image());
-    PaintMainBoard();
+    paintMainBoard();
     if (carried) {
         m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
-        RefreshMainImg(m_sprite.spriteRect());
+        refreshMainImg(m_sprite.spriteRect());
     }
 }
 
 void TMainForm::boardAreaCleared()
 {
     FillRect(MainImg->image(), ClearRect, Qt::white);
-    RefreshMainImg(ClearRect);
+    refreshMainImg(ClearRect);
 }
 
 // IntVect: the chooser emptied, then the rectangle's empty board with its stars.
@@ -77,13 +77,13 @@ void TMainForm::emptyBoardShown()
     ClearChooser();
     const GameState& state = m_game.state();
     CopyRect(MainImg->image(), state.BoardRect, m_startPictures, layout::StartPictureSource(state.RectKind));
-    RefreshMainImg(state.BoardRect);
+    refreshMainImg(state.BoardRect);
 }
 
 void TMainForm::ClearChooser()
 {
     CopyRect(MainImg->image(), layout::ChooserPanelRect, m_chooserPanel, layout::ChooserPanelSource);
-    RefreshMainImg(layout::ChooserPanelRect);
+    refreshMainImg(layout::ChooserPanelRect);
 }
 
 void TMainForm::chooserCleared()
@@ -96,14 +96,14 @@ void TMainForm::chooserShown(int piece)
     const GameState& state = m_game.state();
     ChooserRect = layout::ChooserRectFor(piece, state.IChooserWidth, state.ChooserRows[piece]);
     CopyRect(MainImg->image(), ChooserRect, m_orientIcons, state.ChooserSource[piece]);
-    RefreshMainImg(ChooserRect);
+    refreshMainImg(ChooserRect);
 }
 
 void TMainForm::orientationMarkToggled(int orientation)
 {
     const PixelRect mark = layout::OrientationMark(orientation);
     InvertRect(MainImg->image(), mark);
-    RefreshMainImg(mark);
+    refreshMainImg(mark);
 }
 
 void TMainForm::DrawPaletteCell(int k, PaletteLook look)
@@ -130,13 +130,13 @@ void TMainForm::carryStarted()
     m_lastPointer = m_pressPoint;
     m_sprite.MakePice(m_game.state());
     m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
-    RefreshMainImg(m_sprite.spriteRect());
+    refreshMainImg(m_sprite.spriteRect());
 }
 
 void TMainForm::carryEnded()
 {
     m_sprite.EraseSprite(MainImg->image());
-    RefreshMainImg(m_sprite.spriteRect());
+    refreshMainImg(m_sprite.spriteRect());
 }
 
 void TMainForm::mirrorOffered(MirrorKind kind)
@@ -154,15 +154,15 @@ void TMainForm::browsersClosed()
 {
     if (ShapeBrowserOpen) {
         ShapeBrowserOpen = false;
-        CloseShapeBrowser();
+        closeShapeBrowser();
     }
     if (AnswerBrowserOpen) {
         AnswerBrowserOpen = false;
-        CloseAnswerBrowser();
+        closeAnswerBrowser();
     }
 }
 
-void TMainForm::RefreshMainImg(const PixelRect& area)
+void TMainForm::refreshMainImg(const PixelRect& area)
 {
     MainImg->update(ToQRect(area));
 }

@@ -605,7 +605,7 @@ void BrowsersTest::answerBrowserStartWithoutAnswers()
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(game.panelText(), QString());
-    QCOMPARE(browser->PanelNo->text(), TShowAll::NoAnswersText());
+    QCOMPARE(browser->PanelNo->text(), TShowAll::noAnswersText());
     QVERIFY(browser->PanelNo->fontMetrics().horizontalAdvance(browser->PanelNo->text()) <= browser->PanelNo->width());
     QVERIFY(!browser->ScrollBar1->isEnabled());
     QVERIFY(BoardAreaEmpty(browser->AllImg->image(), 20, 3));
