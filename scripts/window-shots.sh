@@ -12,12 +12,16 @@
 # default window corners and creator name, and its own HOME and locale. Two runs on one binary give
 # equal pictures; where the game itself varies, the script makes the picture fixed (see the panel
 # painted over in save, the date written into the saved shape, and shot_caret).
+#
+# The game is started with `--dir GAME_DIRECTORY`; for a build older than that option, set
+# KILU_SHOTS_ONE_FOLDER= (empty) and it runs in that directory instead.
 set -uo pipefail
 
 usage() { echo "usage: $0 KILU_BINARY ARCHIVE_DIR OUT_DIR" >&2; exit 2; }
 die() { echo "window-shots: $*" >&2; exit 1; }
 [ $# -eq 3 ] || usage
 kilu=$1 archives=$2 out=$3
+one_folder=${KILU_SHOTS_ONE_FOLDER---dir}
 for tool in Xvfb xdotool xwininfo import convert; do
   command -v "$tool" >/dev/null 2>&1 || die "$tool is not installed"
 done
@@ -91,7 +95,8 @@ export DISPLAY=$display
 # Nothing of the caller's desktop reaches the game: no Qt scaling, style or theme variables, no
 # user configuration, one locale.
 (cd "$play" && exec env -i PATH="$PATH" HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/runtime" \
-  DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$kilu") >"$scratch/kilu.log" 2>&1 &
+  DISPLAY="$DISPLAY" LANG=C.UTF-8 QT_QPA_PLATFORM=xcb "$kilu" ${one_folder:+"$one_folder" "$play"}) \
+  >"$scratch/kilu.log" 2>&1 &
 game_pid=$!
 
 # ---- windows, pointer and keys ----

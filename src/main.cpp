@@ -1,18 +1,52 @@
-// The game: sets up the application, shows the main window and runs until it closes.
+// The game: reads the command line, sets up the application, shows the main window and runs until
+// it closes.
 #include "draw/BuiltinPictures.h"
+#include "files/Folders.h"
+#include "files/Version.h"
 #include "mainwindow/TMainForm.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
+#include <QDir>
+#include <QFile>
+
+#include <filesystem>
+#include <optional>
 
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     // The name the desktop shows for the program; unlike a display name it is not added to captions.
     QApplication::setApplicationName(QStringLiteral("キルー ZUVAD16.EXE"));
+    QApplication::setApplicationVersion(
+        QString::fromUtf8(kilu::KiluVersion.data(), static_cast<qsizetype>(kilu::KiluVersion.size())));
+    QApplication::setDesktopFileName(QStringLiteral(KILU_APP_ID));
     QApplication::setWindowIcon(kilu::MakeWindowIcon());
 
+    QCommandLineParser parser;
+    parser.setApplicationDescription(
+        QStringLiteral("キルー: pack the twelve pentominoes into a rectangle, starting with X on a star.\n"
+                       "Settings are kept in $XDG_CONFIG_HOME/kilu, saved boards in $XDG_DATA_HOME/kilu."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    const QCommandLineOption dir(QStringLiteral("dir"),
+                                 QStringLiteral("Keep the settings and saved boards in <folder>, and look there first "
+                                                "for the answer archives and the help file."),
+                                 QStringLiteral("folder"));
+    parser.addOption(dir);
+    // A wrong option is told on the error stream; --help and --version print and end the program.
+    parser.process(app);
+    (void)help;
+    (void)version;
+
+    std::optional<std::filesystem::path> oneFolder;
+    if (parser.isSet(dir))
+        oneFolder = std::filesystem::path(QFile::encodeName(QDir(parser.value(dir)).absolutePath()).toStdString());
+    const kilu::GameFolders folders = kilu::ResolveFolders(
+        kilu::SystemEnvironment, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), oneFolder);
+
     // Its questions come in message boxes over the window, and its remarks from a clock-seeded generator.
-    kilu::TMainForm form;
+    kilu::TMainForm form(folders);
     form.show();
     return QApplication::exec();
 }

@@ -1,5 +1,6 @@
 // kilutool: solves boards given as text, writes the answer archives, and shows record files.
 #include "files/Cp932.h"
+#include "files/Version.h"
 #include "model/RectConfig.h"
 #include "tools/AnswerArchive.h"
 #include "tools/BoardText.h"
@@ -23,12 +24,43 @@ constexpr int ExitUsage = 2;
 constexpr const char* UsageText =
     "usage: kilutool solve          read a board from standard input, print every completion\n"
     "       kilutool archive DIR    write the four answer archives into DIR\n"
-    "       kilutool dump FILE      show a completed-shape file (*.ANS) or an answer archive\n";
+    "       kilutool dump FILE      show a completed-shape file (*.ANS) or an answer archive\n"
+    "       kilutool --help | --version\n";
+
+constexpr const char* HelpText =
+    "\n"
+    "The board text of solve: one line per row of the rectangle (3, 4, 5 or 6 lines of 20, 15,\n"
+    "12 or 10 characters), each character a piece letter N Y V L U W F Z T P I X or '.' for an\n"
+    "empty cell. Every letter present covers five cells in one of its piece's shapes, and X must\n"
+    "be on the board. Blank lines and trailing white space are ignored. For example:\n"
+    "\n"
+    "    LLLLY.....\n"
+    "    LXYYYY....\n"
+    "    XXX.......\n"
+    "    .X........\n"
+    "    ..........\n"
+    "    ..........\n"
+    "\n"
+    "solve prints each completion as the same kind of text, a blank line after each, then the\n"
+    "number of completions. Exit status: 0 done, 1 a file could not be written or read through,\n"
+    "2 bad usage or input.\n";
 
 int Usage()
 {
     std::cerr << UsageText;
     return ExitUsage;
+}
+
+int Help()
+{
+    std::cout << UsageText << HelpText << std::flush;
+    return std::cout ? 0 : ExitFailed;
+}
+
+int Version()
+{
+    std::cout << "kilutool " << kilu::KiluVersion << '\n' << std::flush;
+    return std::cout ? 0 : ExitFailed;
 }
 
 int Solve()
@@ -184,6 +216,10 @@ int Dump(const std::string& path)
 int main(int argc, char** argv)
 {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
+        return Help();
+    if (args.size() == 1 && args[0] == "--version")
+        return Version();
     if (args.size() == 1 && args[0] == "solve")
         return Solve();
     if (args.size() == 2 && args[0] == "archive")

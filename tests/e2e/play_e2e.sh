@@ -42,7 +42,7 @@ mkdir -p "$play"
 [ -n "$archives" ] && cp "$archives"/BKILU*.DAT "$play"/ 2>/dev/null
 
 started=$(date +%s%N)
-(cd "$play" && exec "$kilu") >"$scratch/kilu.log" 2>&1 &
+(cd "$play" && exec "$kilu" --dir "$play") >"$scratch/kilu.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "KILU16W" | head -1)
 [ -n "$window" ] || fail "the game window did not appear"

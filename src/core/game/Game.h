@@ -2,6 +2,7 @@
 // removing, taking back, the mirror, the commands' guards, saving, the analysis and the remarks.
 #pragma once
 
+#include "files/Folders.h"
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
 #include "game/GameView.h"
@@ -26,8 +27,9 @@ enum class BrowserStep : std::uint8_t { Nothing, Open, Close };
 
 struct BrowseDecision {
     BrowserStep step = BrowserStep::Nothing;
-    long long records = 0;    // Open of the shape browser: the records in the shape file
-    bool hasAnswers = false;  // Open of the answer browser: the start cell owns answers
+    long long records = 0;            // Open of the shape browser: the records in the shape file
+    bool hasAnswers = false;          // Open of the answer browser: the start cell owns answers
+    std::filesystem::path archive{};  // Open of the answer browser: the rectangle's answer archive
 };
 
 class Game {
@@ -40,9 +42,10 @@ class Game {
     GameState& state() { return m_state; }
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
 
-    // Start-up (the game's part of FormCreate): the program directory, what the settings file holds, the 6x10
-    // rectangle, and the question for the X start cell.
-    void start(std::string_view programDir, const Settings& settings);
+    // Start-up (the game's part of FormCreate): the folders, what the settings file holds, the 6x10
+    // rectangle, and the question for the X start cell. ProgramDir becomes the saved boards' folder.
+    void start(const GameFolders& folders, const Settings& settings);
+    const GameFolders& folders() const { return m_folders; }
     // What the settings file keeps of the game at the end.
     Settings settingsToKeep() const;
 
@@ -101,6 +104,7 @@ class Game {
     GameView& m_view;
     std::function<LocalDateTime()> m_clock;
     RandomSource m_random;
+    GameFolders m_folders;
     bool m_mirrorOffered = false;
 };
 

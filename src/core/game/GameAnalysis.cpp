@@ -3,6 +3,7 @@
 
 #include "files/ShapeFile.h"
 #include "game/GameTexts.h"
+#include "game/SaveFolder.h"
 #include "solver/Search.h"
 
 namespace kilu {
@@ -13,7 +14,10 @@ namespace {
 // saves are stamped by the game's clock.
 class AnalysisHost : public SearchHost {
   public:
-    AnalysisHost(GameView& view, const std::function<LocalDateTime()>& clock) : m_view(view), m_clock(clock) {}
+    AnalysisHost(GameView& view, const std::function<LocalDateTime()>& clock, const std::filesystem::path& folder)
+        : m_view(view), m_clock(clock), m_folder(folder)
+    {
+    }
 
     void showCompletion() override
     {
@@ -22,8 +26,12 @@ class AnalysisHost : public SearchHost {
     }
     bool ask(SearchQuestion question) override
     {
-        if (question == SearchQuestion::SaveCompletion)
-            return m_view.ask(Question::SaveCompletion);
+        if (question == SearchQuestion::SaveCompletion) {
+            if (!m_view.ask(Question::SaveCompletion))
+                return false;
+            m_folder.prepare();
+            return true;
+        }
         if (!m_view.ask(Question::GoOn))
             return false;
         m_view.message("");
@@ -33,14 +41,17 @@ class AnalysisHost : public SearchHost {
     {
         if (outcome == SaveOutcome::AlreadyStored)
             m_view.message(texts::CompletionStoredAlready);
-        else if (outcome == SaveOutcome::Failed)
+        else if (outcome == SaveOutcome::Failed) {
             m_view.message(texts::SaveFailed);
+            m_folder.reportFailure(m_view);
+        }
     }
     LocalDateTime now() override { return m_clock(); }
 
   private:
     GameView& m_view;
     const std::function<LocalDateTime()>& m_clock;
+    SaveFolder m_folder;
 };
 
 }  // namespace
@@ -74,7 +85,7 @@ void Game::runAnalysis()
     const auto board = m_state.Board;
     const auto pieces = m_state.PieceState;
     PrepareCandidates(m_state);
-    AnalysisHost host(m_view, m_clock);
+    AnalysisHost host(m_view, m_clock, m_folders.data);
     Search(m_state, host, 0, 0);
 
     m_view.beep();

@@ -5,6 +5,7 @@
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
 #include "game/GameTexts.h"
+#include "game/SaveFolder.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
@@ -31,9 +32,10 @@ Game::Game(GameView& view, std::function<LocalDateTime()> clock, std::optional<s
 {
 }
 
-void Game::start(std::string_view programDir, const Settings& settings)
+void Game::start(const GameFolders& folders, const Settings& settings)
 {
-    m_state.ProgramDir.assign(programDir);
+    m_folders = folders;
+    m_state.ProgramDir.assign(folders.data.native());
     m_state.Positions = settings.positions;
     m_state.UserName = settings.userName;
     m_state.SelectedPiece = NoPiece;
@@ -137,13 +139,22 @@ void Game::saveBoard()
         m_view.message(texts::NotComplete);
         return;
     }
-    const SaveOutcome outcome = SaveIfNew(m_state, m_clock, [this] { return m_view.ask(Question::SaveBoard); });
-    if (outcome == SaveOutcome::AlreadyStored)
+    // The folder is made on the first save, once the player has said Yes.
+    SaveFolder folder(m_folders.data);
+    const SaveOutcome outcome = SaveIfNew(m_state, m_clock, [&] {
+        if (!m_view.ask(Question::SaveBoard))
+            return false;
+        folder.prepare();
+        return true;
+    });
+    if (outcome == SaveOutcome::AlreadyStored) {
         m_view.message(texts::BoardStoredAlready);
-    else if (outcome == SaveOutcome::Failed)
+    } else if (outcome == SaveOutcome::Failed) {
         // A read error leaves a duplicate possible, so nothing was written; a board the player asked
         // to keep and that did not reach the file must not pass for saved either.
         m_view.message(texts::SaveFailed);
+        folder.reportFailure(m_view);
+    }
 }
 
 BrowseDecision Game::browseShapes(bool browserOpen)
@@ -169,14 +180,13 @@ BrowseDecision Game::browseAnswers(bool browserOpen)
     m_view.message("");
     if (browserOpen)
         return {BrowserStep::Close};
-    std::error_code error;
-    const std::filesystem::path file = AnswerFilePath(m_state);
-    if (!std::filesystem::exists(file, error) || std::filesystem::is_directory(file, error)) {
+    const std::filesystem::path file = FindSharedFile(m_folders.shared, m_state.AnswerFileName.view());
+    if (file.empty()) {
         m_view.beep();
         m_view.message(texts::NoAnswerFile);
         return {};
     }
-    return {BrowserStep::Open, 0, StartHasAnswers(m_state)};
+    return {BrowserStep::Open, 0, StartHasAnswers(m_state), file};
 }
 
 bool Game::beginDialogCommand()

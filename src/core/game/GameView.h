@@ -12,6 +12,9 @@ enum class PaletteLook : std::uint8_t { Free, Selected, Placed };
 // The mirror the start cell allows; the mirror button's caption says which.
 enum class MirrorKind : std::uint8_t { LeftRight, TopBottom };
 
+// Why the folder of the saved boards could not take a board.
+enum class FolderProblem : std::uint8_t { CannotCreate, CannotWrite };
+
 // The Yes/No questions of the game; GameTexts.h has their texts.
 enum class Question : std::uint8_t { ClearBoard, Quit, SaveBoard, SaveCompletion, GoOn };
 
@@ -55,6 +58,8 @@ class GameView {
     // A modal Yes/No question; true for Yes.
     virtual bool ask(Question question) = 0;
     virtual void beep() = 0;
+    // A board could not be saved because of its folder (path in the file system's bytes).
+    virtual void folderUnusable(std::string_view folder, FolderProblem problem) = 0;
     // The search is about to hold the event loop: what changed must reach the screen now.
     virtual void showNow() = 0;
 };

@@ -17,9 +17,9 @@ QString TShowAll::noAnswersText()
 
 // The window's controls are laid out for 96 pixels per inch. The picture reaches under the text
 // panel and the bottom row, so it comes first.
-TShowAll::TShowAll(const GameState& state, bool hasAnswers, QWidget* parent)
+TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive, bool hasAnswers, QWidget* parent)
     : RecordBrowser(state, "ShowAll", QString::fromUtf8(state.AnswerBrowserCaption.str()), Design{96.0, 15}, parent),
-      m_file(AnswerFilePath(state)), m_rectKind(state.RectKind),
+      m_file(archive), m_rectKind(state.RectKind),
       m_rangeText(QString::fromUtf8(state.AnswerRangeText.str()))
 {
     const DialogScale& s = scale();

@@ -13,10 +13,11 @@ class TShowAll : public RecordBrowser {
     // What PanelNo says for a start cell that has no answers of its own.
     static QString noAnswersText();
 
-    // Builds the window for the rectangle, archive, answer range and browser sizes of `state`.
+    // Builds the window for the rectangle, answer range and browser sizes of `state`, reading the
+    // answers from `archive`.
     // With `hasAnswers` false the start cell owns no records: the board stays empty and the
     // scroll bar is disabled. The window keeps no reference to `state`.
-    TShowAll(const GameState& state, bool hasAnswers, QWidget* parent);
+    TShowAll(const GameState& state, const std::filesystem::path& archive, bool hasAnswers, QWidget* parent);
 
     // Shows record p: its stored number and the board.
     void showRecord(int p) override;

@@ -2,6 +2,7 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BuiltinPictures.h"
+#include "files/Folders.h"
 #include "files/SettingsFile.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
@@ -9,6 +10,7 @@
 #include "platform/VisiblePlacement.h"
 
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLayout>
@@ -17,23 +19,32 @@
 
 namespace kilu {
 
-TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& programDir,
+TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const GameFolders& folders,
                      QWidget* parent)
     : QMainWindow(parent), m_prompter(&prompter), m_game(*this, SystemNow, randomSeed)
 {
-    FormCreate(programDir);
+    FormCreate(folders);
 }
 
-TMainForm::TMainForm(QWidget* parent)
+TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
+                     QWidget* parent)
+    : TMainForm(prompter, randomSeed,
+                ResolveFolders(SystemEnvironment, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                               std::filesystem::path(QFile::encodeName(oneFolder).toStdString())),
+                parent)
+{
+}
+
+TMainForm::TMainForm(const GameFolders& folders, QWidget* parent)
     : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)), m_prompter(m_ownPrompter.get()),
       m_game(*this, SystemNow, std::nullopt)
 {
-    FormCreate(QString());
+    FormCreate(folders);
 }
 
 TMainForm::~TMainForm() = default;
 
-void TMainForm::FormCreate(const QString& programDir)
+void TMainForm::FormCreate(const GameFolders& folders)
 {
     m_startPictures = MakeStartPictures();
     m_chooserPanel = MakeChooserPanel();
@@ -47,10 +58,9 @@ void TMainForm::FormCreate(const QString& programDir)
     buildMenus();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
-    // The program directory and the settings file; the window takes its place before it is shown.
-    const QString dir = programDir.isEmpty() ? QDir::currentPath() : programDir;
-    m_settingsPath = SettingsPath(std::filesystem::path(QFile::encodeName(dir).toStdString()));
-    m_game.start(dir.toStdString(), LoadSettings(m_settingsPath));
+    // The folders and the settings file; the window takes its place before it is shown.
+    m_settingsPath = SettingsPath(folders.config);
+    m_game.start(folders, LoadSettings(m_settingsPath));
     MoveVisibly(*this, m_game.state().Positions.mainWindow, DialogPositions{}.mainWindow);
     BtnEturan->show();
 }
@@ -67,9 +77,13 @@ void TMainForm::FormCloseQuery()
 {
     quitHelp();
     m_game.state().Positions.mainWindow = ToScreenPoint(pos());
-    if (!SaveSettings(m_settingsPath, m_game.settingsToKeep()))
-        m_prompter->tell(QStringLiteral("設定ファイル %1 に書き込めませんでした。")
-                             .arg(QFile::decodeName(m_settingsPath.string().c_str())));
+    // The settings folder is made when the settings are first written.
+    const std::filesystem::path folder = m_settingsPath.parent_path();
+    if (!MakeFolder(folder))
+        m_prompter->tell(QStringLiteral("設定フォルダ %1 を作れませんでした。").arg(QFile::decodeName(folder.c_str())));
+    else if (!SaveSettings(m_settingsPath, m_game.settingsToKeep()))
+        m_prompter->tell(
+            QStringLiteral("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
 }
 
 // Notes which buttons are held over the palette, so a second button pressed during a press is

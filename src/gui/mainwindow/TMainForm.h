@@ -35,12 +35,14 @@ class TMainForm : public QMainWindow, private GameView {
     Q_OBJECT
   public:
     // `randomSeed` fixes the remarks (tests); without it the generator is seeded from the clock.
-    // `programDir` is where the settings file lives; empty means the current directory.
-    explicit TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed = std::nullopt,
-                       const QString& programDir = QString(), QWidget* parent = nullptr);
-    // The game as the player gets it: message boxes over this window, the clock's seed, the
-    // current directory.
-    explicit TMainForm(QWidget* parent = nullptr);
+    // `folders` says where the settings, the saved boards and the read-only data are.
+    TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const GameFolders& folders,
+              QWidget* parent = nullptr);
+    // A game that keeps everything in `oneFolder`, as `kilu --dir` does (tests).
+    TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
+              QWidget* parent = nullptr);
+    // The game as the player gets it: message boxes over this window, the clock's seed.
+    explicit TMainForm(const GameFolders& folders, QWidget* parent = nullptr);
     ~TMainForm() override;
 
     // The game behind the window, for tests that set up a position or read the record.
@@ -100,10 +102,11 @@ class TMainForm : public QMainWindow, private GameView {
     bool ask(Question question) override;
     void beep() override;
     void showNow() override;
+    void folderUnusable(std::string_view folder, FolderProblem problem) override;
 
     void buildControls();
     void buildMenus();
-    void FormCreate(const QString& programDir);
+    void FormCreate(const GameFolders& folders);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
 
@@ -124,10 +127,10 @@ class TMainForm : public QMainWindow, private GameView {
     void showAboutBox();
     void showHelpContents();
     void quitHelp();
-    // Redad16.eve beside the program, else in ProgramDir; empty when neither has it.
+    // Redad16.eve from the read-only data folders; empty when none has it.
     QString helpFilePath() const;
     void openShapeBrowser(long long records);
-    void openAnswerBrowser(bool hasAnswers);
+    void openAnswerBrowser(const std::filesystem::path& archive, bool hasAnswers);
     void closeShapeBrowser();
     void closeAnswerBrowser();
 

@@ -23,11 +23,11 @@ void TMainForm::openShapeBrowser(long long records)
     m_showPat->start();
 }
 
-void TMainForm::openAnswerBrowser(bool hasAnswers)
+void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool hasAnswers)
 {
     AnswerBrowserOpen = true;
     delete m_showAll;
-    m_showAll = new TShowAll(m_game.state(), hasAnswers, this);
+    m_showAll = new TShowAll(m_game.state(), archive, hasAnswers, this);
     connect(m_showAll, &TShowAll::recordRequested, this, [this] { SetPanelText(QString()); });
     connect(m_showAll, &TShowAll::closedByButton, this, [this](QPoint topLeft) {
         m_game.state().Positions.showAll = ToScreenPoint(topLeft);

@@ -10,8 +10,7 @@
 #include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
 
-#include <QCoreApplication>
-#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
 
@@ -55,14 +54,8 @@ void TMainForm::showAboutBox()
 
 QString TMainForm::helpFilePath() const
 {
-    const QString name = QString::fromLatin1(HelpFileName);
-    for (const QString& dir :
-         {QCoreApplication::applicationDirPath(), QString::fromStdString(m_game.state().ProgramDir.str())}) {
-        const QFileInfo file(QDir(dir), name);
-        if (file.isFile())
-            return file.absoluteFilePath();
-    }
-    return QString();
+    const std::filesystem::path file = FindSharedFile(m_game.folders().shared, HelpFileName);
+    return file.empty() ? QString() : QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath();
 }
 
 void TMainForm::showHelpContents()

@@ -124,7 +124,7 @@ void TMainForm::BtnEturanClick()
         AnswerBrowserOpen = false;
         closeAnswerBrowser();
     } else if (decision.step == BrowserStep::Open) {
-        openAnswerBrowser(decision.hasAnswers);
+        openAnswerBrowser(decision.archive, decision.hasAnswers);
     }
 }
 

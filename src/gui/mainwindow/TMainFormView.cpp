@@ -10,6 +10,7 @@
 #include "platform/Prompter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QLabel>
 #include <QPushButton>
 
@@ -36,6 +37,14 @@ bool TMainForm::ask(Question question)
 void TMainForm::beep()
 {
     m_prompter->beep();
+}
+
+void TMainForm::folderUnusable(std::string_view folder, FolderProblem problem)
+{
+    const QString path = QFile::decodeName(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
+    m_prompter->tell(problem == FolderProblem::CannotCreate
+                         ? QStringLiteral("保存フォルダ %1 を作れませんでした。").arg(path)
+                         : QStringLiteral("保存フォルダ %1 に書き込めませんでした。").arg(path));
 }
 
 // The search holds the event loop until its next question opens, so a scheduled repaint would come

@@ -14,6 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
+
 #include <deque>
 
 using namespace kilu;
@@ -70,8 +72,21 @@ class RecordingView : public GameView {
         return answer;
     }
     void beep() override { events << QStringLiteral("beep"); }
+    void folderUnusable(std::string_view folder, FolderProblem problem) override
+    {
+        events << (problem == FolderProblem::CannotCreate ? QStringLiteral("cannot create ")
+                                                          : QStringLiteral("cannot write ")) +
+                      Utf8(folder);
+    }
     void showNow() override { events << QStringLiteral("show now"); }
 };
+
+// Every file of a game in one folder, as `kilu --dir` keeps them.
+GameFolders OneFolder(const QString& path)
+{
+    const std::filesystem::path folder(path.toStdString());
+    return GameFolders{folder, folder, {folder}};
+}
 
 // A game started on a fresh program directory, with its start-up reports cleared.
 struct Play {
@@ -81,7 +96,7 @@ struct Play {
 
     Play()
     {
-        game.start(dir.path().toStdString(), Settings{});
+        game.start(OneFolder(dir.path()), Settings{});
         view.events.clear();
     }
     GameState& state() { return game.state(); }
@@ -173,6 +188,9 @@ class GameTest : public QObject {
     void analysis();
     // The browse commands: nothing saved, no archive, open and close.
     void browsing();
+    // Saving makes the saved boards' folder on first use, and names it when it cannot be made or
+    // written; the archive is taken from the first read-only folder that has it.
+    void folders();
 };
 
 void GameTest::startUp()
@@ -183,7 +201,7 @@ void GameTest::startUp()
     Settings settings;
     settings.positions.userDlg = {3, 4};
     settings.userName[0] = 'A';
-    game.start(dir.path().toStdString(), settings);
+    game.start(OneFolder(dir.path()), settings);
     QCOMPARE(view.events, QStringList{QStringLiteral("say 駒Ｘを置く位置を＊から選択して下さい。")});
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
@@ -708,6 +726,50 @@ void GameTest::browsing()
     answers = strip.game.browseAnswers(false);
     QCOMPARE(answers.step, BrowserStep::Open);
     QVERIFY(!answers.hasAnswers);
+}
+
+void GameTest::folders()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path root(dir.path().toStdString());
+    RecordingView view;
+    Game game(view, [] { return LocalDateTime{2025, 1, 2, 3, 4}; }, 7u);
+    GameFolders folders{root / "config", root / "data" / "kilu", {root / "one", root / "two"}};
+    std::filesystem::create_directories(root / "two");
+    std::ofstream(root / "two" / "BKILU610.DAT") << "x";
+    game.start(folders, Settings{});
+    QCOMPARE(game.state().ProgramDir.str(), (root / "data" / "kilu").string());
+
+    game.boardPressed({1, 2});
+    const BrowseDecision answers = game.browseAnswers(false);
+    QCOMPARE(answers.step, BrowserStep::Open);
+    QCOMPARE(answers.archive, root / "two" / "BKILU610.DAT");
+
+    const auto placements = kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6);
+    for (char letter : AllPieces) {
+        const Placement& p = placements[PieceOfLetter(static_cast<std::uint8_t>(letter))];
+        game.palettePressed(p.piece);
+        game.paletteReleased();
+        game.boardPressed({-1, -1, p.orientation});
+        game.boardPressed({p.column, p.row});
+    }
+    view.answers = {true};
+    game.saveBoard();
+    QVERIFY(std::filesystem::is_regular_file(root / "data" / "kilu" / "VIDER6_1.ANS"));
+    QVERIFY(!std::filesystem::exists(root / "config"));
+
+    // A file where the folder should be: the save fails and the folder is named.
+    RecordingView blocked;
+    Game other(blocked, SystemNow, 7u);
+    std::ofstream(root / "file") << "x";
+    other.start(GameFolders{root, root / "file" / "kilu", {root}}, Settings{});
+    other.state() = game.state();
+    other.state().ProgramDir.assign((root / "file" / "kilu").string());
+    blocked.answers = {true};
+    other.saveBoard();
+    QCOMPARE(blocked.events.mid(blocked.events.size() - 2),
+             (QStringList{"say 保存に失敗しちゃった！ ディスクを見てや",
+                          "cannot create " + QString::fromStdString((root / "file" / "kilu").string())}));
 }
 
 KILU_TEST(GameTest);
