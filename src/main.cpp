@@ -16,8 +16,9 @@
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    // The name the desktop shows for the program; unlike a display name it is not added to captions.
-    QApplication::setApplicationName(QStringLiteral("キルー ZUVAD16.EXE"));
+    // The program's name for the desktop and --version. No display name is set: the platform would
+    // add it to every caption, and the game's title goes on its message boxes instead.
+    QApplication::setApplicationName(QStringLiteral("kilu"));
     QApplication::setApplicationVersion(
         QString::fromUtf8(kilu::KiluVersion.data(), static_cast<qsizetype>(kilu::KiluVersion.size())));
     QApplication::setDesktopFileName(QStringLiteral(KILU_APP_ID));

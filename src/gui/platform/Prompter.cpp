@@ -9,7 +9,7 @@ namespace kilu {
 bool MessageBoxPrompter::ask(const QString& text, PromptIcon icon)
 {
     const QMessageBox::Icon boxIcon = icon == PromptIcon::Question ? QMessageBox::Question : QMessageBox::Information;
-    QMessageBox box(boxIcon, QApplication::applicationDisplayName(), text, QMessageBox::Yes | QMessageBox::No,
+    QMessageBox box(boxIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
                     m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
@@ -17,7 +17,7 @@ bool MessageBoxPrompter::ask(const QString& text, PromptIcon icon)
 
 void MessageBoxPrompter::tell(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, QApplication::applicationDisplayName(), text, QMessageBox::Ok, m_parent);
+    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 

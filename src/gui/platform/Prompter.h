@@ -9,6 +9,12 @@ namespace kilu {
 
 enum class PromptIcon { Information, Question };
 
+// The application's title, which its message boxes carry as their caption.
+inline QString ApplicationTitle()
+{
+    return QStringLiteral("キルー ZUVAD16.EXE");
+}
+
 class Prompter {
   public:
     virtual ~Prompter() = default;

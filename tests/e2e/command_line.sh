@@ -1,0 +1,47 @@
+#!/usr/bin/env bash
+# The command lines of the game and the tool: --help and --version print to standard output and
+# succeed, a wrong option or command fails with a message on standard error.
+# Usage: command_line.sh <kilu binary> <kilutool binary> <version>
+set -uo pipefail
+kilu=${1:?kilu binary}
+tool=${2:?kilutool binary}
+version=${3:?version}
+export QT_QPA_PLATFORM=offscreen
+scratch=$(mktemp -d)
+trap 'rm -rf "$scratch"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+# Runs a command, keeping its output, error output and exit status.
+run() { "$@" >"$scratch/out" 2>"$scratch/err"; echo $? >"$scratch/status"; }
+status() { cat "$scratch/status"; }
+expect_out() { grep -q -- "$1" "$scratch/out" || fail "$2: standard output lacks '$1': $(cat "$scratch/out")"; }
+
+run "$kilu" --help
+[ "$(status)" = 0 ] || fail "kilu --help exited $(status)"
+expect_out "--dir <folder>" "kilu --help"
+expect_out "--version" "kilu --help"
+
+run "$kilu" --version
+[ "$(status)" = 0 ] || fail "kilu --version exited $(status)"
+[ "$(cat "$scratch/out")" = "kilu $version" ] || fail "kilu --version printed '$(cat "$scratch/out")'"
+
+run "$kilu" --no-such-option
+[ "$(status)" != 0 ] || fail "kilu accepted an unknown option"
+grep -q "no-such-option" "$scratch/err" || fail "kilu did not name the unknown option"
+
+run "$tool" --help
+[ "$(status)" = 0 ] || fail "kilutool --help exited $(status)"
+expect_out "kilutool solve" "kilutool --help"
+expect_out "board text of solve" "kilutool --help"
+[ ! -s "$scratch/err" ] || fail "kilutool --help wrote to standard error"
+
+run "$tool" --version
+[ "$(status)" = 0 ] || fail "kilutool --version exited $(status)"
+[ "$(cat "$scratch/out")" = "kilutool $version" ] || fail "kilutool --version printed '$(cat "$scratch/out")'"
+
+run "$tool" frobnicate
+[ "$(status)" = 2 ] || fail "kilutool with an unknown command exited $(status)"
+[ ! -s "$scratch/out" ] || fail "kilutool's usage went to standard output"
+grep -q "usage: kilutool" "$scratch/err" || fail "kilutool gave no usage on standard error"
+
+echo PASS
