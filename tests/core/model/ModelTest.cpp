@@ -5,22 +5,12 @@
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "support/Tilings.h"
 
 #include <QtTest>
 
 using namespace kilu;
-
-namespace {
-
-GameState SetUp(int kind)
-{
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
-    return state;
-}
-
-}  // namespace
+using kilutest::RectangleState;
 
 class ModelTest : public QObject {
     Q_OBJECT
@@ -71,7 +61,7 @@ void ModelTest::templateAndWalls()
     QFETCH(int, kind);
     QFETCH(int, width);
     QFETCH(int, height);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     QCOMPARE(state.BoardWidth, width);
     QCOMPARE(state.BoardHeight, height);
     QCOMPARE(state.BoardStride, height + 1);
@@ -108,7 +98,7 @@ void ModelTest::configuration_data()
 void ModelTest::configuration()
 {
     QFETCH(int, kind);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     QFETCH(int, right);
     QFETCH(int, bottom);
     QCOMPARE(state.BoardRect.left, 30);
@@ -139,7 +129,7 @@ void ModelTest::configuration()
 
 void ModelTest::unknownKindChangesNothing()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     state.Board[3] = 'N';
     state.PlacedCount = 4;
     state.RectKind = 7;
@@ -150,7 +140,7 @@ void ModelTest::unknownKindChangesNothing()
 
 void ModelTest::shapeFileNameAcrossRectangles()
 {
-    GameState state = SetUp(3);
+    GameState state = RectangleState(3);
     QCOMPARE(state.ShapeFileName.view(), "VIDER320.ANS");
     state.RectKind = 4;
     SetUpRectangle(state);
@@ -170,7 +160,7 @@ void ModelTest::shapeFileNameAcrossRectangles()
 
 void ModelTest::resetPiecesKeepsBoard()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     PlaceStartX(state, 1);
     state.PieceState[PieceN] = PieceUsed;
     state.PlacementOrder[0] = PieceN;
@@ -263,7 +253,7 @@ void ModelTest::orientMaxAndChooser()
     QFETCH(int, kind);
     QFETCH(QList<int>, orientMax);
     QFETCH(QList<int>, chooserRows);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     for (int k = 0; k < PieceCount; ++k) {
         QCOMPARE(int(state.OrientMax[k]), orientMax[k]);
         QCOMPARE(int(state.ChooserRows[k]), chooserRows[k]);
@@ -299,13 +289,13 @@ void ModelTest::fitsAt()
     QFETCH(int, orientation);
     QFETCH(int, anchor);
     QFETCH(bool, fits);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     QCOMPARE(FitsAt(state, piece, orientation, anchor), fits);
 }
 
 void ModelTest::putAndTake()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     PutPiece(state, PieceN, 4, 2);
     for (int index : {2, 3, 7, 8, 9})
         QCOMPARE(state.Board[index], std::uint8_t('N'));
@@ -382,7 +372,7 @@ void ModelTest::startCells()
     QFETCH(int, row);
     QFETCH(int, position);
     QFETCH(QList<int>, xCells);
-    GameState state = SetUp(kind);
+    GameState state = RectangleState(kind);
     state.AnswerRangeText.assign("(stale)");
     state.CanFlipLeftRight = state.CanFlipTopBottom = true;
     QVERIFY(StartCellAt(state, column, row));
@@ -439,7 +429,7 @@ void ModelTest::refusedStartCells()
     QFETCH(int, kind);
     QFETCH(int, column);
     QFETCH(int, row);
-    GameState state = SetUp(kind);
+    GameState state = RectangleState(kind);
     const GameState before = state;
     QVERIFY(!StartCellAt(state, column, row));
     QVERIFY(before == state);

@@ -2,6 +2,7 @@
 #include "support/TestRegistry.h"
 
 #include "support/ScriptedSearchHost.h"
+#include "support/Tilings.h"
 
 #include "model/BoardOps.h"
 #include "model/Orientations.h"
@@ -25,9 +26,7 @@ namespace {
 
 GameState XOnly(int kind, int start)
 {
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
+    GameState state = kilutest::RectangleState(kind);
     PlaceStartX(state, start);
     state.SelectedPiece = NoPiece;
     state.SelectedOrientation = NoPiece;
