@@ -3,6 +3,8 @@
 
 #include "files/AnswerFile.h"
 #include "model/RectConfig.h"
+#include "support/FileBytes.h"
+#include "support/Tilings.h"
 #include "support/Unprivileged.h"
 
 #include <QFile>
@@ -12,6 +14,7 @@
 #include <sys/stat.h>
 
 using namespace kilu;
+using kilutest::WriteFile;
 
 namespace
 {
@@ -27,18 +30,9 @@ std::array<std::uint8_t, 80> Numbered(int seed)
 
 GameState Game(int kind, const QTemporaryDir& dir)
 {
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
+    GameState state = kilutest::RectangleState(kind);
     state.ProgramDir.assign(dir.path().toStdString());
     return state;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray Bytes(const std::vector<std::uint8_t>& bytes)

@@ -8,9 +8,9 @@
 #include "game/Quips.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
+#include "support/FileBytes.h"
 #include "support/Tilings.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -105,16 +105,15 @@ struct Play {
     void lay(std::string_view letters)
     {
         placeX();
-        const auto placements = kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6);
-        for (char letter : letters)
-            place(placements[PieceOfLetter(static_cast<std::uint8_t>(letter))]);
+        const kilutest::BoardBytes tiling = kilutest::BoardOf(state(), kilutest::Tiling6x10);
+        for (char letter : letters) {
+            const Placement p = kilutest::PlacementIn(state(), tiling, letter);
+            QVERIFY(p.found());
+            place(p);
+        }
         view.events.clear();
     }
-    QByteArray shapeFile() const
-    {
-        QFile file(dir.filePath(QStringLiteral("VIDER6_1.ANS")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray shapeFile() const { return kilutest::ReadFile(dir.filePath(QStringLiteral("VIDER6_1.ANS"))); }
 };
 
 constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
@@ -681,9 +680,7 @@ void GameTest::browsing()
     QCOMPARE(answers.step, BrowserStep::Nothing);
     QCOMPARE(play.view.events, (QStringList{"say ", "beep", "say 全回答ファイルがありません！"}));
 
-    QFile archive(play.dir.filePath(QStringLiteral("BKILU610.DAT")));
-    QVERIFY(archive.open(QIODevice::WriteOnly));
-    archive.close();
+    kilutest::WriteFile(play.dir.filePath(QStringLiteral("BKILU610.DAT")), QByteArray());
     answers = play.game.browseAnswers(false);
     QCOMPARE(answers.step, BrowserStep::Open);
     QVERIFY(answers.hasAnswers);
@@ -702,9 +699,7 @@ void GameTest::browsing()
     Play strip;
     strip.game.applyRectangle(3);
     strip.placeX(6, 1);
-    QFile strips(strip.dir.filePath(QStringLiteral("BKILU320.DAT")));
-    QVERIFY(strips.open(QIODevice::WriteOnly));
-    strips.close();
+    kilutest::WriteFile(strip.dir.filePath(QStringLiteral("BKILU320.DAT")), QByteArray());
     answers = strip.game.browseAnswers(false);
     QCOMPARE(answers.step, BrowserStep::Open);
     QVERIFY(!answers.hasAnswers);
