@@ -21,8 +21,7 @@ inline const char* const Tiling6x10[] = {"LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI
                                          "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"};
 inline const char* const Tiling5x12[] = {"LLLLNNFWWVVV", "LXNNNFFFWWTV", "XXXYYYYFZWTV", "UXUPPYZZZTTT",
                                          "UUUPPPZIIIII"};
-inline const char* const Tiling4x15[] = {"LLXNNNIIIIIFVVV", "LXXXTNNWWFFFZZV", "LUXUTTTYWWFPPZV",
-                                         "LUUUTYYYYWPPPZZ"};
+inline const char* const Tiling4x15[] = {"LLXNNNIIIIIFVVV", "LXXXTNNWWFFFZZV", "LUXUTTTYWWFPPZV", "LUUUTYYYYWPPPZZ"};
 inline const char* const Tiling3x20[] = {"UUXPPPLLLLFTTTWWZVVV", "UXXXPPLNNFFFTWWYZZZV", "UUXIIIIINNNFTWYYYYZV"};
 
 // A state on rectangle `rectKind` (3 to 6) as SetUpRectangle leaves it: the empty board, nothing placed.

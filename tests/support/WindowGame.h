@@ -97,11 +97,7 @@ struct WindowGame {
     kilu::GameState& state() { return form->game().state(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
-    template <typename T>
-    T* control(const char* name) const
-    {
-        return form->findChild<T*>(QString::fromLatin1(name));
-    }
+    template <typename T> T* control(const char* name) const { return form->findChild<T*>(QString::fromLatin1(name)); }
     kilu::Picture* mainImg() const { return control<kilu::Picture>("MainImg"); }
     kilu::Picture* imgPice() const { return control<kilu::Picture>("ImgPice"); }
     QLabel* msgPanel() const { return control<QLabel>("MsgPanel"); }

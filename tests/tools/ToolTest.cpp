@@ -1,10 +1,9 @@
 // kilutool run as a program: solving boards, the answer archives it writes, and record dumps.
-#include "support/TestRegistry.h"
-
-#include "support/FileBytes.h"
-#include "support/Tilings.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "support/FileBytes.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 #include "tools/AnswerArchive.h"
 
 #include <QDir>

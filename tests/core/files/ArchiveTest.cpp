@@ -1,9 +1,8 @@
 // Answer archive records: layout per rectangle, reading record p, short and protected files.
-#include "support/TestRegistry.h"
-
 #include "files/AnswerFile.h"
 #include "model/RectConfig.h"
 #include "support/FileBytes.h"
+#include "support/TestRegistry.h"
 #include "support/Tilings.h"
 #include "support/Unprivileged.h"
 
@@ -16,8 +15,7 @@
 using namespace kilu;
 using kilutest::WriteFile;
 
-namespace
-{
+namespace {
 
 // A board whose every byte says where it came from.
 std::array<std::uint8_t, 80> Numbered(int seed)
@@ -40,10 +38,9 @@ QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-} // namespace
+}  // namespace
 
-class ArchiveTest : public QObject
-{
+class ArchiveTest : public QObject {
     Q_OBJECT
   private slots:
     // Each rectangle's record: number little-endian, a 0 byte, N board bytes; read back by position

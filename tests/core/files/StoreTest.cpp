@@ -1,11 +1,10 @@
 // Completed-shape records, the same-shape test, appending, the date text and the creator-name rule.
-#include "support/TestRegistry.h"
-
-#include "model/RectConfig.h"
 #include "files/Cp932.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
+#include "model/RectConfig.h"
 #include "support/FileBytes.h"
+#include "support/TestRegistry.h"
 #include "support/Tilings.h"
 #include "support/Unprivileged.h"
 
@@ -24,8 +23,7 @@ using kilutest::ReadFile;
 using kilutest::RecordBoard;
 using kilutest::WriteFile;
 
-namespace
-{
+namespace {
 
 enum class Turn { Identity, TopBottom, LeftRight, HalfTurn };
 
@@ -84,10 +82,9 @@ bool OpensButCannotBeRead(const char* path)
     return fails;
 }
 
-} // namespace
+}  // namespace
 
-class StoreTest : public QObject
-{
+class StoreTest : public QObject {
     Q_OBJECT
   private slots:
     // The first save creates the file with one record laid out byte for byte; the creator is the
@@ -290,11 +287,11 @@ void StoreTest::saveIfNew_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("file");    // what the shape file is before the save
-    QTest::addColumn<QString>("confirm"); // "-" for none, else the player's answer
+    QTest::addColumn<QString>("file");     // what the shape file is before the save
+    QTest::addColumn<QString>("confirm");  // "-" for none, else the player's answer
     QTest::addColumn<SaveOutcome>("outcome");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("stamped"); // the clock was read, for the record
+    QTest::addColumn<bool>("stamped");  // the clock was read, for the record
     const auto row = [](const char* name, int kind, const char* key, const char* file, const char* confirm,
                         SaveOutcome outcome, bool asked, bool stamped) {
         QTest::newRow(name) << kind << QByteArray(key) << QString(file) << QString(confirm) << outcome << asked
@@ -428,7 +425,8 @@ void StoreTest::concurrentAppends()
             expected += 'B';
         }
         expected += QByteArray(10, 'B');
-        QVERIFY2(record == expected, qPrintable(QStringLiteral("record %1, board %2 of %3").arg(n).arg(i).arg(tags[w])));
+        QVERIFY2(record == expected,
+                 qPrintable(QStringLiteral("record %1, board %2 of %3").arg(n).arg(i).arg(tags[w])));
     }
     QCOMPARE(next[0], PerWriter);
     QCOMPARE(next[1], PerWriter);
@@ -451,8 +449,8 @@ void StoreTest::userName_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("name");
-    const QByteArray dbl("\x96\xbc");     // 名
-    const QByteArray meTrail("\x83\x81"); // メ: its second byte lies in the lead-byte range
+    const QByteArray dbl("\x96\xbc");      // 名
+    const QByteArray meTrail("\x83\x81");  // メ: its second byte lies in the lead-byte range
     QTest::newRow("empty") << QByteArray() << QByteArray(20, ' ');
     QTest::newRow("short padded") << QByteArray("abc") << QByteArray("abc                 ");
     QTest::newRow("exactly 20") << QByteArray("abcdefghijklmnopqrst") << QByteArray("abcdefghijklmnopqrst");

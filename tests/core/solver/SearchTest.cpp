@@ -1,15 +1,14 @@
 // The search's order, completions, questions, saves and stop, against a plain enumeration of the rules.
-#include "support/TestRegistry.h"
+#include "solver/Search.h"
 
-#include "support/ScriptedSearchHost.h"
-#include "support/Tilings.h"
-
+#include "files/ShapeFile.h"
 #include "model/BoardOps.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "solver/Search.h"
-#include "files/ShapeFile.h"
+#include "support/ScriptedSearchHost.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QDir>
 #include <QFileInfo>

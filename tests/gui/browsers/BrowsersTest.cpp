@@ -1,7 +1,5 @@
 // The completed-shape and all-answers browsers, opened and closed from the main window, over
 // shape files and answer archives written byte by byte in a scratch program directory.
-#include "support/TestRegistry.h"
-
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
@@ -14,6 +12,7 @@
 #include "platform/Picture.h"
 #include "support/FileBytes.h"
 #include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
 #include "support/WindowGame.h"
 

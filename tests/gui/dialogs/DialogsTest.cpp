@@ -1,7 +1,5 @@
 // The rectangle dialog, the About box and the help viewer, on the real main window with scripted
 // message boxes and a temporary program directory.
-#include "support/TestRegistry.h"
-
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TRectDlg.h"
 #include "draw/BuiltinPictures.h"
@@ -12,6 +10,7 @@
 #include "platform/Picture.h"
 #include "support/ModalDriver.h"
 #include "support/PixelAt.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QAbstractButton>

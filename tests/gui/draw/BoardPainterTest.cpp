@@ -1,14 +1,13 @@
 // Piece colours, the cell colour rule and the board painters.
-#include "support/TestRegistry.h"
-
-#include "support/PixelAt.h"
-
 #include "draw/BoardPainter.h"
+
 #include "draw/BuiltinPictures.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "support/Tilings.h"
 #include "platform/Canvas.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QtTest>
 

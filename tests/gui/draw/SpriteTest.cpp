@@ -1,15 +1,13 @@
 // The moving-piece sprite: geometry of every orientation, masks, and drawing without a trace.
-#include "support/TestRegistry.h"
-
-#include "support/PixelAt.h"
-#include "support/Tilings.h"
-
 #include "draw/BoardPainter.h"
 #include "draw/BuiltinPictures.h"
 #include "draw/TMakeMovePice.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "platform/Canvas.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QtTest>
 

@@ -1,6 +1,4 @@
 // The analysis and save commands and the creator-name dialog on the real main window, on scripted answers.
-#include "support/TestRegistry.h"
-
 #include "dialogs/TUserDlg.h"
 #include "draw/BoardPainter.h"
 #include "files/ShapeFile.h"
@@ -13,6 +11,7 @@
 #include "support/FileBytes.h"
 #include "support/ModalDriver.h"
 #include "support/ScriptedSearchHost.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QLineEdit>

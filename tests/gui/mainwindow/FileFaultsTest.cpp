@@ -1,6 +1,4 @@
 // Damaged and unwritable shape and settings files under the main window: what the player is told, what stays.
-#include "support/TestRegistry.h"
-
 #include "browsers/TShowPat.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
@@ -8,6 +6,7 @@
 #include "platform/Picture.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
 #include "support/WindowGame.h"
 
@@ -67,7 +66,10 @@ void OpenToOthers(const QString& dir)
 
 // The shared window fixture on the fixed clock, opened when the test has laid out the directory.
 struct FaultGame : kilutest::WindowGame {
-    FaultGame() : WindowGame(1u, false) { clock = [] { return FixedClock; }; }
+    FaultGame() : WindowGame(1u, false)
+    {
+        clock = [] { return FixedClock; };
+    }
 };
 
 }  // namespace

@@ -1,6 +1,4 @@
 // The main window as the player drives it: its layout, pictures, texts, commands and settings file.
-#include "support/TestRegistry.h"
-
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
@@ -15,6 +13,7 @@
 #include "support/FileBytes.h"
 #include "support/ModalDriver.h"
 #include "support/PixelAt.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QDialog>
@@ -37,8 +36,8 @@ using kilutest::CellPoint;
 using kilutest::Click;
 using kilutest::IconPoint;
 using kilutest::Move;
-using kilutest::PathText;
 using kilutest::PalettePoint;
+using kilutest::PathText;
 using kilutest::Placement;
 using kilutest::Tiling6x10;
 using kilutest::Way;

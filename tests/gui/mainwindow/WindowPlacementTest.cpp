@@ -1,8 +1,7 @@
 // Remembered window corners off the screen: the main window at start-up, each dialog and browser as it opens.
-#include "support/TestRegistry.h"
-
 #include "support/FileBytes.h"
 #include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QDialog>
