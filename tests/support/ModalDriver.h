@@ -1,5 +1,4 @@
-// Acts on the next modal dialog as soon as it is open, and rejects one still open after five
-// seconds, so that a broken test fails instead of hanging.
+// Acts on the next modal dialog, and rejects one left open five seconds, so a broken test fails, not hangs.
 #pragma once
 
 #include <QApplication>

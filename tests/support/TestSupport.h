@@ -1,5 +1,4 @@
-// What the window tests share: a scripted Prompter, a quiet log, clicks on board cells, and the
-// build's program directory.
+// What the window tests share: a scripted Prompter, a quiet log, board clicks, the build's program directory.
 #pragma once
 
 #include "platform/Prompter.h"

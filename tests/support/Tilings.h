@@ -1,5 +1,4 @@
-// Boards the tests start from and finish: a rectangle set up, tilings, and the placements a player
-// would make to lay them.
+// Boards the tests start from and finish: set-up rectangles, tilings, and the placements that lay them.
 #pragma once
 
 #include "model/CellCodes.h"
