@@ -1,9 +1,8 @@
 // A file size limit for the test process, so writes fail as on a full disk (also for root).
 #pragma once
 
-#include <sys/resource.h>
-
 #include <csignal>
+#include <sys/resource.h>
 
 namespace kilutest {
 

@@ -1,8 +1,8 @@
 // A search host for tests: answers from a script and records what the search showed and asked.
 #pragma once
 
-#include "model/GameState.h"
 #include "files/ShapeFile.h"
+#include "model/GameState.h"
 #include "solver/SearchHost.h"
 
 #include <array>

@@ -27,5 +27,4 @@ int RunRegisteredTests(int argc, char** argv);
 }  // namespace kilutest
 
 // Registers a QObject test class with the folder's test executable.
-#define KILU_TEST(Class) \
-    static const kilutest::TestRegistrar Class##Registrar([] { return std::make_unique<Class>(); })
+#define KILU_TEST(Class) static const kilutest::TestRegistrar Class##Registrar([] { return std::make_unique<Class>(); })

@@ -1,13 +1,16 @@
-// What the window tests share: a scripted Prompter, a quiet log, and clicks on board cells.
+// What the window tests share: a scripted Prompter, a quiet log, board clicks, the build's program directory.
 #pragma once
 
 #include "platform/Prompter.h"
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
 #include <QList>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
+#include <QWidget>
 #include <QtTest>
 
 namespace kilutest {
@@ -59,6 +62,20 @@ inline QPoint CellPoint(int c, int r)
 inline void Click(QWidget* widget, QPoint at, Qt::MouseButton button = Qt::LeftButton)
 {
     QTest::mouseClick(widget, button, Qt::NoModifier, at);
+}
+
+// A window that exists and is on the screen.
+inline bool Shown(const QWidget* window)
+{
+    return window && window->isVisible();
+}
+
+// Where the build puts the program and the files that ship beside it: CTest says so, and a test
+// program started by hand looks beside its own directory.
+inline QString BuiltProgramDir()
+{
+    const QString dir = qEnvironmentVariable("KILU_BIN_DIR");
+    return dir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin")) : dir;
 }
 
 }  // namespace kilutest

@@ -1,9 +1,10 @@
-// Finished boards the tests play, and the placements a player would make to lay them.
+// Boards the tests start from and finish: set-up rectangles, tilings, and the placements that lay them.
 #pragma once
 
 #include "model/CellCodes.h"
 #include "model/GameState.h"
 #include "model/Orientations.h"
+#include "model/RectConfig.h"
 
 #include <algorithm>
 #include <array>
@@ -19,9 +20,17 @@ inline const char* const Tiling6x10[] = {"LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI
                                          "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"};
 inline const char* const Tiling5x12[] = {"LLLLNNFWWVVV", "LXNNNFFFWWTV", "XXXYYYYFZWTV", "UXUPPYZZZTTT",
                                          "UUUPPPZIIIII"};
-inline const char* const Tiling4x15[] = {"LLXNNNIIIIIFVVV", "LXXXTNNWWFFFZZV", "LUXUTTTYWWFPPZV",
-                                         "LUUUTYYYYWPPPZZ"};
+inline const char* const Tiling4x15[] = {"LLXNNNIIIIIFVVV", "LXXXTNNWWFFFZZV", "LUXUTTTYWWFPPZV", "LUUUTYYYYWPPPZZ"};
 inline const char* const Tiling3x20[] = {"UUXPPPLLLLFTTTWWZVVV", "UXXXPPLNNFFFTWWYZZZV", "UUXIIIIINNNFTWYYYYZV"};
+
+// A state on rectangle `rectKind` (3 to 6) as SetUpRectangle leaves it: the empty board, nothing placed.
+inline kilu::GameState RectangleState(int rectKind)
+{
+    kilu::GameState state;
+    state.RectKind = static_cast<std::int16_t>(rectKind);
+    kilu::SetUpRectangle(state);
+    return state;
+}
 
 inline const char* const* TilingOf(int rectKind)
 {
@@ -49,13 +58,39 @@ inline BoardBytes BoardOf(const kilu::GameState& state, const char* const rows[]
     return board;
 }
 
-// One piece of a finished board: where its anchor lies and which orientation it has.
+// One piece of a finished board: where its anchor lies and which orientation it has. A piece the
+// board does not hold whole in one of its orientations has orientation and anchor -1.
 struct Placement {
     int piece, orientation, column, row;
+    bool found() const { return orientation >= 0; }
 };
 
-// Reads each palette piece's anchor (its first cell, column by column) and orientation off a
-// tiling, in palette order.
+// Piece k's placement from its cells listed column by column: the first is the anchor, and the
+// steps from it to the others name the orientation.
+inline Placement PlacementOfCells(int k, const std::vector<std::pair<int, int>>& cells)
+{
+    if (cells.size() != 5)
+        return {k, -1, -1, -1};
+    const auto [ac, ar] = cells.front();
+    std::vector<std::pair<int, int>> steps;
+    for (std::size_t i = 1; i < cells.size(); ++i)
+        steps.emplace_back(cells[i].first - ac, cells[i].second - ar);
+    std::sort(steps.begin(), steps.end());
+    for (const kilu::OrientShape& shape : kilu::OrientationList()) {
+        if (shape.piece != k)
+            continue;
+        std::vector<std::pair<int, int>> own;
+        for (const kilu::CellStep& step : shape.cells)
+            own.emplace_back(step.dc, step.dr);
+        std::sort(own.begin(), own.end());
+        if (own == steps)
+            return {k, shape.orientation, ac, ar};
+    }
+    return {k, -1, -1, -1};
+}
+
+// Each palette piece's anchor (its first cell, column by column) and orientation on a tiling
+// written row by row, in palette order, so that the list is indexed by piece.
 inline std::vector<Placement> PlacementsOf(const char* const rows[], int width, int height)
 {
     std::vector<Placement> placements;
@@ -65,23 +100,21 @@ inline std::vector<Placement> PlacementsOf(const char* const rows[], int width, 
             for (int r = 0; r < height; ++r)
                 if (rows[r][c] == kilu::PieceLetters[k])
                     cells.emplace_back(c, r);
-        const auto [ac, ar] = cells.front();
-        std::vector<std::pair<int, int>> steps;
-        for (std::size_t i = 1; i < cells.size(); ++i)
-            steps.emplace_back(cells[i].first - ac, cells[i].second - ar);
-        std::sort(steps.begin(), steps.end());
-        for (const kilu::OrientShape& shape : kilu::OrientationList()) {
-            if (shape.piece != k)
-                continue;
-            std::vector<std::pair<int, int>> own;
-            for (const kilu::CellStep& step : shape.cells)
-                own.emplace_back(step.dc, step.dr);
-            std::sort(own.begin(), own.end());
-            if (own == steps)
-                placements.push_back({k, shape.orientation, ac, ar});
-        }
+        placements.push_back(PlacementOfCells(k, cells));
     }
     return placements;
+}
+
+// Where `board`, laid out as the state's board, has the piece `letter`.
+inline Placement PlacementIn(const kilu::GameState& s, const BoardBytes& board, char letter)
+{
+    const int piece = kilu::PieceOfLetter(static_cast<std::uint8_t>(letter));
+    std::vector<std::pair<int, int>> cells;
+    for (int c = 0; c < s.BoardWidth; ++c)
+        for (int r = 0; r < s.BoardHeight; ++r)
+            if (board[c * s.BoardStride + r] == static_cast<std::uint8_t>(letter))
+                cells.emplace_back(c, r);
+    return PlacementOfCells(piece, cells);
 }
 
 }  // namespace kilutest

@@ -4,8 +4,7 @@
 #include <pwd.h>
 #include <unistd.h>
 
-class Unprivileged
-{
+class Unprivileged {
   public:
     Unprivileged()
     {

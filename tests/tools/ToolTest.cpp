@@ -1,8 +1,9 @@
 // kilutool run as a program: solving boards, the answer archives it writes, and record dumps.
-#include "support/TestRegistry.h"
-
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "support/FileBytes.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 #include "tools/AnswerArchive.h"
 
 #include <QDir>
@@ -45,17 +46,18 @@ Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString
     return run;
 }
 
-// A 6x10 answer with X on start cell 1.
-const QByteArray Solution6x10 = "LLLLYTTTPI\n"
-                                "LXYYYYTPPI\n"
-                                "XXXFWWTPPI\n"
-                                "VXFFFWWZZI\n"
-                                "VNNNFUWUZI\n"
-                                "VVVNNUUUZZ\n";
+// A tiling as the tool reads and prints boards: row by row, each row ended by a newline.
+QByteArray RowsText(const char* const rows[], int height)
+{
+    QByteArray text;
+    for (int r = 0; r < height; ++r)
+        text += QByteArray(rows[r]) + '\n';
+    return text;
+}
 
-const QByteArray Solution3x20 = "UUXPPPLLLLFTTTWWZVVV\n"
-                                "UXXXPPLNNFFFTWWYZZZV\n"
-                                "UUXIIIIINNNFTWYYYYZV\n";
+// A 6x10 and a 3x20 answer with X on start cell 1.
+const QByteArray Solution6x10 = RowsText(kilutest::Tiling6x10, 6);
+const QByteArray Solution3x20 = RowsText(kilutest::Tiling3x20, 3);
 
 QByteArray Blanked(QByteArray board, const char* letters)
 {
@@ -142,15 +144,14 @@ struct Archive {
 Archive ReadArchive(int kind, int recordSize)
 {
     const RectConfig* config = FindRectConfig(kind);
-    QFile file(QDir(BinDir()).filePath(QString::fromLatin1(config->AnswerFileName)));
-    return {recordSize, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray(), config};
+    return {recordSize, kilutest::ReadFile(QDir(BinDir()).filePath(QString::fromLatin1(config->AnswerFileName))),
+            config};
 }
 
-QByteArray ShapeRecord(const QByteArray& creator20, const QByteArray& key, const QByteArray& board80)
+// A shape record saved at the one date the dump tests read.
+QByteArray Record(const QByteArray& creator, const QByteArray& key, const QByteArray& board)
 {
-    QByteArray record = creator20 + '\0' + key + '\0' + "2024/03/05 14:07" + '\0' + board80;
-    Q_ASSERT(record.size() == 123);
-    return record;
+    return kilutest::ShapeRecordBytes(creator, key, "2024/03/05 14:07", board);
 }
 
 }  // namespace
@@ -429,11 +430,11 @@ void ToolTest::dumpShapeFile()
     const QString path = dir.filePath("vider6_1.ans");
     QFile file(path);
     QVERIFY(file.open(QIODevice::WriteOnly));
-    file.write(ShapeRecord(yamada, "0601", ColumnBytes(Solution6x10, 80)));
-    file.write(ShapeRecord(yamada, "0699", ColumnBytes(Solution6x10, 80)));
-    file.write(ShapeRecord(computer, "0301", ColumnBytes(Solution3x20, 80)));
-    file.write(ShapeRecord(computer, "0601", badBoard));
-    file.write(ShapeRecord(yamada, "0601", ColumnBytes(Solution6x10, 80)).left(100));
+    file.write(Record(yamada, "0601", ColumnBytes(Solution6x10, 80)));
+    file.write(Record(yamada, "0699", ColumnBytes(Solution6x10, 80)));
+    file.write(Record(computer, "0301", ColumnBytes(Solution3x20, 80)));
+    file.write(Record(computer, "0601", badBoard));
+    file.write(Record(yamada, "0601", ColumnBytes(Solution6x10, 80)).left(100));
     file.close();
 
     const Run run = RunTool({"dump", path});

@@ -1,8 +1,9 @@
 // Answer archive records: layout per rectangle, reading record p, short and protected files.
-#include "support/TestRegistry.h"
-
 #include "files/AnswerFile.h"
 #include "model/RectConfig.h"
+#include "support/FileBytes.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 #include "support/Unprivileged.h"
 
 #include <QFile>
@@ -12,9 +13,9 @@
 #include <sys/stat.h>
 
 using namespace kilu;
+using kilutest::WriteFile;
 
-namespace
-{
+namespace {
 
 // A board whose every byte says where it came from.
 std::array<std::uint8_t, 80> Numbered(int seed)
@@ -27,18 +28,9 @@ std::array<std::uint8_t, 80> Numbered(int seed)
 
 GameState Game(int kind, const QTemporaryDir& dir)
 {
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
+    GameState state = kilutest::RectangleState(kind);
     state.ProgramDir.assign(dir.path().toStdString());
     return state;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
@@ -46,10 +38,9 @@ QByteArray Bytes(const std::vector<std::uint8_t>& bytes)
     return QByteArray(reinterpret_cast<const char*>(bytes.data()), static_cast<qsizetype>(bytes.size()));
 }
 
-} // namespace
+}  // namespace
 
-class ArchiveTest : public QObject
-{
+class ArchiveTest : public QObject {
     Q_OBJECT
   private slots:
     // Each rectangle's record: number little-endian, a 0 byte, N board bytes; read back by position

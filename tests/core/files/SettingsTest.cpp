@@ -1,12 +1,10 @@
 // The settings file ZUVAD16.INI: defaults, number forms, the creator name, kept content, failed saves.
-#include "support/TestRegistry.h"
-
 #include "files/Cp932.h"
 #include "files/SettingsFile.h"
-#include "support/Unprivileged.h"
 #include "files/UserName.h"
-
 #include "support/FileSizeLimit.h"
+#include "support/TestRegistry.h"
+#include "support/Unprivileged.h"
 
 #include <QtTest>
 

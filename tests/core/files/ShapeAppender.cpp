@@ -1,8 +1,8 @@
 // Not a test: appends numbered boards to a completed-shape file, as a second game saving into the same
 // file would. Usage: shape_appender <directory> <count> <tag>; it starts once a line arrives on stdin.
-#include "model/RectConfig.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
+#include "model/RectConfig.h"
 
 #include <cstdio>
 #include <cstdlib>

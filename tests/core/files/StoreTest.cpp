@@ -1,10 +1,11 @@
 // Completed-shape records, the same-shape test, appending, the date text and the creator-name rule.
-#include "support/TestRegistry.h"
-
-#include "model/RectConfig.h"
 #include "files/Cp932.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
+#include "model/RectConfig.h"
+#include "support/FileBytes.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 #include "support/Unprivileged.h"
 
 #include <QDir>
@@ -18,9 +19,11 @@
 #include <unistd.h>
 
 using namespace kilu;
+using kilutest::ReadFile;
+using kilutest::RecordBoard;
+using kilutest::WriteFile;
 
-namespace
-{
+namespace {
 
 enum class Turn { Identity, TopBottom, LeftRight, HalfTurn };
 
@@ -29,9 +32,7 @@ const LocalDateTime SavedAt{2024, 3, 7, 9, 5};
 // A complete board of the rectangle whose every mirror and turn differs from it.
 GameState Game(int kind, const char* key, const QTemporaryDir& dir)
 {
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
+    GameState state = kilutest::RectangleState(kind);
     for (int c = 0; c < state.BoardWidth; ++c)
         for (int r = 0; r < state.BoardHeight; ++r)
             state.Board[c * state.BoardStride + r] =
@@ -43,47 +44,25 @@ GameState Game(int kind, const char* key, const QTemporaryDir& dir)
     return state;
 }
 
-// One record written out byte by byte: name, key, date, then the board cells seen through `turn`
-// with '?' in every wall byte, which no comparison may look at.
+// One record with the board cells seen through `turn` and '?' in every wall byte, which no
+// comparison may look at.
 QByteArray RecordBytes(const char* key, const GameState& state, Turn turn)
 {
-    QByteArray bytes(ShapeRecordSize, '\0');
-    bytes.replace(0, 20, "tester              ");
-    bytes.replace(21, 4, key);
-    bytes.replace(26, 16, "2020/01/02 03:04");
     const int w = state.BoardWidth, h = state.BoardHeight;
-    bytes.replace(43, 80, QByteArray(80, '?'));
+    QByteArray board(ShapeBoardBytes, '?');
     for (int c = 0; c < w; ++c) {
         for (int r = 0; r < h; ++r) {
             const int sc = (turn == Turn::LeftRight || turn == Turn::HalfTurn) ? w - 1 - c : c;
             const int sr = (turn == Turn::TopBottom || turn == Turn::HalfTurn) ? h - 1 - r : r;
-            bytes[43 + c * (h + 1) + r] = static_cast<char>(state.cell(sc, sr));
+            board[c * (h + 1) + r] = static_cast<char>(state.cell(sc, sr));
         }
     }
-    return bytes;
-}
-
-QByteArray BoardBytes(const GameState& state)
-{
-    return QByteArray(reinterpret_cast<const char*>(state.Board.data()), ShapeBoardBytes);
+    return kilutest::ShapeRecordBytes("tester", key, "2020/01/02 03:04", board);
 }
 
 QString ShapePath(const GameState& state)
 {
-    return QString::fromStdString(ShapeFilePath(state).string());
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    return kilutest::PathText(ShapeFilePath(state));
 }
 
 // A file that opens, claims at least a record's size, and fails to read: the loopback device's
@@ -103,10 +82,9 @@ bool OpensButCannotBeRead(const char* path)
     return fails;
 }
 
-} // namespace
+}  // namespace
 
-class StoreTest : public QObject
-{
+class StoreTest : public QObject {
     Q_OBJECT
   private slots:
     // The first save creates the file with one record laid out byte for byte; the creator is the
@@ -167,7 +145,7 @@ void StoreTest::firstSaveCreatesRecord()
     QCOMPARE(bytes.mid(20, 1), QByteArray(1, '\0'));
     QCOMPARE(bytes.mid(21, 5), QByteArray("0605", 5));
     QCOMPARE(bytes.mid(26, 17), QByteArray("2024/03/07 09:05", 17));
-    QCOMPARE(bytes.mid(43), BoardBytes(state));
+    QCOMPARE(bytes.mid(43), RecordBoard(state.Board));
     QVERIFY(CheckSameShape(state));
 }
 
@@ -247,7 +225,7 @@ void StoreTest::shortTailOverwritten()
     QCOMPARE(after.size(), 3 * ShapeRecordSize);
     QCOMPARE(after.left(2 * ShapeRecordSize), whole);
     QCOMPARE(after.mid(2 * ShapeRecordSize + 21, 4), QByteArray("0603"));
-    QCOMPARE(after.mid(2 * ShapeRecordSize + 43), BoardBytes(state));
+    QCOMPARE(after.mid(2 * ShapeRecordSize + 43), RecordBoard(state.Board));
     const std::optional<ShapeRecord> record = ReadShapeRecord(ShapeFilePath(state), 2);
     QVERIFY(record);
     QCOMPARE(FieldText(record->date.data(), record->date.size()), std::string("2024/03/07 09:05"));
@@ -309,11 +287,11 @@ void StoreTest::saveIfNew_data()
 {
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("key");
-    QTest::addColumn<QString>("file");    // what the shape file is before the save
-    QTest::addColumn<QString>("confirm"); // "-" for none, else the player's answer
+    QTest::addColumn<QString>("file");     // what the shape file is before the save
+    QTest::addColumn<QString>("confirm");  // "-" for none, else the player's answer
     QTest::addColumn<SaveOutcome>("outcome");
     QTest::addColumn<bool>("asked");
-    QTest::addColumn<bool>("stamped"); // the clock was read, for the record
+    QTest::addColumn<bool>("stamped");  // the clock was read, for the record
     const auto row = [](const char* name, int kind, const char* key, const char* file, const char* confirm,
                         SaveOutcome outcome, bool asked, bool stamped) {
         QTest::newRow(name) << kind << QByteArray(key) << QString(file) << QString(confirm) << outcome << asked
@@ -396,7 +374,7 @@ void StoreTest::saveIfNew()
     QCOMPARE(after.left(before.size()), before);
     QCOMPARE(after.mid(before.size() + 21, 5), key + '\0');
     QCOMPARE(after.mid(before.size() + 26, 17), QByteArray("2024/03/07 09:05", 17));
-    QCOMPARE(after.mid(before.size() + 43), BoardBytes(state));
+    QCOMPARE(after.mid(before.size() + 43), RecordBoard(state.Board));
 }
 
 void StoreTest::concurrentAppends()
@@ -447,7 +425,8 @@ void StoreTest::concurrentAppends()
             expected += 'B';
         }
         expected += QByteArray(10, 'B');
-        QVERIFY2(record == expected, qPrintable(QStringLiteral("record %1, board %2 of %3").arg(n).arg(i).arg(tags[w])));
+        QVERIFY2(record == expected,
+                 qPrintable(QStringLiteral("record %1, board %2 of %3").arg(n).arg(i).arg(tags[w])));
     }
     QCOMPARE(next[0], PerWriter);
     QCOMPARE(next[1], PerWriter);
@@ -470,8 +449,8 @@ void StoreTest::userName_data()
 {
     QTest::addColumn<QByteArray>("text");
     QTest::addColumn<QByteArray>("name");
-    const QByteArray dbl("\x96\xbc");     // 名
-    const QByteArray meTrail("\x83\x81"); // メ: its second byte lies in the lead-byte range
+    const QByteArray dbl("\x96\xbc");      // 名
+    const QByteArray meTrail("\x83\x81");  // メ: its second byte lies in the lead-byte range
     QTest::newRow("empty") << QByteArray() << QByteArray(20, ' ');
     QTest::newRow("short padded") << QByteArray("abc") << QByteArray("abc                 ");
     QTest::newRow("exactly 20") << QByteArray("abcdefghijklmnopqrst") << QByteArray("abcdefghijklmnopqrst");

@@ -1,16 +1,16 @@
 // The rules of play without a window: phases, the palette and chooser, placing, carrying, removing,
 // taking back, the mirror, the commands' guards, saving and the analysis, seen through the view.
-#include "support/TestRegistry.h"
+#include "game/Game.h"
 
 #include "files/ShapeFile.h"
-#include "game/Game.h"
 #include "game/GameTexts.h"
 #include "game/Quips.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
+#include "support/FileBytes.h"
+#include "support/TestRegistry.h"
 #include "support/Tilings.h"
 
-#include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -120,16 +120,15 @@ struct Play {
     void lay(std::string_view letters)
     {
         placeX();
-        const auto placements = kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6);
-        for (char letter : letters)
-            place(placements[PieceOfLetter(static_cast<std::uint8_t>(letter))]);
+        const kilutest::BoardBytes tiling = kilutest::BoardOf(state(), kilutest::Tiling6x10);
+        for (char letter : letters) {
+            const Placement p = kilutest::PlacementIn(state(), tiling, letter);
+            QVERIFY(p.found());
+            place(p);
+        }
         view.events.clear();
     }
-    QByteArray shapeFile() const
-    {
-        QFile file(dir.filePath(QStringLiteral("VIDER6_1.ANS")));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray shapeFile() const { return kilutest::ReadFile(dir.filePath(QStringLiteral("VIDER6_1.ANS"))); }
 };
 
 constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
@@ -273,15 +272,15 @@ void GameTest::paletteAndChooser()
 
     play.view.events.clear();
     play.take(PieceL);
-    QCOMPARE(play.view.events, (QStringList{"say ", "palette 2 free", "palette 3 selected", "chooser cleared",
-                                            "chooser 3"}));
+    QCOMPARE(play.view.events,
+             (QStringList{"say ", "palette 2 free", "palette 3 selected", "chooser cleared", "chooser 3"}));
     QCOMPARE(play.state().ChooserPiece, PieceL);
     QCOMPARE(play.phase(), Phase::PickOrient);
 
     play.view.events.clear();
     play.take(PieceL);
-    QCOMPARE(play.view.events, (QStringList{"say ", "palette 3 free", "palette 3 selected", "chooser cleared",
-                                            "palette 3 free"}));
+    QCOMPARE(play.view.events,
+             (QStringList{"say ", "palette 3 free", "palette 3 selected", "chooser cleared", "palette 3 free"}));
     QCOMPARE(play.phase(), Phase::PickPiece);
     QCOMPARE(play.state().SelectedPiece, NoPiece);
     QCOMPARE(play.state().ChooserPiece, NoPiece);
@@ -353,7 +352,9 @@ void GameTest::placing()
         QStringList expected{"say "};
         if (carried)
             expected << "carry ended";
-        expected << "board" << "chooser cleared" << "palette 2 placed";
+        expected << "board"
+                 << "chooser cleared"
+                 << "palette 2 placed";
         QCOMPARE(play.view.events.mid(0, expected.size()), expected);
         QVERIFY(IsRemark(play.view.panel, false));
         QCOMPARE(s.PlayPhase, Phase::PickPiece);
@@ -431,8 +432,7 @@ void GameTest::takeBack()
     play.mark(0);
     play.view.events.clear();
     play.game.UndoLastPiece();
-    QCOMPARE(play.view.events,
-             (QStringList{"say ", "palette 3 free", "chooser cleared", "board", "palette 2 free"}));
+    QCOMPARE(play.view.events, (QStringList{"say ", "palette 3 free", "chooser cleared", "board", "palette 2 free"}));
     QCOMPARE(play.phase(), Phase::PickPiece);
     QCOMPARE(play.state().PlacedCount, 1);
     QCOMPARE(play.state().PieceState[PieceV], PieceFree);
@@ -488,8 +488,8 @@ void GameTest::guards_data()
     const char* const phases[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
     for (const auto& row : table)
         for (int p = 0; p < 5; ++p)
-            QTest::addRow("%s in %s", row.name, phases[p]) << static_cast<int>(row.command) << static_cast<Phase>(p)
-                                                          << row.in[p];
+            QTest::addRow("%s in %s", row.name, phases[p])
+                << static_cast<int>(row.command) << static_cast<Phase>(p) << row.in[p];
 }
 
 void GameTest::guards()
@@ -559,9 +559,9 @@ void GameTest::newSetAndRectangle()
     play.view.events.clear();
     play.view.answers = {true};
     play.game.NewSet();
-    QCOMPARE(play.view.events, (QStringList{"ask 現在の駒組みが失われますがいいですか？", "browsers closed",
-                                            "mirror withdrawn", "empty board", "palette reset",
-                                            "say 駒Ｘを置く位置を＊から選択"}));
+    QCOMPARE(play.view.events,
+             (QStringList{"ask 現在の駒組みが失われますがいいですか？", "browsers closed", "mirror withdrawn",
+                          "empty board", "palette reset", "say 駒Ｘを置く位置を＊から選択"}));
     QCOMPARE(play.phase(), Phase::StartCell);
     QCOMPARE(play.state().RectKind, 3);
     QVERIFY(!play.game.mirrorOffered());
@@ -666,8 +666,11 @@ void GameTest::analysis()
     play.game.analyse();
     const QStringList completion{"board", "show now", "ask 保存しますか？"};
     QStringList expected{"say ", "say 解析中・・・", "show now"};
-    expected << completion << "ask 解析を続けますか" << "say " << completion << "ask 解析を続けますか"
-             << "beep" << "say 解析終了しました。" << "board";
+    expected << completion << "ask 解析を続けますか"
+             << "say " << completion << "ask 解析を続けますか"
+             << "beep"
+             << "say 解析終了しました。"
+             << "board";
     QCOMPARE(play.view.events, expected);
     QCOMPARE(play.state().Board, before.Board);
     QCOMPARE(play.state().PieceState, before.PieceState);
@@ -699,9 +702,7 @@ void GameTest::browsing()
     QCOMPARE(answers.step, BrowserStep::Nothing);
     QCOMPARE(play.view.events, (QStringList{"say ", "beep", "say 全回答ファイルがありません！"}));
 
-    QFile archive(play.dir.filePath(QStringLiteral("BKILU610.DAT")));
-    QVERIFY(archive.open(QIODevice::WriteOnly));
-    archive.close();
+    kilutest::WriteFile(play.dir.filePath(QStringLiteral("BKILU610.DAT")), QByteArray());
     answers = play.game.browseAnswers(false);
     QCOMPARE(answers.step, BrowserStep::Open);
     QVERIFY(answers.hasAnswers);
@@ -720,9 +721,7 @@ void GameTest::browsing()
     Play strip;
     strip.game.applyRectangle(3);
     strip.placeX(6, 1);
-    QFile strips(strip.dir.filePath(QStringLiteral("BKILU320.DAT")));
-    QVERIFY(strips.open(QIODevice::WriteOnly));
-    strips.close();
+    kilutest::WriteFile(strip.dir.filePath(QStringLiteral("BKILU320.DAT")), QByteArray());
     answers = strip.game.browseAnswers(false);
     QCOMPARE(answers.step, BrowserStep::Open);
     QVERIFY(!answers.hasAnswers);

@@ -1,8 +1,8 @@
 // The two remark tables: their texts and that every remark fits the message panel.
-#include "support/TestRegistry.h"
+#include "game/Quips.h"
 
 #include "files/Cp932.h"
-#include "game/Quips.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 

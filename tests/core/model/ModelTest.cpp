@@ -1,30 +1,19 @@
 // Board templates, orientation tables, fit test and X start cells of the four rectangles.
-#include "support/TestRegistry.h"
-
 #include "model/BoardOps.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QtTest>
 
 using namespace kilu;
-
-namespace {
-
-GameState SetUp(int kind)
-{
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
-    return state;
-}
-
-}  // namespace
+using kilutest::RectangleState;
 
 class ModelTest : public QObject {
     Q_OBJECT
-private slots:
+  private slots:
     // Every rectangle's template: inside cells empty, a wall closing each column, wall tail.
     void templateAndWalls_data();
     void templateAndWalls();
@@ -71,7 +60,7 @@ void ModelTest::templateAndWalls()
     QFETCH(int, kind);
     QFETCH(int, width);
     QFETCH(int, height);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     QCOMPARE(state.BoardWidth, width);
     QCOMPARE(state.BoardHeight, height);
     QCOMPARE(state.BoardStride, height + 1);
@@ -99,16 +88,24 @@ void ModelTest::configuration_data()
     QTest::addColumn<int>("clientWidth");
     QTest::addColumn<int>("clientHeight");
     QTest::addColumn<int>("buttonTop");
-    QTest::newRow("3x20") << 3 << 529 << 104 << "BKILU320.DAT" << "完成形閲覧 KILU3*20" << "全解答閲覧 KILU3*20" << 40 << 560 << 185 << 145;
-    QTest::newRow("4x15") << 4 << 404 << 129 << "BKILU415.DAT" << "完成形閲覧 KILU4*15" << "全解答閲覧 KILU4*15" << 40 << 435 << 210 << 170;
-    QTest::newRow("5x12") << 5 << 329 << 154 << "BKILU512.DAT" << "完成形閲覧 KILU5*12" << "全解答閲覧 KILU5*12" << 80 << 360 << 225 << 185;
-    QTest::newRow("6x10") << 6 << 279 << 179 << "BKILU610.DAT" << "完成形閲覧 KILU6*10" << "全解答閲覧 KILU6*10" << 80 << 340 << 260 << 220;
+    QTest::newRow("3x20") << 3 << 529 << 104 << "BKILU320.DAT"
+                          << "完成形閲覧 KILU3*20"
+                          << "全解答閲覧 KILU3*20" << 40 << 560 << 185 << 145;
+    QTest::newRow("4x15") << 4 << 404 << 129 << "BKILU415.DAT"
+                          << "完成形閲覧 KILU4*15"
+                          << "全解答閲覧 KILU4*15" << 40 << 435 << 210 << 170;
+    QTest::newRow("5x12") << 5 << 329 << 154 << "BKILU512.DAT"
+                          << "完成形閲覧 KILU5*12"
+                          << "全解答閲覧 KILU5*12" << 80 << 360 << 225 << 185;
+    QTest::newRow("6x10") << 6 << 279 << 179 << "BKILU610.DAT"
+                          << "完成形閲覧 KILU6*10"
+                          << "全解答閲覧 KILU6*10" << 80 << 340 << 260 << 220;
 }
 
 void ModelTest::configuration()
 {
     QFETCH(int, kind);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     QFETCH(int, right);
     QFETCH(int, bottom);
     QCOMPARE(state.BoardRect.left, 30);
@@ -139,7 +136,7 @@ void ModelTest::configuration()
 
 void ModelTest::unknownKindChangesNothing()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     state.Board[3] = 'N';
     state.PlacedCount = 4;
     state.RectKind = 7;
@@ -150,7 +147,7 @@ void ModelTest::unknownKindChangesNothing()
 
 void ModelTest::shapeFileNameAcrossRectangles()
 {
-    GameState state = SetUp(3);
+    GameState state = RectangleState(3);
     QCOMPARE(state.ShapeFileName.view(), "VIDER320.ANS");
     state.RectKind = 4;
     SetUpRectangle(state);
@@ -170,7 +167,7 @@ void ModelTest::shapeFileNameAcrossRectangles()
 
 void ModelTest::resetPiecesKeepsBoard()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     PlaceStartX(state, 1);
     state.PieceState[PieceN] = PieceUsed;
     state.PlacementOrder[0] = PieceN;
@@ -191,22 +188,22 @@ void ModelTest::orientTable6x10MatchesList_data()
     QTest::addColumn<int>("orientation");
     QTest::addColumn<QList<int>>("offsets");
     const int rows[][6] = {
-        {0, 0, 7, 14, 15, 22}, {0, 1, 6, 7, 13, 20}, {0, 2, 7, 13, 14, 20}, {0, 3, 7, 8, 15, 22},
-        {0, 4, 1, 5, 6, 7}, {0, 5, 1, 8, 9, 10}, {0, 6, 1, 2, 9, 10}, {0, 7, 1, 2, 6, 7},
-        {1, 0, 7, 14, 15, 21}, {1, 1, 7, 8, 14, 21}, {1, 2, 7, 13, 14, 21}, {1, 3, 6, 7, 14, 21},
-        {1, 4, 5, 6, 7, 8}, {1, 5, 6, 7, 8, 9}, {1, 6, 1, 2, 3, 9}, {1, 7, 1, 2, 3, 8},
-        {2, 0, 7, 14, 15, 16}, {2, 1, 7, 12, 13, 14}, {2, 2, 1, 2, 9, 16}, {2, 3, 1, 2, 7, 14},
-        {3, 0, 7, 14, 21, 22}, {3, 1, 1, 7, 14, 21}, {3, 2, 7, 14, 20, 21}, {3, 3, 1, 8, 15, 22},
-        {3, 4, 4, 5, 6, 7}, {3, 5, 7, 8, 9, 10}, {3, 6, 1, 2, 3, 10}, {3, 7, 1, 2, 3, 7},
-        {4, 0, 1, 7, 14, 15}, {4, 1, 2, 7, 8, 9}, {4, 2, 1, 2, 7, 9}, {4, 3, 1, 8, 14, 15},
-        {5, 0, 7, 8, 15, 16}, {5, 1, 6, 7, 12, 13}, {5, 2, 1, 8, 9, 16}, {5, 3, 1, 6, 7, 13},
-        {6, 0, 7, 8, 9, 15}, {6, 1, 7, 8, 13, 14}, {6, 2, 6, 7, 8, 15}, {6, 3, 1, 6, 7, 14},
-        {6, 4, 6, 7, 8, 13}, {6, 5, 1, 8, 9, 15}, {6, 6, 5, 6, 7, 13}, {6, 7, 6, 7, 14, 15},
-        {7, 0, 7, 8, 9, 16}, {7, 1, 1, 7, 13, 14}, {7, 2, 5, 6, 7, 12}, {7, 3, 1, 8, 15, 16},
-        {8, 0, 7, 8, 9, 14}, {8, 1, 7, 13, 14, 15}, {8, 2, 1, 2, 8, 15}, {8, 3, 5, 6, 7, 14},
-        {9, 0, 1, 7, 8, 14}, {9, 1, 1, 6, 7, 8}, {9, 2, 1, 2, 8, 9}, {9, 3, 6, 7, 13, 14},
-        {9, 4, 1, 7, 8, 15}, {9, 5, 1, 2, 7, 8}, {9, 6, 1, 7, 8, 9}, {9, 7, 7, 8, 14, 15},
-        {10, 0, 7, 14, 21, 28}, {10, 1, 1, 2, 3, 4}, {11, 0, 6, 7, 8, 14},
+        {0, 0, 7, 14, 15, 22},  {0, 1, 6, 7, 13, 20},  {0, 2, 7, 13, 14, 20}, {0, 3, 7, 8, 15, 22},
+        {0, 4, 1, 5, 6, 7},     {0, 5, 1, 8, 9, 10},   {0, 6, 1, 2, 9, 10},   {0, 7, 1, 2, 6, 7},
+        {1, 0, 7, 14, 15, 21},  {1, 1, 7, 8, 14, 21},  {1, 2, 7, 13, 14, 21}, {1, 3, 6, 7, 14, 21},
+        {1, 4, 5, 6, 7, 8},     {1, 5, 6, 7, 8, 9},    {1, 6, 1, 2, 3, 9},    {1, 7, 1, 2, 3, 8},
+        {2, 0, 7, 14, 15, 16},  {2, 1, 7, 12, 13, 14}, {2, 2, 1, 2, 9, 16},   {2, 3, 1, 2, 7, 14},
+        {3, 0, 7, 14, 21, 22},  {3, 1, 1, 7, 14, 21},  {3, 2, 7, 14, 20, 21}, {3, 3, 1, 8, 15, 22},
+        {3, 4, 4, 5, 6, 7},     {3, 5, 7, 8, 9, 10},   {3, 6, 1, 2, 3, 10},   {3, 7, 1, 2, 3, 7},
+        {4, 0, 1, 7, 14, 15},   {4, 1, 2, 7, 8, 9},    {4, 2, 1, 2, 7, 9},    {4, 3, 1, 8, 14, 15},
+        {5, 0, 7, 8, 15, 16},   {5, 1, 6, 7, 12, 13},  {5, 2, 1, 8, 9, 16},   {5, 3, 1, 6, 7, 13},
+        {6, 0, 7, 8, 9, 15},    {6, 1, 7, 8, 13, 14},  {6, 2, 6, 7, 8, 15},   {6, 3, 1, 6, 7, 14},
+        {6, 4, 6, 7, 8, 13},    {6, 5, 1, 8, 9, 15},   {6, 6, 5, 6, 7, 13},   {6, 7, 6, 7, 14, 15},
+        {7, 0, 7, 8, 9, 16},    {7, 1, 1, 7, 13, 14},  {7, 2, 5, 6, 7, 12},   {7, 3, 1, 8, 15, 16},
+        {8, 0, 7, 8, 9, 14},    {8, 1, 7, 13, 14, 15}, {8, 2, 1, 2, 8, 15},   {8, 3, 5, 6, 7, 14},
+        {9, 0, 1, 7, 8, 14},    {9, 1, 1, 6, 7, 8},    {9, 2, 1, 2, 8, 9},    {9, 3, 6, 7, 13, 14},
+        {9, 4, 1, 7, 8, 15},    {9, 5, 1, 2, 7, 8},    {9, 6, 1, 7, 8, 9},    {9, 7, 7, 8, 14, 15},
+        {10, 0, 7, 14, 21, 28}, {10, 1, 1, 2, 3, 4},   {11, 0, 6, 7, 8, 14},
     };
     for (const auto& row : rows)
         QTest::addRow("%c%d", PieceLetters[row[0]], row[1])
@@ -252,10 +249,14 @@ void ModelTest::orientMaxAndChooser_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QList<int>>("orientMax");
     QTest::addColumn<QList<int>>("chooserRows");
-    QTest::newRow("3x20") << 3 << QList<int>{3, 3, 3, 3, 3, 3, 7, 3, 3, 7, 0, 0} << QList<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1};
-    QTest::newRow("4x15") << 4 << QList<int>{7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 0, 0} << QList<int>{2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
-    QTest::newRow("5x12") << 5 << QList<int>{7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 1, 0} << QList<int>{2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
-    QTest::newRow("6x10") << 6 << QList<int>{7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 1, 0} << QList<int>{2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 0};
+    QTest::newRow("3x20") << 3 << QList<int>{3, 3, 3, 3, 3, 3, 7, 3, 3, 7, 0, 0}
+                          << QList<int>{1, 1, 1, 1, 1, 1, 2, 1, 1, 2, 1, 1};
+    QTest::newRow("4x15") << 4 << QList<int>{7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 0, 0}
+                          << QList<int>{2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
+    QTest::newRow("5x12") << 5 << QList<int>{7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 1, 0}
+                          << QList<int>{2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 1};
+    QTest::newRow("6x10") << 6 << QList<int>{7, 7, 3, 7, 3, 3, 7, 3, 3, 7, 1, 0}
+                          << QList<int>{2, 2, 1, 2, 1, 1, 2, 1, 1, 2, 1, 0};
 }
 
 void ModelTest::orientMaxAndChooser()
@@ -263,7 +264,7 @@ void ModelTest::orientMaxAndChooser()
     QFETCH(int, kind);
     QFETCH(QList<int>, orientMax);
     QFETCH(QList<int>, chooserRows);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     for (int k = 0; k < PieceCount; ++k) {
         QCOMPARE(int(state.OrientMax[k]), orientMax[k]);
         QCOMPARE(int(state.ChooserRows[k]), chooserRows[k]);
@@ -299,13 +300,13 @@ void ModelTest::fitsAt()
     QFETCH(int, orientation);
     QFETCH(int, anchor);
     QFETCH(bool, fits);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     QCOMPARE(FitsAt(state, piece, orientation, anchor), fits);
 }
 
 void ModelTest::putAndTake()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     PutPiece(state, PieceN, 4, 2);
     for (int index : {2, 3, 7, 8, 9})
         QCOMPARE(state.Board[index], std::uint8_t('N'));
@@ -337,7 +338,14 @@ void ModelTest::startCells_data()
     QTest::addColumn<QString>("range");
     QTest::addColumn<bool>("leftRight");
     QTest::addColumn<bool>("topBottom");
-    struct Row { int kind, column, row, position; QList<int> x; const char *key, *file; int first, last; const char* range; bool lr, tb; };
+    struct Row {
+        int kind, column, row, position;
+        QList<int> x;
+        const char *key, *file;
+        int first, last;
+        const char* range;
+        bool lr, tb;
+    };
     const Row rows[] = {
         {3, 2, 1, 1, {5, 8, 9, 10, 13}, "0301", "VIDER320.ANS", 0, 1, "(1-2)", false, true},
         {3, 3, 1, 2, {9, 12, 13, 14, 17}, "0302", "VIDER320.ANS", 0, 0, "", false, true},
@@ -371,8 +379,8 @@ void ModelTest::startCells_data()
         {6, 4, 2, 7, {23, 29, 30, 31, 37}, "0607", "VIDER6_7.ANS", 2002, 2338, "(2003-2339)", false, false},
     };
     for (const Row& r : rows)
-        QTest::addRow("%s", r.key) << r.kind << r.column << r.row << r.position << r.x << r.key << r.file
-                                   << r.first << r.last << r.range << r.lr << r.tb;
+        QTest::addRow("%s", r.key) << r.kind << r.column << r.row << r.position << r.x << r.key << r.file << r.first
+                                   << r.last << r.range << r.lr << r.tb;
 }
 
 void ModelTest::startCells()
@@ -382,7 +390,7 @@ void ModelTest::startCells()
     QFETCH(int, row);
     QFETCH(int, position);
     QFETCH(QList<int>, xCells);
-    GameState state = SetUp(kind);
+    GameState state = RectangleState(kind);
     state.AnswerRangeText.assign("(stale)");
     state.CanFlipLeftRight = state.CanFlipTopBottom = true;
     QVERIFY(StartCellAt(state, column, row));
@@ -439,7 +447,7 @@ void ModelTest::refusedStartCells()
     QFETCH(int, kind);
     QFETCH(int, column);
     QFETCH(int, row);
-    GameState state = SetUp(kind);
+    GameState state = RectangleState(kind);
     const GameState before = state;
     QVERIFY(!StartCellAt(state, column, row));
     QVERIFY(before == state);

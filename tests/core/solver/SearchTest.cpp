@@ -1,14 +1,14 @@
 // The search's order, completions, questions, saves and stop, against a plain enumeration of the rules.
-#include "support/TestRegistry.h"
+#include "solver/Search.h"
 
-#include "support/ScriptedSearchHost.h"
-
+#include "files/ShapeFile.h"
 #include "model/BoardOps.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
-#include "solver/Search.h"
-#include "files/ShapeFile.h"
+#include "support/ScriptedSearchHost.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -25,9 +25,7 @@ namespace {
 
 GameState XOnly(int kind, int start)
 {
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
+    GameState state = kilutest::RectangleState(kind);
     PlaceStartX(state, start);
     state.SelectedPiece = NoPiece;
     state.SelectedOrientation = NoPiece;

@@ -1,7 +1,5 @@
 // The completed-shape and all-answers browsers, opened and closed from the main window, over
 // shape files and answer archives written byte by byte in a scratch program directory.
-#include "support/TestRegistry.h"
-
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
@@ -12,38 +10,32 @@
 #include "model/StartCells.h"
 #include "platform/Cp932Text.h"
 #include "platform/Picture.h"
+#include "support/FileBytes.h"
+#include "support/ModalDriver.h"
+#include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
 #include "support/WindowGame.h"
 
-#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
 #include <QPointer>
 #include <QPushButton>
 #include <QScrollBar>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 using namespace kilu;
+using kilutest::BuiltProgramDir;
+using kilutest::ModalDriver;
+using kilutest::RecordBoard;
+using kilutest::ShapeRecordBytes;
 using kilutest::WindowGame;
+using kilutest::WriteFile;
 
 namespace {
 
 constexpr std::uint32_t Seed = 7;
 const QColor Silver(192, 192, 192);
-
-TShowPat* ShapeBrowser(const WindowGame& game)
-{
-    return game.form->findChild<TShowPat*>();
-}
-
-TShowAll* AnswerBrowser(const WindowGame& game)
-{
-    return game.form->findChild<TShowAll*>();
-}
 
 // A new game on the rectangle, as a confirmed rectangle dialog starts it, and the X piece on a
 // start cell by a click.
@@ -51,48 +43,14 @@ void Begin(WindowGame& game, int rectKind, int position)
 {
     if (game.state().RectKind != rectKind)
         game.useRectangle(rectKind);
-    const StartCell* start = FindStartCell(rectKind, position);
-    QVERIFY(start);
-    game.clickCell(start->column, start->row);
+    game.placeX(position);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-}
-
-// A board in record layout: the W x H cells column by column, a wall after each column, walls to
-// 80 bytes.
-QByteArray BoardBytes(int width, int height, const std::function<char(int c, int r)>& cell)
-{
-    QByteArray board;
-    for (int c = 0; c < width; ++c) {
-        for (int r = 0; r < height; ++r)
-            board += cell(c, r);
-        board += 'B';
-    }
-    return board.leftJustified(80, 'B', true);
 }
 
 // Record i's board: every cell some piece letter, different from record to record.
 QByteArray PatternBoard(int width, int height, int i)
 {
-    return BoardBytes(width, height, [i](int c, int r) { return PieceLetters[(c + 2 * r + i) % 12]; });
-}
-
-// One 123-byte shape record: creator (20 bytes and NUL), key (4 digits and NUL), date (16 and NUL),
-// the 80 board bytes.
-QByteArray ShapeRecordBytes(const QByteArray& creator, const char* key, const char* date, const QByteArray& board)
-{
-    QByteArray record = creator.leftJustified(20, ' ', true) + '\0';
-    record += QByteArray(key, 4) + '\0';
-    record += QByteArray(date, 16) + '\0';
-    record += board;
-    Q_ASSERT(record.size() == 123);
-    return record;
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes, QIODevice::OpenMode mode = QIODevice::WriteOnly)
-{
-    QFile file(path);
-    QVERIFY(file.open(mode));
-    QCOMPARE(file.write(bytes), bytes.size());
+    return RecordBoard(width, height, [i](int c, int r) { return PieceLetters[(c + 2 * r + i) % 12]; });
 }
 
 QByteArray CreatorOf(int i)
@@ -199,14 +157,6 @@ QRect DesignedAt(const QWidget* window, double designDpi, int x, int top, int w,
     return place;
 }
 
-// Where the build puts the program and the files that ship beside it: CTest says so, and a test
-// program started by hand looks beside its own directory.
-QString BuiltProgramDir()
-{
-    const QString dir = qEnvironmentVariable("KILU_BIN_DIR");
-    return dir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin")) : dir;
-}
-
 QString AnswerText(int p, const QString& range)
 {
     return QStringLiteral("閲覧番号: %1 %2").arg(StoredNumber(p)).arg(range);
@@ -266,7 +216,7 @@ void BrowsersTest::shapeBrowserNothingSaved()
         WriteFile(game.path(QStringLiteral("VIDER6_1.ANS")), QByteArray(bytes, 'N'));
     game.clickButton("BtnLoad");
     QCOMPARE(game.panelText(), QStringLiteral("まだ完成形が保存されていない！"));
-    QVERIFY(!ShapeBrowser(game));
+    QVERIFY(!game.shapeBrowser());
     QCOMPARE(game.prompter.beeps, 0);
 }
 
@@ -307,7 +257,7 @@ void BrowsersTest::shapeBrowserShowsRecords()
     game.setPanelText(QStringLiteral("印"));
 
     game.clickButton("BtnLoad");
-    TShowPat* browser = ShapeBrowser(game);
+    TShowPat* browser = game.shapeBrowser();
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(game.panelText(), QString());
@@ -353,13 +303,13 @@ void BrowsersTest::shapeBrowserOddRecord()
     Begin(game, 6, 2);
     // Cells holding an empty mark, a wall, a zero, a lower-case letter and a high byte.
     const char odd[] = {'\x5C', 'B', '\0', 'x', '\xFF'};
-    const QByteArray board = BoardBytes(10, 6, [&](int c, int r) { return odd[(c + r) % 5]; });
+    const QByteArray board = RecordBoard(10, 6, [&](int c, int r) { return odd[(c + r) % 5]; });
     QByteArray record = ShapeRecordBytes(QByteArray("Kilu\0garbage", 12), "0602", "2024/06/11 09:05", board);
     record[26 + 10] = '\0';  // a date cut short
     WriteFile(game.path(QStringLiteral("VIDER6_2.ANS")), record);
 
     game.clickButton("BtnLoad");
-    TShowPat* browser = ShapeBrowser(game);
+    TShowPat* browser = game.shapeBrowser();
     QVERIFY(browser);
     QCOMPARE(browser->PanelNam->text(), QStringLiteral("No.1  完成者 : Kilu"));
     QCOMPARE(browser->PanelDate->text(), QStringLiteral("作成日時 : 2024/06/11"));
@@ -378,16 +328,16 @@ void BrowsersTest::shapeFileChangesWhileOpen()
     const QString file = game.path(QStringLiteral("VIDER4_6.ANS"));
     WriteShapeFile(game, QStringLiteral("VIDER4_6.ANS"), 15, 4, 2);
     game.clickButton("BtnLoad");
-    QCOMPARE(ShapeBrowser(game)->ScrollBar1->maximum(), 1);
+    QCOMPARE(game.shapeBrowser()->ScrollBar1->maximum(), 1);
 
     // A third board saved meanwhile is reached only after reopening.
     WriteFile(file, ShapeRecordBytes("Later", "0406", Date, PatternBoard(15, 4, 2)), QIODevice::Append);
-    ShapeBrowser(game)->ScrollBar1->setValue(1);
-    QCOMPARE(ShapeBrowser(game)->ScrollBar1->maximum(), 1);
+    game.shapeBrowser()->ScrollBar1->setValue(1);
+    QCOMPARE(game.shapeBrowser()->ScrollBar1->maximum(), 1);
     game.clickButton("BtnLoad");
-    QVERIFY(ShapeBrowser(game)->isHidden());
+    QVERIFY(game.shapeBrowser()->isHidden());
     game.clickButton("BtnLoad");
-    TShowPat* browser = ShapeBrowser(game);
+    TShowPat* browser = game.shapeBrowser();
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->ScrollBar1->maximum(), 2);
     QCOMPARE(browser->ScrollBar1->value(), 0);
@@ -421,7 +371,7 @@ void BrowsersTest::answerBrowserMissingArchive()
     game.clickButton("BtnEturan");
     QCOMPARE(game.prompter.beeps, 1);
     QCOMPARE(game.panelText(), QStringLiteral("全回答ファイルがありません！"));
-    QVERIFY(!AnswerBrowser(game));
+    QVERIFY(!game.answerBrowser());
 }
 
 void BrowsersTest::answerBrowserRange_data()
@@ -459,7 +409,7 @@ void BrowsersTest::answerBrowserRange()
     game.state().Positions.showAll = ScreenPoint{-20, 300};
 
     game.clickButton("BtnEturan");
-    TShowAll* browser = AnswerBrowser(game);
+    TShowAll* browser = game.answerBrowser();
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->windowTitle(), caption);
@@ -525,7 +475,7 @@ void BrowsersTest::answerBrowserShippedArchives()
             }
             Begin(game, rectKind, start.position);
             game.clickButton("BtnEturan");
-            TShowAll* browser = AnswerBrowser(game);
+            TShowAll* browser = game.answerBrowser();
             QVERIFY(browser);
             const QString range = QString::fromUtf8(start.AnswerRangeText);
             for (int p : {start.AnswerFirst, start.AnswerLast}) {
@@ -555,10 +505,10 @@ void BrowsersTest::answerBrowserReadOnlyArchive()
         if (!user.ready())
             QSKIP("cannot drop root's rights, so file modes are not honoured");
         game.clickButton("BtnEturan");
-        QVERIFY(AnswerBrowser(game));
-        QCOMPARE(AnswerBrowser(game)->PanelNo->text(), AnswerText(0, QStringLiteral("(1-442)")));
-        AnswerBrowser(game)->ScrollBar1->setValue(441);
-        QCOMPARE(AnswerBrowser(game)->PanelNo->text(), AnswerText(441, QStringLiteral("(1-442)")));
+        QVERIFY(game.answerBrowser());
+        QCOMPARE(game.answerBrowser()->PanelNo->text(), AnswerText(0, QStringLiteral("(1-442)")));
+        game.answerBrowser()->ScrollBar1->setValue(441);
+        QCOMPARE(game.answerBrowser()->PanelNo->text(), AnswerText(441, QStringLiteral("(1-442)")));
     }
 }
 
@@ -568,7 +518,7 @@ void BrowsersTest::answerBrowserShortArchive()
     Begin(game, 6, 3);  // records 831 .. 1092
     WriteArchive(game, 6, 10);
     game.clickButton("BtnEturan");
-    TShowAll* browser = AnswerBrowser(game);
+    TShowAll* browser = game.answerBrowser();
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->PanelNo->text(), QString());
@@ -601,7 +551,7 @@ void BrowsersTest::answerBrowserStartWithoutAnswers()
     WriteArchive(game, 3, 2);
     game.setPanelText(QStringLiteral("印"));
     game.clickButton("BtnEturan");
-    TShowAll* browser = AnswerBrowser(game);
+    TShowAll* browser = game.answerBrowser();
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(game.panelText(), QString());
@@ -638,7 +588,7 @@ void BrowsersTest::closeBrowser()
     const char* command = answers ? "BtnEturan" : "BtnLoad";
     ScreenPoint& place = answers ? game.state().Positions.showAll : game.state().Positions.showPat;
     const auto window = [&]() -> QWidget* {
-        return answers ? static_cast<QWidget*>(AnswerBrowser(game)) : static_cast<QWidget*>(ShapeBrowser(game));
+        return answers ? static_cast<QWidget*>(game.answerBrowser()) : static_cast<QWidget*>(game.shapeBrowser());
     };
     place = ScreenPoint{40, 50};
 
@@ -659,15 +609,10 @@ void BrowsersTest::closeBrowser()
         QCOMPARE(game.state().PlayPhase, Phase::StartCell);
         Begin(game, 6, 1);
     } else {
-        // Cancels the modal dialog as soon as it is up.
-        QTimer canceller;
-        connect(&canceller, &QTimer::timeout, [] {
-            if (QWidget* dialog = QApplication::activeModalWidget())
-                dialog->close();
-        });
-        canceller.start(10);
+        const ModalDriver driver([](QDialog& dialog) { dialog.close(); });
         game.clickButton("BtnHebi");
-        canceller.stop();
+        QVERIFY(driver.seen);
+        QVERIFY(!driver.timedOut);
         QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     }
     QVERIFY(first->isHidden());

@@ -1,19 +1,16 @@
 // The rectangle dialog, the About box and the help viewer, on the real main window with scripted
 // message boxes and a temporary program directory.
-#include "support/TestRegistry.h"
-
-#include "browsers/TShowAll.h"
-#include "browsers/TShowPat.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TRectDlg.h"
 #include "draw/BuiltinPictures.h"
-#include "files/AnswerFile.h"
-#include "files/ShapeFile.h"
 #include "help/HelpWindow.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
+#include "support/ModalDriver.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QAbstractButton>
@@ -32,47 +29,15 @@
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
-#include <QTimer>
 #include <QtTest>
 
-#include <functional>
-
 using namespace kilu;
+using kilutest::BuiltProgramDir;
+using kilutest::ModalDriver;
+using kilutest::Shown;
 using kilutest::WindowGame;
 
 namespace {
-
-// Acts on the next modal dialog as soon as it is open. A dialog still open after five seconds is
-// rejected, so a broken test fails instead of hanging.
-class ModalDriver {
-  public:
-    explicit ModalDriver(std::function<void(QDialog&)> act) : m_act(std::move(act))
-    {
-        QObject::connect(&m_poll, &QTimer::timeout, &m_poll, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                m_poll.stop();
-                seen = true;
-                m_act(*dialog);
-            }
-        });
-        m_poll.start(5);
-        m_guard.setSingleShot(true);
-        QObject::connect(&m_guard, &QTimer::timeout, &m_guard, [this] {
-            if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-                timedOut = true;
-                dialog->reject();
-            }
-        });
-        m_guard.start(5000);
-    }
-    bool seen = false;
-    bool timedOut = false;
-
-  private:
-    std::function<void(QDialog&)> m_act;
-    QTimer m_poll;
-    QTimer m_guard;
-};
 
 double DesignScale()
 {
@@ -84,11 +49,6 @@ QRect Scaled(const QRect& design)
     const double s = DesignScale();
     return QRect(qRound(design.x() * s), qRound(design.y() * s), qRound(design.width() * s),
                  qRound(design.height() * s));
-}
-
-QImage Region(const QImage& image, const PixelRect& rect)
-{
-    return image.copy(ToQRect(rect)).convertToFormat(QImage::Format_RGB32);
 }
 
 // Takes the I piece in its first orientation and clicks cells, right column first, until it lies.
@@ -117,47 +77,6 @@ void EnterPhase(WindowGame& game, Phase phase)
     if (phase == Phase::OrientChosen)
         return;
     game.clickIcon(0);
-}
-
-TShowPat* ShapeBrowser(const WindowGame& game)
-{
-    return game.form->findChild<TShowPat*>();
-}
-
-TShowAll* AnswerBrowser(const WindowGame& game)
-{
-    return game.form->findChild<TShowAll*>();
-}
-
-bool Shown(const QWidget* window)
-{
-    return window && window->isVisible();
-}
-
-// A shape file of one record and an answer file for the chosen start cell, and both browsers
-// opened on them by their commands.
-void OpenBrowsers(WindowGame& game)
-{
-    QFile shapes(ShapeFilePath(game.state()));
-    QVERIFY(shapes.open(QIODevice::WriteOnly));
-    QCOMPARE(shapes.write(QByteArray(ShapeRecordSize, 'N')), ShapeRecordSize);
-    shapes.close();
-    QFile answers(AnswerFilePath(game.state()));
-    QVERIFY(answers.open(QIODevice::WriteOnly));
-    answers.close();
-    game.clickButton("BtnLoad");
-    game.clickButton("BtnEturan");
-    QVERIFY(Shown(ShapeBrowser(game)));
-    QVERIFY(Shown(AnswerBrowser(game)));
-}
-
-// Presses a tool button or triggers a menu item, by its object name.
-void RunCommand(WindowGame& game, const QString& name)
-{
-    if (name.startsWith(QLatin1String("mnu")))
-        game.action(qPrintable(name))->trigger();
-    else
-        game.clickButton(qPrintable(name));
 }
 
 QRadioButton* RadioOf(TRectDlg& dialog, int rectKind)
@@ -190,14 +109,6 @@ int AnchorScroll(QTextBrowser& browser, const QString& name)
                 return std::min(qRound(document.documentLayout()->blockBoundingRect(block).top()),
                                 browser.verticalScrollBar()->maximum());
     return -1;
-}
-
-// Where the build puts the program and the files that ship beside it: CTest says so, and a test
-// program started by hand looks beside its own directory.
-QString BuiltProgramDir()
-{
-    const QString dir = qEnvironmentVariable("KILU_BIN_DIR");
-    return dir.isEmpty() ? QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../bin")) : dir;
 }
 
 // The help file as the build puts it beside the program, copied into `dir`.
@@ -356,7 +267,7 @@ void DialogsTest::rectDialogOk()
     WindowGame game;
     game.useRectangle(from);
     EnterPhase(game, Phase::PickPiece);
-    OpenBrowsers(game);
+    game.openBrowsers();
     PlaceI(game);
     QCOMPARE(game.state().PlacedCount, 1);
     const QImage before = game.board();
@@ -367,7 +278,7 @@ void DialogsTest::rectDialogOk()
         rect.move(222, 111);
         QTest::mouseClick(rect.BtnOk, Qt::LeftButton);
     });
-    RunCommand(game, command);
+    game.use(command);
     QVERIFY(driver.seen);
     QVERIFY(!driver.timedOut);
 
@@ -387,8 +298,8 @@ void DialogsTest::rectDialogOk()
     QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択"));
     QVERIFY(game.mirrBtn()->isHidden());
     QCOMPARE(s.Positions.rectDlg, (ScreenPoint{222, 111}));
-    QVERIFY(!Shown(ShapeBrowser(game)));
-    QVERIFY(!Shown(AnswerBrowser(game)));
+    QVERIFY(!Shown(game.shapeBrowser()));
+    QVERIFY(!Shown(game.answerBrowser()));
 
     // The new empty board with its stars, white to the edges of the largest board, and nothing
     // else touched; every palette cell free again.
@@ -410,7 +321,7 @@ void DialogsTest::rectDialogOk()
     // not merely hidden: their commands open them again.
     game.clickCell(2, 1);
     QCOMPARE(s.PlayPhase, Phase::PickPiece);
-    OpenBrowsers(game);
+    game.openBrowsers();
 }
 
 void DialogsTest::rectDialogCancel_data()
@@ -427,7 +338,7 @@ void DialogsTest::rectDialogCancel()
     // Every 3x20 start shows the mirror button.
     game.useRectangle(3);
     EnterPhase(game, Phase::PickPiece);
-    OpenBrowsers(game);
+    game.openBrowsers();
     PlaceI(game);
     QVERIFY(game.mirrBtn()->isVisible());
     const GameState before = game.state();
@@ -448,15 +359,15 @@ void DialogsTest::rectDialogCancel()
     QVERIFY(!driver.timedOut);
 
     QVERIFY(game.mirrBtn()->isHidden());
-    QVERIFY(!Shown(ShapeBrowser(game)));
-    QVERIFY(!Shown(AnswerBrowser(game)));
+    QVERIFY(!Shown(game.shapeBrowser()));
+    QVERIFY(!Shown(game.answerBrowser()));
     QVERIFY(game.state() == before);
     QCOMPARE(game.board(), picture);
     QCOMPARE(game.panelText(), panel);
     // The mirror button is gone for good, and the browsers' commands open them again.
     game.mirrBtn()->click();
     QCOMPARE(game.board(), picture);
-    OpenBrowsers(game);
+    game.openBrowsers();
 }
 
 void DialogsTest::guards_data()
@@ -491,7 +402,7 @@ void DialogsTest::guards()
     const QImage picture = game.board();
 
     ModalDriver driver([](QDialog& dialog) { dialog.reject(); });
-    RunCommand(game, command);
+    game.use(command);
     const bool helpShown = Shown(Help(game));
     QCOMPARE(driver.seen || helpShown, acts);
     QVERIFY(!driver.timedOut);

@@ -1,27 +1,20 @@
 // Piece colours, the cell colour rule and the board painters.
-#include "support/TestRegistry.h"
-
-#include "support/PixelAt.h"
-
 #include "draw/BoardPainter.h"
+
 #include "draw/BuiltinPictures.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "platform/Canvas.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QtTest>
 
 using namespace kilu;
+using kilutest::RectangleState;
 
 namespace {
-
-GameState SetUp(int kind)
-{
-    GameState state;
-    state.RectKind = static_cast<std::int16_t>(kind);
-    SetUpRectangle(state);
-    return state;
-}
 
 bool InInterior(const GameState& state, int x, int y)
 {
@@ -106,7 +99,7 @@ void BoardPainterTest::emptyBoardTouchesOnlyInteriors()
     QFETCH(int, kind);
     QFETCH(int, lastLeft);
     QFETCH(int, lastRight);
-    const GameState state = SetUp(kind);
+    const GameState state = RectangleState(kind);
     const QImage before = ShownEmpty(kind);
     QImage mainImg = before;
     PaintBoard(mainImg, state);
@@ -122,7 +115,7 @@ void BoardPainterTest::emptyBoardTouchesOnlyInteriors()
 
 void BoardPainterTest::piecesInTheirColors()
 {
-    GameState state = SetUp(6);
+    GameState state = RectangleState(6);
     PlaceStartX(state, 5);  // X centred on (3, 2)
     state.Board[static_cast<std::size_t>(9 * state.BoardStride + 5)] = 'P';
     QImage mainImg = MakeMainImg();

@@ -1,11 +1,10 @@
 // The built-in pictures: sizes, the pixels other parts rely on, icons and glyphs.
-#include "support/TestRegistry.h"
-
-#include "support/PixelAt.h"
-
 #include "draw/BuiltinPictures.h"
+
 #include "model/Orientations.h"
 #include "platform/Canvas.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 

@@ -1,14 +1,13 @@
 // The moving-piece sprite: geometry of every orientation, masks, and drawing without a trace.
-#include "support/TestRegistry.h"
-
-#include "support/PixelAt.h"
-
 #include "draw/BoardPainter.h"
 #include "draw/BuiltinPictures.h"
 #include "draw/TMakeMovePice.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "platform/Canvas.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
+#include "support/Tilings.h"
 
 #include <QtTest>
 
@@ -74,9 +73,7 @@ bool SquareIs(const QImage& image, int left, int top, int side, QColor color)
 // A board picture with something on it: the 6x10 start, X placed and two pieces painted.
 QImage BusyBoard()
 {
-    GameState state;
-    state.RectKind = 6;
-    SetUpRectangle(state);
+    GameState state = kilutest::RectangleState(6);
     PlaceStartX(state, 3);
     state.Board[0] = 'L';
     state.Board[static_cast<std::size_t>(9 * state.BoardStride + 5)] = 'P';

@@ -1,33 +1,27 @@
 // The analysis and save commands and the creator-name dialog on the real main window, on scripted answers.
-#include "support/TestRegistry.h"
-
 #include "dialogs/TUserDlg.h"
 #include "draw/BoardPainter.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
 #include "mainwindow/TMainForm.h"
-#include "model/Orientations.h"
 #include "platform/Cp932Text.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "solver/Search.h"
+#include "support/FileBytes.h"
+#include "support/ModalDriver.h"
 #include "support/ScriptedSearchHost.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
-#include <QApplication>
-#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
-#include <algorithm>
 #include <cmath>
 #include <filesystem>
 #include <functional>
-#include <memory>
-#include <string>
 #include <string_view>
 #include <utility>
 #include <vector>
@@ -39,7 +33,7 @@ using kilutest::WindowGame;
 namespace {
 
 const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
-constexpr std::string_view FixedDate = "2031/12/04 09:07";
+constexpr const char* FixedDate = "2031/12/04 09:07";
 constexpr std::uint32_t Seed = 7;
 constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
 
@@ -102,37 +96,32 @@ class SnapshotPrompter : public kilutest::ScriptedPrompter {
     }
 };
 
-// The shared window fixture on the snapshot prompter and the fixed clock.
-struct AnalysisGame : WindowGame {
-    // Hides the fixture's plain prompter: this window asks this one.
-    SnapshotPrompter prompter;
+// What the analysis window asks and what reaches its screen; made before the window fixture and
+// gone after it, since the window holds the prompter and the watch's filters.
+struct AnalysisWatch {
+    SnapshotPrompter snapshots;
     ScreenWatch screen;
+};
+
+// The shared window fixture on the snapshot prompter and the fixed clock.
+struct AnalysisGame : AnalysisWatch, WindowGame {
     bool exposed = false;
 
-    AnalysisGame() : WindowGame(Seed, false)
+    AnalysisGame() : WindowGame(snapshots, Seed, false)
     {
-        prompter.window = this;
-        prompter.screen = &screen;
+        snapshots.window = this;
+        snapshots.screen = &screen;
         screen.window = this;
-        form = std::make_unique<TMainForm>(prompter, seed, dir.path());
-        form->setClock([] { return FixedClock; });
+        clock = [] { return FixedClock; };
+        open();
         mainImg()->installEventFilter(&screen);
         msgPanel()->installEventFilter(&screen);
-        form->show();
         // Only an exposed window paints; the player's window is exposed long before any command.
         exposed = QTest::qWaitForWindowExposed(form.get());
     }
-    // The window goes before the prompter it holds.
-    ~AnalysisGame() { form.reset(); }
-    AnalysisGame(const AnalysisGame&) = delete;
-    AnalysisGame& operator=(const AnalysisGame&) = delete;
 
     std::filesystem::path shapeFile() { return ShapeFilePath(state()); }
-    QByteArray shapeBytes()
-    {
-        QFile file(QString::fromStdString(shapeFile().string()));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }
+    QByteArray shapeBytes() { return kilutest::ReadFile(kilutest::PathText(shapeFile())); }
     bool shapeFileExists() { return std::filesystem::exists(shapeFile()); }
 };
 
@@ -141,44 +130,6 @@ bool StartGame(AnalysisGame& game)
 {
     game.placeX();
     return game.state().PlayPhase == Phase::PickPiece;
-}
-
-// Where `board` has the piece `letter`: its anchor (first cell, column by column) and orientation.
-kilutest::Placement PlacementIn(const GameState& s, const BoardBytes& board, char letter)
-{
-    const int piece = PieceOfLetter(static_cast<std::uint8_t>(letter));
-    std::vector<std::pair<int, int>> cells;
-    for (int c = 0; c < s.BoardWidth; ++c)
-        for (int r = 0; r < s.BoardHeight; ++r)
-            if (board[c * s.BoardStride + r] == static_cast<std::uint8_t>(letter))
-                cells.emplace_back(c, r);
-    if (cells.size() != 5)
-        return {piece, -1, -1, -1};
-    std::vector<std::pair<int, int>> steps;
-    for (std::size_t i = 1; i < cells.size(); ++i)
-        steps.emplace_back(cells[i].first - cells[0].first, cells[i].second - cells[0].second);
-    std::sort(steps.begin(), steps.end());
-    for (const OrientShape& shape : OrientationList()) {
-        std::vector<std::pair<int, int>> own;
-        for (const CellStep& step : shape.cells)
-            own.emplace_back(step.dc, step.dr);
-        std::sort(own.begin(), own.end());
-        if (shape.piece == piece && own == steps)
-            return {piece, shape.orientation, cells[0].first, cells[0].second};
-    }
-    return {piece, -1, -1, -1};
-}
-
-// Places the pieces named by `letters`, in that order, where `board` has them, by the player's
-// clicks: palette, orientation icon, board cell.
-void LayFrom(WindowGame& game, const BoardBytes& board, std::string_view letters)
-{
-    for (char letter : letters) {
-        const kilutest::Placement p = PlacementIn(game.state(), board, letter);
-        game.clickPalette(p.piece);
-        game.clickIcon(p.orientation);
-        game.clickCell(p.column, p.row);
-    }
 }
 
 // Every completion the search offers for the state, in order, found on a copy.
@@ -202,14 +153,11 @@ GameState WithoutSearchFields(GameState state)
     return state;
 }
 
-QByteArray Record(std::string_view creator, std::string_view key, const BoardBytes& board)
+// A record saved at the fixed clock.
+QByteArray Record(std::string_view creator, const char* key, const BoardBytes& board)
 {
-    QByteArray bytes;
-    bytes.append(creator.data(), qsizetype(creator.size())).append('\0');
-    bytes.append(key.data(), qsizetype(key.size())).append('\0');
-    bytes.append(FixedDate.data(), qsizetype(FixedDate.size())).append('\0');
-    bytes.append(reinterpret_cast<const char*>(board.data()), ShapeBoardBytes);
-    return bytes;
+    return kilutest::ShapeRecordBytes(QByteArray(creator.data(), qsizetype(creator.size())), key, FixedDate,
+                                      kilutest::RecordBoard(board));
 }
 
 QString SaveFailed()
@@ -217,26 +165,19 @@ QString SaveFailed()
     return QStringLiteral("保存に失敗しちゃった！ ディスクを見てや");
 }
 
-// Runs `drive` on the creator-name dialog once BtnUty has opened it; a dialog still open after five
-// seconds is cancelled, so a test fails rather than hangs. Returns whether the dialog was seen.
+// Runs `drive` on the creator-name dialog once BtnUty has opened it. True when the dialog was seen
+// and closed by `drive`, not cancelled for staying open five seconds.
 bool WithUserDlg(AnalysisGame& game, const std::function<void(TUserDlg&)>& drive)
 {
     bool seen = false;
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<TUserDlg*>(QApplication::activeModalWidget())) {
+    const kilutest::ModalDriver driver([&](QDialog& dialog) {
+        if (auto* user = qobject_cast<TUserDlg*>(&dialog)) {
             seen = true;
-            drive(*dialog);
+            drive(*user);
         }
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    guard.start(5000);
     game.clickButton("BtnUty");
-    return seen;
+    return seen && !driver.timedOut;
 }
 
 }  // namespace
@@ -311,7 +252,7 @@ void AnalysisSaveTest::analysisRefused()
     game.clickButton("BtnAuto");
     QCOMPARE(game.panelText(), text);
     QCOMPARE(game.prompter.beeps, 1);
-    QVERIFY(game.prompter.asked.isEmpty());
+    QVERIFY(game.snapshots.asked.isEmpty());
     QVERIFY(game.state() == before);
     QCOMPARE(game.board(), picture);
     QVERIFY(!game.shapeFileExists());
@@ -342,7 +283,7 @@ void AnalysisSaveTest::analysisRestoresGame()
     const QImage palette = game.palette();
     game.prompter.beeps = 0;
     int offered = 0;
-    game.prompter.fallback = [&](const QString& text) {
+    game.snapshots.fallback = [&](const QString& text) {
         if (text == AskSave)
             ++offered;
         return text == AskContinue && offered != stopAt;
@@ -350,7 +291,7 @@ void AnalysisSaveTest::analysisRestoresGame()
     game.clickButton("BtnAuto");
 
     const int shown = stopAt == 0 ? int(expected.size()) : stopAt;
-    const auto& questions = game.prompter.asked;
+    const auto& questions = game.snapshots.asked;
     QCOMPARE(questions.size(), 2 * shown);
     for (int n = 0; n < shown; ++n) {
         const auto& save = questions[2 * n];
@@ -393,7 +334,7 @@ void AnalysisSaveTest::analysisWithoutCompletion()
             board[i] = tiling[i];
     for (const auto& [c, r] : {std::pair{1, 0}, {2, 0}, {3, 0}, {4, 0}, {2, 1}})
         board[c * game.state().BoardStride + r] = 'Y';
-    LayFrom(game, board, "YIV");
+    game.layFrom(board, "YIV");
     QCOMPARE(game.state().Board, board);
     QVERIFY(CompletionsOf(game.state()).empty());
     QVERIFY(game.exposed);
@@ -403,7 +344,7 @@ void AnalysisSaveTest::analysisWithoutCompletion()
     game.prompter.beeps = 0;
     game.screen.panelsPainted.clear();
     game.clickButton("BtnAuto");
-    QVERIFY(game.prompter.asked.isEmpty());
+    QVERIFY(game.snapshots.asked.isEmpty());
     QCOMPARE(game.prompter.beeps, 1);
     QCOMPARE(game.panelText(), QStringLiteral("解析終了しました。"));
     QVERIFY2(game.screen.panelsPainted.contains(QStringLiteral("解析中・・・")),
@@ -431,7 +372,7 @@ void AnalysisSaveTest::analysisSavesUnderComputerName()
     QCOMPARE(game.state().userNameBytes(), std::string_view("Hanako              "));
 
     // The player finishes another completion of the same start by hand and saves it.
-    LayFrom(game, expected[2], "NYTPUWFZ");
+    game.layFrom(expected[2], "NYTPUWFZ");
     QCOMPARE(game.state().Board, expected[2]);
     game.prompter.answers = {true};
     game.clickButton("BtnSave");
@@ -452,7 +393,7 @@ void AnalysisSaveTest::analysisFindsStoredShape()
     // Save the first (already stored) and go on; decline the second and stop.
     game.prompter.answers = {true, true, false, false};
     game.clickButton("BtnAuto");
-    const auto& questions = game.prompter.asked;
+    const auto& questions = game.snapshots.asked;
     QCOMPARE(questions.size(), 4);
     QCOMPARE(questions[1].text, AskContinue);
     QCOMPARE(questions[1].panel, QStringLiteral("同形が保存されてますよ！"));
@@ -481,7 +422,7 @@ void AnalysisSaveTest::saveRefused()
     game.clickButton("BtnSave");
     QCOMPARE(game.prompter.beeps, 2);
     QCOMPARE(game.panelText(), QStringLiteral("まだ完成してまへん！ ﾒﾒ"));
-    QVERIFY(game.prompter.asked.isEmpty());
+    QVERIFY(game.snapshots.asked.isEmpty());
     QVERIFY(game.state() == before);
     QVERIFY(!game.shapeFileExists());
 }
@@ -507,7 +448,7 @@ void AnalysisSaveTest::saveConfirmed()
     game.clickButton("BtnSave");
     QCOMPARE(game.prompter.beeps, 1);
     QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
-    QCOMPARE(game.prompter.asked[0].icon, PromptIcon::Question);
+    QCOMPARE(game.snapshots.asked[0].icon, PromptIcon::Question);
     QCOMPARE(game.panelText(), QStringLiteral("印"));
     const QByteArray record = Record(ToCp932(QStringLiteral("山田太郎")) + "            ", "0601", game.state().Board);
     QCOMPARE(game.shapeBytes(), yes ? record : QByteArray());

@@ -1,12 +1,12 @@
 // Damaged and unwritable shape and settings files under the main window: what the player is told, what stays.
-#include "support/TestRegistry.h"
-
 #include "browsers/TShowPat.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/Picture.h"
+#include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
 #include "support/WindowGame.h"
 
@@ -24,25 +24,24 @@ using namespace kilu;
 namespace {
 
 using kilutest::FileSizeLimit;
+using kilutest::ReadFile;
+using kilutest::RecordBoard;
+using kilutest::ShapeRecordBytes;
+using kilutest::Shown;
+using kilutest::WriteFile;
 
 const LocalDateTime FixedClock{2031, 12, 4, 9, 7};
 
-// The 6x10 tiling's first 80 board bytes: columns of six cells and a wall, then wall.
+// The 6x10 tiling's 80 record bytes.
 QByteArray TilingBoard()
 {
-    QByteArray board;
-    for (int c = 0; c < 10; ++c) {
-        for (int r = 0; r < 6; ++r)
-            board += kilutest::Tiling6x10[r][c];
-        board += 'B';
-    }
-    return board + QByteArray(10, 'B');
+    return RecordBoard(10, 6, [](int c, int r) { return kilutest::Tiling6x10[r][c]; });
 }
 
-// One 123-byte record: creator padded to 20 and a NUL, key, date, board.
+// A record of 6x10 start 1.
 QByteArray Record(const QByteArray& creator, const QByteArray& date, const QByteArray& board)
 {
-    return creator.leftJustified(20, ' ') + '\0' + QByteArray("0601", 5) + date + '\0' + board;
+    return ShapeRecordBytes(creator, "0601", date, board);
 }
 
 // Two stored boards unlike the tiling, as another game saved them.
@@ -58,19 +57,6 @@ QString SaveFailed()
     return QStringLiteral("保存に失敗しちゃった！ ディスクを見てや");
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QByteArray ReadFile(const QString& path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
 // Lets an ordinary user into the scratch directory, for the scopes that give up root's rights.
 void OpenToOthers(const QString& dir)
 {
@@ -80,14 +66,10 @@ void OpenToOthers(const QString& dir)
 
 // The shared window fixture on the fixed clock, opened when the test has laid out the directory.
 struct FaultGame : kilutest::WindowGame {
-    FaultGame() : WindowGame(1u, false) {}
-    void open()
+    FaultGame() : WindowGame(1u, false)
     {
-        WindowGame::open();
-        form->setClock([] { return FixedClock; });
+        clock = [] { return FixedClock; };
     }
-    TShowPat* shapes() const { return form->findChild<TShowPat*>(); }
-    bool shapesShown() const { return shapes() && shapes()->isVisible(); }
 };
 
 }  // namespace
@@ -158,12 +140,12 @@ void FileFaultsTest::saveOverShapeFile()
     game.clickButton("BtnLoad");
     if (whole == 0) {
         QCOMPARE(game.panelText(), QStringLiteral("まだ完成形が保存されていない！"));
-        QVERIFY(!game.shapesShown());
+        QVERIFY(!Shown(game.shapeBrowser()));
     } else {
-        QVERIFY(game.shapesShown());
-        QCOMPARE(game.shapes()->ScrollBar1->maximum(), whole - 1);
+        QVERIFY(Shown(game.shapeBrowser()));
+        QCOMPARE(game.shapeBrowser()->ScrollBar1->maximum(), whole - 1);
         game.clickButton("BtnLoad");
-        QVERIFY(!game.shapesShown());
+        QVERIFY(!Shown(game.shapeBrowser()));
     }
 
     game.setPanelText(QStringLiteral("印"));
@@ -176,7 +158,7 @@ void FileFaultsTest::saveOverShapeFile()
 
     // After: the browser reaches every whole record, the new one last.
     game.clickButton("BtnLoad");
-    TShowPat* browser = game.shapes();
+    TShowPat* browser = game.shapeBrowser();
     QVERIFY(browser && browser->isVisible());
     const int count = whole + (saved ? 1 : 0);
     QCOMPARE(browser->ScrollBar1->maximum(), count - 1);

@@ -1,19 +1,19 @@
 // The main window as the player drives it: its layout, pictures, texts, commands and settings file.
-#include "support/TestRegistry.h"
-
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
 #include "draw/BuiltinPictures.h"
-#include "files/AnswerFile.h"
 #include "files/SettingsFile.h"
-#include "files/ShapeFile.h"
 #include "files/UserName.h"
 #include "game/Quips.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
+#include "support/FileBytes.h"
+#include "support/ModalDriver.h"
+#include "support/PixelAt.h"
+#include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QDialog>
@@ -25,8 +25,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
-#include <QTimer>
-#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -39,16 +37,13 @@ using kilutest::Click;
 using kilutest::IconPoint;
 using kilutest::Move;
 using kilutest::PalettePoint;
+using kilutest::PathText;
 using kilutest::Placement;
 using kilutest::Tiling6x10;
+using kilutest::Way;
 using kilutest::WindowGame;
 
 namespace {
-
-QImage Region(const QImage& image, const PixelRect& rect)
-{
-    return image.copy(ToQRect(rect)).convertToFormat(QImage::Format_RGB32);
-}
 
 QImage Inverted(QImage image)
 {
@@ -107,60 +102,9 @@ Placement InTiling(int k)
     return kilutest::PlacementsOf(Tiling6x10, 10, 6)[k];
 }
 
-enum class Way { Click, Drag };
-
-// Takes the piece, marks its orientation and puts it down by a click or by carrying it there.
-void Place(const WindowGame& game, const Placement& p, Way way)
-{
-    game.clickPalette(p.piece);
-    game.clickIcon(p.orientation);
-    const QPoint target = CellPoint(p.column, p.row);
-    if (way == Way::Click) {
-        game.clickCell(p.column, p.row);
-        return;
-    }
-    game.clickIcon(p.orientation);
-    // Over the chooser, the white ground, near the picture's corner, then onto the cell.
-    for (const QPoint at : {QPoint(450, 250), QPoint(350, 300), QPoint(590, 5), QPoint(3, 320), target})
-        Move(game.mainImg(), at);
-    QTest::mousePress(game.mainImg(), Qt::LeftButton, Qt::NoModifier, target);
-    QTest::mouseRelease(game.mainImg(), Qt::LeftButton, Qt::NoModifier, target);
-}
-
 void PlaceX(const WindowGame& game, int c = 1, int r = 2)
 {
     game.clickCell(c, r);
-}
-
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
-QString PathText(const std::filesystem::path& path)
-{
-    return QFile::decodeName(path.string().c_str());
-}
-
-// Something for either browser to show on the chosen start cell, and the help file.
-void WriteBrowsable(const WindowGame& game)
-{
-    WriteFile(PathText(ShapeFilePath(game.form->game().state())), QByteArray(ShapeRecordSize, 'I'));
-    WriteFile(PathText(AnswerFilePath(game.form->game().state())), QByteArray(82 * 2400, 'I'));
-    WriteFile(game.path(QStringLiteral("Redad16.eve")), "<html><body><a name=\"CONTENTS\"></a>Help</body></html>");
-}
-
-// A tool button clicked or a menu item chosen.
-void Use(const WindowGame& game, const QString& control)
-{
-    if (auto* button = game.form->findChild<QToolButton*>(control))
-        QTest::mouseClick(button, Qt::LeftButton);
-    else if (auto* action = game.form->findChild<QAction*>(control))
-        action->trigger();
-    else
-        QFAIL(qPrintable(QStringLiteral("no control ") + control));
 }
 
 QString ClassName(const QObject* object)
@@ -178,22 +122,11 @@ QStringList Outcome(WindowGame& game, const QString& control)
         if (window->isVisible())
             shownBefore << window;
     QStringList seen;
-    QObject context;
-    QTimer::singleShot(0, &context, [&seen] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            seen << QStringLiteral("dialog ") + ClassName(dialog);
-            dialog->reject();
-        }
+    const kilutest::ModalDriver driver([&seen](QDialog& dialog) {
+        seen << QStringLiteral("dialog ") + ClassName(&dialog);
+        dialog.reject();
     });
-    // A dialog still open after five seconds is cancelled, so the test fails rather than hangs.
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    guard.start(5000);
-    Use(game, control);
+    game.use(control);
     for (QWidget* window : QApplication::topLevelWidgets())
         if (window->isVisible() && !shownBefore.contains(window))
             seen << QStringLiteral("window ") + ClassName(window);
@@ -433,7 +366,7 @@ void MainFormTest::wholeGame()
                                      PieceT, PieceP, PieceU, PieceW, PieceF};
     for (int i = 0; i < PaletteCount; ++i) {
         const Placement& p = placements[order[i]];
-        Place(game, p, Way(way));
+        game.place(p, Way(way));
         const GameState& s = game.state();
         QCOMPARE(s.PlayPhase, Phase::PickPiece);
         QCOMPARE(s.PlacedCount, i + 1);
@@ -629,7 +562,7 @@ void MainFormTest::refusedPlacement()
     game.lay("Y");
     const GameState before = game.state();
 
-    Place(game, Placement{piece, orientation, cell.x(), cell.y()}, Way(way));
+    game.place(Placement{piece, orientation, cell.x(), cell.y()}, Way(way));
     QCOMPARE(game.panelText(), QStringLiteral("置けませんよ！"));
     QCOMPARE(game.state().Board, before.Board);
     QCOMPARE(game.state().PlacedCount, before.PlacedCount);
@@ -840,7 +773,7 @@ void MainFormTest::mirror()
     }
     QVERIFY(game.mirrBtn()->isVisible());
     QCOMPARE(game.mirrBtn()->text(), caption);
-    Place(game, piece, Way::Click);
+    game.place(piece, Way::Click);
     QCOMPARE(game.state().PlacedCount, 1);
     // A piece in hand stays in hand across the mirror.
     game.clickPalette(PieceT);
@@ -882,7 +815,7 @@ void MainFormTest::mirrorWhileCarrying()
     WindowGame game;
     game.useRectangle(4);
     PlaceX(game, 7, 1);
-    Place(game, Placement{PieceL, 0, 0, 0}, Way::Click);
+    game.place(Placement{PieceL, 0, 0, 0}, Way::Click);
     game.clickPalette(PieceV);
     game.clickIcon(0);
     const QImage chosen = game.board();
@@ -952,7 +885,7 @@ void MainFormTest::commands()
     QFETCH(int, beeps);
     WindowGame game;
     PlaceX(game);
-    WriteBrowsable(game);
+    game.writeBrowsable();
     if (carrying) {
         game.clickPalette(PieceW);
         game.clickIcon(0);
@@ -988,26 +921,24 @@ void MainFormTest::newSet()
     const QImage empty = game.board();
 
     // Outside PickPiece nothing is asked.
-    Use(game, control);
+    game.use(control);
     PlaceX(game, 7, 1);
-    Place(game, Placement{PieceL, 0, 0, 0}, Way::Click);
+    game.place(Placement{PieceL, 0, 0, 0}, Way::Click);
     game.clickPalette(PieceV);
-    Use(game, control);
+    game.use(control);
     QVERIFY(game.prompter.questions.isEmpty());
     game.clickPalette(PieceV);
 
-    WriteBrowsable(game);
-    Use(game, QStringLiteral("BtnLoad"));
-    Use(game, QStringLiteral("BtnEturan"));
-    const auto* shapes = game.form->findChild<TShowPat*>();
-    const auto* answers = game.form->findChild<TShowAll*>();
+    game.openBrowsers();
+    const auto* shapes = game.shapeBrowser();
+    const auto* answers = game.answerBrowser();
     QVERIFY(shapes && shapes->isVisible());
     QVERIFY(answers && answers->isVisible());
     game.setPanelText(QStringLiteral("印"));
     const GameState before = game.state();
     const QImage picture = game.board();
     game.prompter.answers = {yes};
-    Use(game, control);
+    game.use(control);
     QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("現在の駒組みが失われますがいいですか？")});
     const GameState& s = game.state();
     if (!yes) {
@@ -1060,7 +991,7 @@ void MainFormTest::quit()
     if (control.isEmpty())
         game.form->close();
     else
-        Use(game, control);
+        game.use(control);
 
     QCOMPARE(game.prompter.questions, asks ? QStringList{QStringLiteral("もう止めちゃうの？")} : QStringList());
     QCOMPARE(game.form->isVisible(), !closes);

@@ -1,17 +1,18 @@
 // Remembered window corners off the screen: the main window at start-up, each dialog and browser as it opens.
+#include "support/FileBytes.h"
+#include "support/ModalDriver.h"
 #include "support/TestRegistry.h"
-
 #include "support/WindowGame.h"
 
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
 #include <QScreen>
-#include <QTimer>
 #include <QtTest>
 
 using namespace kilu;
 using kilutest::WindowGame;
+using kilutest::WriteFile;
 
 namespace {
 
@@ -39,32 +40,15 @@ QByteArray KeyPrefix(Window window)
     return "";
 }
 
-void WriteFile(const QString& path, const QByteArray& bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
-
 // The corner of the modal dialog that `command` opens, which is then cancelled; a dialog that never
-// shows gives (-1, -1), and one still open after five seconds is cancelled so the test fails rather
-// than hangs.
+// shows gives (-1, -1).
 QPoint ModalCorner(QAbstractButton* command)
 {
     QPoint corner(-1, -1);
-    QTimer::singleShot(0, [&] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
-            corner = dialog->pos();
-            dialog->reject();
-        }
+    const kilutest::ModalDriver driver([&corner](QDialog& dialog) {
+        corner = dialog.pos();
+        dialog.reject();
     });
-    QTimer guard;
-    guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, [] {
-        if (auto* dialog = qobject_cast<QDialog*>(QApplication::activeModalWidget()))
-            dialog->reject();
-    });
-    guard.start(5000);
     command->click();
     return corner;
 }

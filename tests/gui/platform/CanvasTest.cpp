@@ -1,9 +1,8 @@
 // Canvas helper: fills, raster-op copies, inversion, stretching and clipping at every edge.
-#include "support/TestRegistry.h"
+#include "platform/Canvas.h"
 
 #include "support/PixelAt.h"
-
-#include "platform/Canvas.h"
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 

@@ -1,7 +1,7 @@
 // Where a window with a remembered corner opens, for screens laid out in different ways.
-#include "support/TestRegistry.h"
-
 #include "platform/VisiblePlacement.h"
+
+#include "support/TestRegistry.h"
 
 #include <QtTest>
 
