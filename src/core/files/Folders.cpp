@@ -50,8 +50,7 @@ GameFolders ResolveFolders(const EnvironmentLookup& environment, const std::file
         folders.config = folders.data = *oneFolder;
         folders.shared.push_back(*oneFolder);
     } else {
-        folders.config =
-            AbsoluteFrom(environment, "XDG_CONFIG_HOME").value_or(home / ".config") / AppFolderName;
+        folders.config = AbsoluteFrom(environment, "XDG_CONFIG_HOME").value_or(home / ".config") / AppFolderName;
         folders.data = dataHome;
     }
     // The installed tree first, so a game installed under any prefix finds its own data.

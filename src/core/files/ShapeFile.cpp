@@ -26,7 +26,7 @@ BoardMirror MirrorForKey(const std::array<char, 5>& key)
         return BoardMirror::None;
     return start->CanFlipLeftRight   ? BoardMirror::LeftRight
            : start->CanFlipTopBottom ? BoardMirror::TopBottom
-                                  : BoardMirror::None;
+                                     : BoardMirror::None;
 }
 
 bool HasRectangle(const GameState& state)

@@ -19,8 +19,7 @@ QString TShowAll::noAnswersText()
 // panel and the bottom row, so it comes first.
 TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive, bool hasAnswers, QWidget* parent)
     : RecordBrowser(state, "ShowAll", QString::fromUtf8(state.AnswerBrowserCaption.str()), Design{96.0, 15}, parent),
-      m_file(archive), m_rectKind(state.RectKind),
-      m_rangeText(QString::fromUtf8(state.AnswerRangeText.str()))
+      m_file(archive), m_rectKind(state.RectKind), m_rangeText(QString::fromUtf8(state.AnswerRangeText.str()))
 {
     const DialogScale& s = scale();
     AllImg = addPicture("AllImg", QSize(state.BrowserClientWidth - 60, state.BrowserClientHeight - 60), QPoint(25, 30));

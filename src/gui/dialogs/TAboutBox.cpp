@@ -1,9 +1,8 @@
 // The About box: layout and the OK button.
 #include "dialogs/TAboutBox.h"
 
-#include "files/Version.h"
-
 #include "draw/BuiltinPictures.h"
+#include "files/Version.h"
 #include "platform/DialogScale.h"
 #include "platform/MinchoFont.h"
 
@@ -56,7 +55,10 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         return l;
     };
     ProductName = label("ProductName", QStringLiteral("キルー VIDER.EXE"), 71, 11, 263);
-    Version = label("Version", QStringLiteral("Version ") + QString::fromUtf8(KiluVersion.data(), static_cast<qsizetype>(KiluVersion.size())), 71, 44, 263);
+    Version = label("Version",
+                    QStringLiteral("Version ") +
+                        QString::fromUtf8(KiluVersion.data(), static_cast<qsizetype>(KiluVersion.size())),
+                    71, 44, 263);
     Subtitle = label("Subtitle", QStringLiteral("ペントミノ・パズル　１２駒で６０マス"), 13, 79, 324);
     Comments = label("Comments", QStringLiteral("パズルファンに捧ぐ"), 13, 112, 324);
     Comments->setWordWrap(true);

@@ -29,7 +29,8 @@ TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed
 TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
                      QWidget* parent)
     : TMainForm(prompter, randomSeed,
-                ResolveFolders(SystemEnvironment, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                ResolveFolders(SystemEnvironment,
+                               QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
                                std::filesystem::path(QFile::encodeName(oneFolder).toStdString())),
                 parent)
 {

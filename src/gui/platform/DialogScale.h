@@ -16,10 +16,7 @@ struct DialogScale {
     double factor = 1.0;
 
     // Logical pixels per inch of the widget's screen over the layout's design resolution.
-    static DialogScale forWidget(const QWidget& widget, double designDpi)
-    {
-        return {widget.logicalDpiY() / designDpi};
-    }
+    static DialogScale forWidget(const QWidget& widget, double designDpi) { return {widget.logicalDpiY() / designDpi}; }
 
     int operator()(int designPixels) const { return qRound(designPixels * factor); }
     QRect operator()(int x, int y, int w, int h) const { return QRect((*this)(x), (*this)(y), (*this)(w), (*this)(h)); }

@@ -9,8 +9,7 @@ namespace kilu {
 bool MessageBoxPrompter::ask(const QString& text, PromptIcon icon)
 {
     const QMessageBox::Icon boxIcon = icon == PromptIcon::Question ? QMessageBox::Question : QMessageBox::Information;
-    QMessageBox box(boxIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No,
-                    m_parent);
+    QMessageBox box(boxIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
     return box.exec() == QMessageBox::Yes;
 }

@@ -1,8 +1,8 @@
 // Where the player's files and the read-only data are looked for: the XDG rules, one folder, and
 // the order of the read-only folders.
-#include "support/TestRegistry.h"
-
 #include "files/Folders.h"
+
+#include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
 #include <QtTest>
@@ -59,25 +59,27 @@ void FoldersTest::resolve_data()
     QTest::addColumn<QString>("data");
     QTest::addColumn<QStringList>("shared");
     const QString installed = QStringLiteral("/opt/game/share/kilu");
-    QTest::newRow("defaults") << Environment{{"HOME", "/home/ann"}} << QString()
-                              << "/home/ann/.config/kilu" << "/home/ann/.local/share/kilu"
+    QTest::newRow("defaults") << Environment{{"HOME", "/home/ann"}} << QString() << "/home/ann/.config/kilu"
+                              << "/home/ann/.local/share/kilu"
                               << QStringList{installed, "/home/ann/.local/share/kilu", "/usr/local/share/kilu",
                                              "/usr/share/kilu", "/opt/game/bin"};
     QTest::newRow("XDG set") << Environment{{"HOME", "/home/ann"},
                                             {"XDG_CONFIG_HOME", "/c"},
                                             {"XDG_DATA_HOME", "/d"},
                                             {"XDG_DATA_DIRS", "/s1:/s2/"}}
-                             << QString() << "/c/kilu" << "/d/kilu"
-                             << QStringList{installed, "/d/kilu", "/s1/kilu", "/s2/kilu", "/opt/game/bin"};
+                             << QString() << "/c/kilu"
+                             << "/d/kilu" << QStringList{installed, "/d/kilu", "/s1/kilu", "/s2/kilu", "/opt/game/bin"};
     QTest::newRow("empty and relative ignored")
         << Environment{{"HOME", "/home/ann"},
                        {"XDG_CONFIG_HOME", ""},
                        {"XDG_DATA_HOME", "rel"},
                        {"XDG_DATA_DIRS", "::rel:/s"}}
-        << QString() << "/home/ann/.config/kilu" << "/home/ann/.local/share/kilu"
+        << QString() << "/home/ann/.config/kilu"
+        << "/home/ann/.local/share/kilu"
         << QStringList{installed, "/home/ann/.local/share/kilu", "/s/kilu", "/opt/game/bin"};
     QTest::newRow("one folder") << Environment{{"HOME", "/home/ann"}, {"XDG_DATA_DIRS", "/s"}} << "/play"
-                                << "/play" << "/play"
+                                << "/play"
+                                << "/play"
                                 << QStringList{"/play", installed, "/home/ann/.local/share/kilu", "/s/kilu",
                                                "/opt/game/bin"};
 }

@@ -14,9 +14,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <fstream>
-
 #include <deque>
+#include <fstream>
 
 using namespace kilu;
 using kilutest::Placement;
@@ -732,7 +731,12 @@ void GameTest::folders()
     QTemporaryDir dir;
     const std::filesystem::path root(dir.path().toStdString());
     RecordingView view;
-    Game game(view, [] { return LocalDateTime{2025, 1, 2, 3, 4}; }, 7u);
+    Game game(
+        view,
+        [] {
+            return LocalDateTime{2025, 1, 2, 3, 4};
+        },
+        7u);
     GameFolders folders{root / "config", root / "data" / "kilu", {root / "one", root / "two"}};
     std::filesystem::create_directories(root / "two");
     std::ofstream(root / "two" / "BKILU610.DAT") << "x";
