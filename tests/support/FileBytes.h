@@ -33,6 +33,13 @@ inline QByteArray ReadFile(const QString& path)
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
+// The rectangle's answer archive in the game's one folder (ProgramDir, as `kilu --dir` keeps it),
+// where the game looks for it first.
+inline std::filesystem::path ArchiveInProgramDir(const kilu::GameState& state)
+{
+    return std::filesystem::path(state.ProgramDir.str()) / state.AnswerFileName.str();
+}
+
 // A path the game works out, as Qt names the file.
 inline QString PathText(const std::filesystem::path& path)
 {

@@ -190,7 +190,7 @@ struct WindowGame {
         const kilu::GameState& s = form->game().state();
         WriteFile(PathText(kilu::ShapeFilePath(s)), QByteArray(kilu::ShapeRecordSize, 'I'));
         // Records of the longest layout (3x20, 82 bytes) past the last answer of every start.
-        WriteFile(PathText(kilu::AnswerFilePath(s)), QByteArray(82 * 2400, 'I'));
+        WriteFile(PathText(ArchiveInProgramDir(s)), QByteArray(82 * 2400, 'I'));
         WriteFile(path(QStringLiteral("Redad16.eve")), "<html><body><a name=\"CONTENTS\"></a>Help</body></html>");
     }
     // Both browsers opened by their commands on what writeBrowsable() wrote.

@@ -28,13 +28,6 @@ AnswerLayout AnswerLayoutFor(int rectKind)
     }
 }
 
-std::filesystem::path AnswerFilePath(const GameState& state)
-{
-    const std::filesystem::path name(state.AnswerFileName.str());
-    const std::filesystem::path dir(state.ProgramDir.str());
-    return dir.empty() ? name : dir / name;
-}
-
 std::vector<std::uint8_t> EncodeAnswerRecord(int rectKind, std::uint16_t number, const std::uint8_t* board)
 {
     const AnswerLayout layout = AnswerLayoutFor(rectKind);

@@ -24,9 +24,6 @@ struct AnswerRecord {
     std::array<std::uint8_t, 80> board{};  // the first boardBytes from the file, the rest 0
 };
 
-// The archive of the game: ProgramDir / AnswerFileName.
-std::filesystem::path AnswerFilePath(const GameState& state);
-
 // Encodes a record: number (little-endian), a 0 byte, the first boardBytes of the board. Empty for
 // an unknown rectangle.
 std::vector<std::uint8_t> EncodeAnswerRecord(int rectKind, std::uint16_t number, const std::uint8_t* board);

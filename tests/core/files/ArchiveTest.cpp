@@ -90,7 +90,7 @@ void ArchiveTest::roundTrip()
     WriteFile(dir.filePath(fileName), file);
 
     for (int p = 0; p < 3; ++p) {
-        const std::optional<AnswerRecord> read = ReadAnswerRecord(AnswerFilePath(state), kind, p);
+        const std::optional<AnswerRecord> read = ReadAnswerRecord(kilutest::ArchiveInProgramDir(state), kind, p);
         QVERIFY(read);
         QCOMPARE(read->number, 0x0102 * (p + 1));
         std::array<std::uint8_t, 80> expected{};
@@ -98,8 +98,8 @@ void ArchiveTest::roundTrip()
         std::copy_n(board.begin(), boardBytes, expected.begin());
         QCOMPARE(read->board, expected);
     }
-    QVERIFY(!ReadAnswerRecord(AnswerFilePath(state), kind, 3));
-    QVERIFY(!ReadAnswerRecord(AnswerFilePath(state), kind, -1));
+    QVERIFY(!ReadAnswerRecord(kilutest::ArchiveInProgramDir(state), kind, 3));
+    QVERIFY(!ReadAnswerRecord(kilutest::ArchiveInProgramDir(state), kind, -1));
 }
 
 void ArchiveTest::handWrittenRecord()
