@@ -1,9 +1,22 @@
 #!/usr/bin/env bash
-# Installs the Debian packages the game, its tests and its tools need; skips what is present.
+# Installs the Debian packages a profile needs, skipping what is present: "play" what building and
+# playing the game needs, "test" (the default) also what its tests, checks and tools need.
+# Usage: scripts/install-deps.sh [play|test]
 set -euo pipefail
-packages=(g++ cmake make pkg-config clang-format qt6-base-dev libgl-dev libbenchmark-dev fonts-ipaexfont-mincho
-          xvfb xdotool imagemagick x11-utils)
-if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+profile=${1:-test}
+play=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-ipaexfont-mincho)
+case $profile in
+  play) packages=("${play[@]}") ;;
+  test)
+    packages=("${play[@]}" clang-format libbenchmark-dev xvfb xdotool imagemagick x11-utils
+              desktop-file-utils appstream lintian dpkg-dev man-db groff-base gzip file libxml2-utils)
+    if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
+    ;;
+  *)
+    echo "usage: scripts/install-deps.sh [play|test]" >&2
+    exit 2
+    ;;
+esac
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing+=("$p")

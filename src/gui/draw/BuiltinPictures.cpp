@@ -18,6 +18,7 @@
 #include <cmath>
 #include <functional>
 #include <numbers>
+#include <string>
 #include <string_view>
 
 namespace kilu {
@@ -401,23 +402,25 @@ QImage Lettered(std::string_view word, QColor color, bool disabled)
     return img;
 }
 
-// Nine squares, three of them cut along a diagonal into two colours.
+// The mosaic's nine squares, three of them cut along a diagonal into two colours; the second
+// colour fills the lower triangle.
+struct MosaicTile {
+    QColor first, second;
+    int cut;  // 0 none, 1 top-left to bottom-right, 2 top-right to bottom-left
+};
+const MosaicTile MosaicTiles[3][3] = {
+    {{Red, Red, 0}, {Lime, Lime, 0}, {Blue, Magenta, 1}},
+    {{Teal, Red, 2}, {Magenta, Magenta, 0}, {Lime, Lime, 0}},
+    {{Blue, Blue, 0}, {Red, Teal, 1}, {Teal, Teal, 0}},
+};
+
 QImage Mosaic(int size)
 {
-    struct Tile {
-        QColor first, second;
-        int cut;  // 0 none, 1 top-left to bottom-right, 2 top-right to bottom-left
-    };
-    const Tile tiles[3][3] = {
-        {{Red, Red, 0}, {Lime, Lime, 0}, {Blue, Magenta, 1}},
-        {{Teal, Red, 2}, {Magenta, Magenta, 0}, {Lime, Lime, 0}},
-        {{Blue, Blue, 0}, {Red, Teal, 1}, {Teal, Teal, 0}},
-    };
     const int edges[4] = {0, size / 3, size - size / 3, size};
     QImage img = NewPicture(size, size, Black);
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
-            const Tile& tile = tiles[row][col];
+            const MosaicTile& tile = MosaicTiles[row][col];
             const int w = edges[col + 1] - edges[col];
             const int h = edges[row + 1] - edges[row];
             for (int j = 0; j < h; ++j) {
@@ -635,7 +638,46 @@ QImage MakeProgramIcon()
 
 QIcon MakeWindowIcon()
 {
-    return QIcon(QPixmap::fromImage(MakeProgramIcon()));
+    QIcon icon;
+    for (const int size : AppIconSizes)
+        icon.addPixmap(QPixmap::fromImage(size == 32 ? MakeProgramIcon() : MakeAppIcon(size)));
+    return icon;
+}
+
+QImage MakeAppIcon(int size)
+{
+    return Mosaic(size);
+}
+
+std::string AppIconSvg()
+{
+    // Thirds of a 48-unit square, so every corner lies on a whole unit.
+    constexpr int Side = 48, Third = Side / 3;
+    const auto hex = [](QColor color) { return color.name(QColor::HexRgb).toStdString(); };
+    const auto number = [](int value) { return std::to_string(value); };
+    std::string svg = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n"
+                      "<svg xmlns=\"http://www.w3.org/2000/svg\" stroke=\"none\" width=\"" +
+                      number(Side) + "\" height=\"" + number(Side) + "\" viewBox=\"0 0 " + number(Side) + ' ' +
+                      number(Side) + "\">\n";
+    for (int row = 0; row < 3; ++row) {
+        for (int col = 0; col < 3; ++col) {
+            const MosaicTile& tile = MosaicTiles[row][col];
+            const int x0 = Third * col, y0 = Third * row, x1 = x0 + Third, y1 = y0 + Third;
+            // Each square reaches on to the far edges and the later ones cover it there, so a
+            // renderer's smoothed edge between two squares blends their colours, never the ground.
+            svg += "  <rect x=\"" + number(x0) + "\" y=\"" + number(y0) + "\" width=\"" + number(Side - x0) +
+                   "\" height=\"" + number(Side - y0) + "\" fill=\"" + hex(tile.first) + "\"/>\n";
+            if (tile.cut == 0)
+                continue;
+            // The lower triangle: left and bottom edges for a cut from the top-left corner, right
+            // and bottom edges for one from the top-right corner.
+            const int apex = tile.cut == 1 ? x0 : x1;
+            svg += "  <polygon points=\"" + number(apex) + ',' + number(y0) + ' ' + number(x1) + ',' + number(y1) +
+                   ' ' + number(x0) + ',' + number(y1) + "\" fill=\"" + hex(tile.second) + "\"/>\n";
+        }
+    }
+    svg += "</svg>\n";
+    return svg;
 }
 
 }  // namespace kilu

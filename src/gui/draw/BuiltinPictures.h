@@ -4,6 +4,9 @@
 #include <QIcon>
 #include <QImage>
 
+#include <array>
+#include <string>
+
 namespace kilu {
 
 // Each picture is built on first use and cached; callers get a copy to draw on. The chooser
@@ -27,6 +30,14 @@ QImage MakeDisabledGlyph(ButtonGlyph glyph);
 QIcon MakeGlyphIcon(ButtonGlyph glyph);
 
 QImage MakeProgramIcon();  // 32 x 32 nine-square mosaic
+// The mosaic at every size of AppIconSizes, the 32-pixel one being MakeProgramIcon().
 QIcon MakeWindowIcon();
+
+// The sizes at which the desktop is given the program's icon, in pixels.
+inline constexpr std::array<int, 8> AppIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
+// The nine-square mosaic at `size` x `size` pixels (size >= 3); at 32 it is MakeProgramIcon().
+QImage MakeAppIcon(int size);
+// The same mosaic as an SVG document, for the desktop's scalable icon.
+std::string AppIconSvg();
 
 }  // namespace kilu
