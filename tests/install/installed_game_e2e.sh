@@ -51,9 +51,11 @@ export DISPLAY=$display
 for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
 xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $display"
 
-# The game's own environment: its folders, no data folders of the system, no caller's desktop.
+# The game's own environment: its folders, no data folders of the system, no caller's desktop (and
+# no session bus, which a desktop would have: without one the bus library starts its own under HOME).
 (cd "$readonly_dir" && exec env -i PATH="$PATH" DISPLAY="$DISPLAY" HOME="$home" XDG_CONFIG_HOME="$config" \
   XDG_DATA_HOME="$data" XDG_CACHE_HOME="$scratch/cache" XDG_RUNTIME_DIR="$scratch/runtime" LANG=C.UTF-8 \
+  DBUS_SESSION_BUS_ADDRESS="unix:path=$scratch/no-session-bus" \
   QT_QPA_PLATFORM=xcb "$prefix/bin/kilu") >"$scratch/kilu.log" 2>&1 &
 game_pid=$!
 window=$(timeout 20 xdotool search --sync --onlyvisible --name "KILU16W" | head -1)
