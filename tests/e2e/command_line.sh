@@ -26,7 +26,7 @@ run "$kilu" --version
 [ "$(cat "$scratch/out")" = "kilu $version" ] || fail "kilu --version printed '$(cat "$scratch/out")'"
 
 run "$kilu" --no-such-option
-[ "$(status)" != 0 ] || fail "kilu accepted an unknown option"
+[ "$(status)" = 1 ] || fail "kilu with an unknown option exited $(status), not 1"
 grep -q "no-such-option" "$scratch/err" || fail "kilu did not name the unknown option"
 
 run "$tool" --help

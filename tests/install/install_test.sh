@@ -154,6 +154,11 @@ kilu_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man6/kilu.6$man
 for word in --dir ZUVAD16.INI VIDER BKILU610.DAT XDG_CONFIG_HOME XDG_DATA_HOME XDG_DATA_DIRS; do
   grep -q -- "$word" <<<"$kilu_page" || fail "kilu.6 does not mention $word"
 done
+# The installed programs say their version, the one the pages carry.
+[ "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kilu" --version 2>/dev/null)" = "kilu $version" ] ||
+  fail "the installed kilu --version does not print 'kilu $version'"
+[ "$("$prefix/bin/kilutool" --version)" = "kilutool $version" ] ||
+  fail "the installed kilutool --version does not print 'kilutool $version'"
 tool_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man1/kilutool.1$man_suffix" 2>/dev/null)
 for word in solve archive dump --help --version "BOARD TEXT"; do
   grep -q -- "$word" <<<"$tool_page" || fail "kilutool.1 does not mention $word"
