@@ -7,6 +7,7 @@
 #include "game/Quips.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
+#include "model/StartCells.h"
 #include "support/FileBytes.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
@@ -115,11 +116,12 @@ struct Play {
         mark(p.orientation);
         put(p.column, p.row);
     }
-    // X on start 1, then the pieces of the 6x10 tiling whose letters are given, in that order.
+    // X on start 1 of the current rectangle, then the pieces of its tiling named, in that order.
     void lay(std::string_view letters)
     {
-        placeX();
-        const kilutest::BoardBytes tiling = kilutest::BoardOf(state(), kilutest::Tiling6x10);
+        const StartCell* start = FindStartCell(state().RectKind, 1);
+        placeX(start->column, start->row);
+        const kilutest::BoardBytes tiling = kilutest::BoardOf(state(), kilutest::TilingOf(state().RectKind));
         for (char letter : letters) {
             const Placement p = kilutest::PlacementIn(state(), tiling, letter);
             QVERIFY(p.found());
@@ -546,7 +548,6 @@ void GameTest::newSetAndRectangle()
     Play play;
     play.game.applyRectangle(3);
     play.placeX(6, 1);
-    play.lay("");
     play.take(PieceI);
     play.game.boardCancelled();
     play.view.events.clear();
