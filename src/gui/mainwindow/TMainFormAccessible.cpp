@@ -5,7 +5,6 @@
 #include "model/StartCells.h"
 #include "platform/Picture.h"
 
-#include <QAccessible>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
@@ -16,24 +15,17 @@
 namespace kilu {
 namespace {
 
-// A text is set only when it changes, so a screen reader hears of real changes only; the change
-// is announced here, as Qt 6.4 does not announce it itself.
+// A text is set only when it changes: Qt announces every setting to the screen reader.
 void SetDescription(QWidget* widget, const QString& text)
 {
-    if (widget->accessibleDescription() == text)
-        return;
-    widget->setAccessibleDescription(text);
-    QAccessibleEvent changed(widget, QAccessible::DescriptionChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (widget->accessibleDescription() != text)
+        widget->setAccessibleDescription(text);
 }
 
 void SetName(QWidget* widget, const QString& text)
 {
-    if (widget->accessibleName() == text)
-        return;
-    widget->setAccessibleName(text);
-    QAccessibleEvent changed(widget, QAccessible::NameChanged);
-    QAccessible::updateAccessibility(&changed);
+    if (widget->accessibleName() != text)
+        widget->setAccessibleName(text);
 }
 
 QString LookWord(PaletteLook look)
