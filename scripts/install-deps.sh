@@ -3,6 +3,7 @@
 set -euo pipefail
 packages=(g++ cmake make pkg-config clang-format qt6-base-dev libgl-dev libbenchmark-dev fonts-ipaexfont-mincho
           xvfb xdotool imagemagick x11-utils)
+packages+=(python3-pyatspi at-spi2-core dbus-x11)
 if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do
