@@ -54,6 +54,11 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
     RBtn4 = radio("RBtn4", QStringLiteral("４＊１５"), 65, 21);
     RBtn5 = radio("RBtn5", QStringLiteral("５＊１２"), 101, 21);
     RBtn6 = radio("RBtn6", QStringLiteral("６＊１０"), 137, 21);
+    // A screen reader would read the captions' "＊" as a star.
+    RBtn3->setAccessibleDescription(QStringLiteral("縦 3 マス、横 20 マスの長方形"));
+    RBtn4->setAccessibleDescription(QStringLiteral("縦 4 マス、横 15 マスの長方形"));
+    RBtn5->setAccessibleDescription(QStringLiteral("縦 5 マス、横 12 マスの長方形"));
+    RBtn6->setAccessibleDescription(QStringLiteral("縦 6 マス、横 10 マスの長方形"));
 
     const auto push = [&](const char* name, const QString& caption, int y) {
         auto* button = new QPushButton(caption, this);

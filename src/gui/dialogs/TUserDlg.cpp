@@ -32,6 +32,8 @@ TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent)
     EditUser->setFont(MinchoFont(px(16)));
     // The name is cut to 20 bytes only when taken; the box itself holds any length.
     EditUser->setMaxLength(32767);
+    EditUser->setAccessibleName(QStringLiteral("作成者名"));
+    EditUser->setAccessibleDescription(QStringLiteral("完成形に記録する名前（20 バイト、全角 10 文字まで）"));
 
     BtnOk = new QPushButton(QStringLiteral("決定(&O)"), this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));

@@ -64,6 +64,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
     m_game.start(folders, LoadSettings(m_settingsPath));
     MoveVisibly(*this, m_game.state().Positions.mainWindow, DialogPositions{}.mainWindow);
     BtnEturan->show();
+    describeControls();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -91,6 +92,9 @@ void TMainForm::FormCloseQuery()
 // told apart from a new press.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // A pointer that leaves the board picture is over no cell.
+    if (watched == MainImg && event->type() == QEvent::Leave)
+        setDescribedCell(-1, -1);
     if (watched == ImgPice) {
         switch (event->type()) {
         case QEvent::MouseButtonPress:

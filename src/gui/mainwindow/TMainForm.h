@@ -11,6 +11,7 @@
 #include <QMainWindow>
 #include <QString>
 
+#include <array>
 #include <cstdint>
 #include <filesystem>
 #include <functional>
@@ -134,6 +135,18 @@ class TMainForm : public QMainWindow, private GameView {
     void closeShapeBrowser();
     void closeAnswerBrowser();
 
+    // Accessible names and descriptions of the controls (TMainFormAccessible.cpp). The pictures'
+    // descriptions follow the game's reports, so they say what the screen shows.
+    void describeControls();
+    // What board cell (column, row) shows, as "列 3 行 2: V" (columns and rows counted from 1).
+    QString boardCellDescription(int column, int row) const;
+    // The cell the board's description speaks of: the one under the pointer; (-1, -1) for none.
+    void setDescribedCell(int column, int row);
+    void describeBoard();
+    void describePalette();
+    void describeMessage();
+    void describeMirror(MirrorKind kind);
+
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter* m_prompter;
     Game m_game;
@@ -157,6 +170,13 @@ class TMainForm : public QMainWindow, private GameView {
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;
+    // What the pictures show, as the game reported it, for the accessible descriptions.
+    std::array<PaletteLook, PaletteCount> m_paletteLooks{};
+    int m_shownChooserPiece = -1;
+    int m_markedOrientation = -1;
+    bool m_starsShown = true;
+    int m_describedColumn = -1;
+    int m_describedRow = -1;
 
     // Controls, named as the game's texts refer to them; tests find them by these object names.
     Picture* MainImg = nullptr;

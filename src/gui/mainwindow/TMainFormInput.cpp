@@ -34,6 +34,8 @@ void TMainForm::MainImgMouseDown(Qt::MouseButton button, QPoint position)
 
 void TMainForm::MainImgMouseMove(QPoint position)
 {
+    const BoardPress under = pressAt(position.x(), position.y());
+    setDescribedCell(under.column, under.row);
     if (!m_game.carrying())
         return;
     const PixelRect before = m_sprite.spriteRect();

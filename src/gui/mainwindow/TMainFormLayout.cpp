@@ -34,6 +34,7 @@ QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, c
     button->setIcon(MakeGlyphIcon(glyph));
     button->setIconSize(MakeGlyph(glyph).size().boundedTo(QSize(28, 28)));
     button->setToolTip(hint);
+    button->setAccessibleName(hint);
     button->setGeometry(x, y, 32, 32);
     // Like the old speed buttons: a click never takes the keyboard focus from the window.
     button->setFocusPolicy(Qt::NoFocus);

@@ -20,6 +20,7 @@ void TMainForm::SetPanelText(const QString& text)
 {
     if (MsgPanel->text() != text)
         MsgPanel->setText(text);
+    describeMessage();
 }
 
 void TMainForm::message(std::string_view text)
@@ -72,6 +73,8 @@ void TMainForm::boardChanged()
         m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
         refreshMainImg(m_sprite.spriteRect());
     }
+    m_starsShown = false;
+    describeBoard();
 }
 
 void TMainForm::boardAreaCleared()
@@ -87,12 +90,17 @@ void TMainForm::emptyBoardShown()
     const GameState& state = m_game.state();
     CopyRect(MainImg->image(), state.BoardRect, m_startPictures, layout::StartPictureSource(state.RectKind));
     refreshMainImg(state.BoardRect);
+    m_starsShown = true;
+    setDescribedCell(m_describedColumn, m_describedRow);
+    describeBoard();
 }
 
 void TMainForm::ClearChooser()
 {
     CopyRect(MainImg->image(), layout::ChooserPanelRect, m_chooserPanel, layout::ChooserPanelSource);
     refreshMainImg(layout::ChooserPanelRect);
+    m_shownChooserPiece = m_markedOrientation = -1;
+    describeBoard();
 }
 
 void TMainForm::chooserCleared()
@@ -106,6 +114,9 @@ void TMainForm::chooserShown(int piece)
     ChooserRect = layout::ChooserRectFor(piece, state.IChooserWidth, state.ChooserRows[piece]);
     CopyRect(MainImg->image(), ChooserRect, m_orientIcons, state.ChooserSource[piece]);
     refreshMainImg(ChooserRect);
+    m_shownChooserPiece = piece;
+    m_markedOrientation = -1;
+    describeBoard();
 }
 
 void TMainForm::orientationMarkToggled(int orientation)
@@ -113,6 +124,8 @@ void TMainForm::orientationMarkToggled(int orientation)
     const PixelRect mark = layout::OrientationMark(orientation);
     InvertRect(MainImg->image(), mark);
     refreshMainImg(mark);
+    m_markedOrientation = m_markedOrientation == orientation ? -1 : orientation;
+    describeBoard();
 }
 
 void TMainForm::DrawPaletteCell(int k, PaletteLook look)
@@ -121,6 +134,8 @@ void TMainForm::DrawPaletteCell(int k, PaletteLook look)
         return;
     CopyRect(ImgPice->image(), layout::PaletteCell(k, PaletteLook::Free), m_paletteIcons, layout::PaletteCell(k, look));
     ImgPice->update(ToQRect(layout::PaletteCell(k, PaletteLook::Free)));
+    m_paletteLooks[k] = look;
+    describePalette();
 }
 
 void TMainForm::paletteCellChanged(int piece, PaletteLook look)
@@ -132,6 +147,8 @@ void TMainForm::paletteReset()
 {
     CopyRect(ImgPice->image(), layout::PaletteColumn, m_paletteIcons, layout::PaletteColumn);
     ImgPice->refresh();
+    m_paletteLooks.fill(PaletteLook::Free);
+    describePalette();
 }
 
 void TMainForm::carryStarted()
@@ -140,18 +157,21 @@ void TMainForm::carryStarted()
     m_sprite.MakePice(m_game.state());
     m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
     refreshMainImg(m_sprite.spriteRect());
+    describeBoard();
 }
 
 void TMainForm::carryEnded()
 {
     m_sprite.EraseSprite(MainImg->image());
     refreshMainImg(m_sprite.spriteRect());
+    describeBoard();
 }
 
 void TMainForm::mirrorOffered(MirrorKind kind)
 {
     MirrBtn->setText(kind == MirrorKind::LeftRight ? QStringLiteral("左右反転") : QStringLiteral("前後反転"));
     MirrBtn->show();
+    describeMirror(kind);
 }
 
 void TMainForm::mirrorWithdrawn()

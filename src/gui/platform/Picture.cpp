@@ -1,10 +1,23 @@
 // Picture control: paints its bitmap 1:1 and forwards mouse events with the button.
 #include "platform/Picture.h"
 
+#include <QAccessibleWidget>
 #include <QMouseEvent>
 #include <QPainter>
 
 namespace kilu {
+namespace {
+
+// To assistive technology a picture is an image, not an unnamed filler; the window that shows it
+// gives it its name and description.
+QAccessibleInterface* PictureAccessible(const QString& key, QObject* object)
+{
+    if (key == QLatin1String(Picture::staticMetaObject.className()) && object && object->isWidgetType())
+        return new QAccessibleWidget(static_cast<QWidget*>(object), QAccessible::Graphic);
+    return nullptr;
+}
+
+}  // namespace
 
 Picture::Picture(const QImage& image, QWidget* parent) : QWidget(parent), m_image(image)
 {
@@ -12,6 +25,8 @@ Picture::Picture(const QImage& image, QWidget* parent) : QWidget(parent), m_imag
     setAttribute(Qt::WA_OpaquePaintEvent);
     // The carried piece follows the pointer with no button held.
     setMouseTracking(true);
+    // Before anything asks for this picture's accessible interface, which is then kept.
+    QAccessible::installFactory(PictureAccessible);
 }
 
 void Picture::paintEvent(QPaintEvent* event)
