@@ -200,8 +200,9 @@ class MainFormTest : public QObject {
     void settingsRoundTrip();
     // A settings file that cannot be written is reported and the window still closes.
     void settingsWriteFailure();
-    // A fast second click reaches the pictures as one press, through the platform's own path.
-    void doubleClickIsOnePress();
+    // The second press of a double click counts as nothing on the board and the palette, through
+    // the platform's own path: a piece placed stays, a piece taken stays in hand.
+    void doubleClickIsOneClick();
     // A second button during a palette press, and a release outside the palette.
     void paletteMouseOddities();
 };
@@ -1044,32 +1045,49 @@ void MainFormTest::settingsWriteFailure()
              qPrintable(game.prompter.told.front()));
 }
 
-void MainFormTest::doubleClickIsOnePress()
+void MainFormTest::doubleClickIsOneClick()
 {
     WindowGame game;
     QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
     QWindow* window = game.form->windowHandle();
-    const auto at = [&](QWidget* widget, QPoint p) { return widget->mapTo(game.form.get(), p); };
+    const auto doubleClick = [&](QWidget* widget, QPoint p) {
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(game.form.get(), p));
+    };
     QSignalSpy boardPresses(game.mainImg(), &Picture::mousePressed);
     QSignalSpy palettePresses(game.imgPice(), &Picture::mousePressed);
 
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.mainImg(), CellPoint(1, 2)));
-    QCOMPARE(boardPresses.count(), 2);
+    doubleClick(game.mainImg(), CellPoint(1, 2));
+    QCOMPARE(boardPresses.count(), 1);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
 
-    // Two quick clicks on a palette cell: take the piece, put it back.
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.imgPice(), PalettePoint(PieceU)));
-    QCOMPARE(palettePresses.count(), 2);
-    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-    QCOMPARE(game.state().ChooserPiece, NoPiece);
-    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Free));
-    QVERIFY(ChooserEmpty(game));
+    // On a palette cell: the piece is taken and stays in hand.
+    const Placement u = InTiling(PieceU);
+    doubleClick(game.imgPice(), PalettePoint(PieceU));
+    QCOMPARE(palettePresses.count(), 1);
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceU));
+    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Selected));
 
-    // Two quick clicks on an icon: mark it, pick the piece up.
-    game.clickPalette(PieceU);
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.mainImg(), IconPoint(2)));
-    QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    QCOMPARE(game.state().SelectedOrientation, 2);
+    // On an icon: marked, not picked up.
+    doubleClick(game.mainImg(), IconPoint(u.orientation));
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    QCOMPARE(game.state().SelectedOrientation, u.orientation);
+
+    // On a board cell: the piece goes down and stays there.
+    doubleClick(game.mainImg(), CellPoint(u.column, u.row));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().PlacedCount, 1);
+    QCOMPARE(game.state().PieceState[PieceU], PieceUsed);
+    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Placed));
+    QVERIFY(IsOneOf(game.panelText(), QuipTable()));
+
+    // The palette takes the next click as a new press, and a second one puts the piece back.
+    game.clickPalette(PieceN);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceN));
+    game.clickPalette(PieceN);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QVERIFY(ShowsLook(game, PieceN, PaletteLook::Free));
+    QCOMPARE(boardPresses.count(), 3);
 }
 
 void MainFormTest::paletteMouseOddities()
