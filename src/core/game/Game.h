@@ -51,6 +51,11 @@ class Game {
 
     // The board picture and the palette.
     void boardPressed(const BoardPress& press);
+    // The release of the button whose press boardPressed saw last. When that press picked the piece
+    // up from its marked icon and the release lands on a board cell (the piece was dragged there),
+    // the piece goes down as a click there would put it; anywhere else it keeps following the
+    // pointer until the next click.
+    void boardReleased(const BoardPress& release);
     // The right button on the board picture: the piece in hand goes back.
     void boardCancelled();
     bool carrying() const { return m_state.PlayPhase == Phase::Moving; }
@@ -106,6 +111,8 @@ class Game {
     RandomSource m_random;
     GameFolders m_folders;
     bool m_mirrorOffered = false;
+    // The press that picked the carried piece up is still held.
+    bool m_pickUpHeld = false;
 };
 
 }  // namespace kilu

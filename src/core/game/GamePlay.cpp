@@ -11,6 +11,8 @@ namespace kilu {
 
 void Game::boardPressed(const BoardPress& press)
 {
+    // Any later press ends what the pick-up press began: its release is then an ordinary one.
+    m_pickUpHeld = false;
     m_view.message("");
     const bool onBoard = press.column >= 0 && press.row >= 0;
     switch (m_state.PlayPhase) {
@@ -38,8 +40,18 @@ void Game::boardPressed(const BoardPress& press)
     }
 }
 
+void Game::boardReleased(const BoardPress& release)
+{
+    const bool dragged = m_pickUpHeld;
+    m_pickUpHeld = false;
+    // Released on the icon, the pick-up was a plain click and the piece follows the pointer.
+    if (dragged && m_state.PlayPhase == Phase::Moving && release.column >= 0 && release.row >= 0)
+        boardPressed(release);
+}
+
 void Game::boardCancelled()
 {
+    m_pickUpHeld = false;
     m_view.message("");
     const Phase phase = m_state.PlayPhase;
     if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
@@ -129,6 +141,7 @@ void Game::chooserClick(int orientation)
         // The marked icon pressed again picks the piece up.
         if (orientation == m_state.SelectedOrientation) {
             m_state.PlayPhase = Phase::Moving;
+            m_pickUpHeld = true;
             m_view.carryStarted();
             return;
         }

@@ -109,6 +109,7 @@ struct Play {
     }
     void mark(int orientation) { game.boardPressed({-1, -1, orientation}); }
     void put(int column, int row) { game.boardPressed({column, row}); }
+    void release(const BoardPress& at) { game.boardReleased(at); }
     void place(const Placement& p)
     {
         take(p.piece);
@@ -164,9 +165,13 @@ class GameTest : public QObject {
     // again picks the piece up.
     void orientations();
     // A piece that fits goes down with a remark; one that does not is refused, a carried one
-    // goes back to the chooser.
+    // goes back to the chooser. Dragged from its marked icon and released on a cell, it goes as a
+    // click there would put it.
     void placing_data();
     void placing();
+    // A release drops only when the press that picked the piece up is released on a board cell.
+    void releaseWithoutDrop_data();
+    void releaseWithoutDrop();
     // The eleventh piece shows a finishing remark and leaves the game in PickPiece.
     void wholeGame();
     // A placed piece comes off by a board press or a palette press; X never does.
@@ -322,29 +327,46 @@ void GameTest::orientations()
     QCOMPARE(play.state().SelectedPiece, NoPiece);
 }
 
+namespace {
+
+// How the piece in hand reaches its cell: a click in OrientChosen, carried and dropped by a click,
+// or dragged from its marked icon and released there.
+enum class Arrival { Click, Carried, Dragged };
+
+}  // namespace
+
 void GameTest::placing_data()
 {
-    QTest::addColumn<bool>("carried");
+    QTest::addColumn<Arrival>("way");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("click, fits") << false << true;
-    QTest::newRow("click, does not fit") << false << false;
-    QTest::newRow("carried, fits") << true << true;
-    QTest::newRow("carried, does not fit") << true << false;
+    QTest::newRow("click, fits") << Arrival::Click << true;
+    QTest::newRow("click, does not fit") << Arrival::Click << false;
+    QTest::newRow("carried, fits") << Arrival::Carried << true;
+    QTest::newRow("carried, does not fit") << Arrival::Carried << false;
+    QTest::newRow("dragged, fits") << Arrival::Dragged << true;
+    QTest::newRow("dragged, does not fit") << Arrival::Dragged << false;
 }
 
 void GameTest::placing()
 {
-    QFETCH(bool, carried);
+    QFETCH(Arrival, way);
     QFETCH(bool, fits);
+    const bool carried = way != Arrival::Click;
     Play play;
     play.placeX();
     play.take(V.piece);
     play.mark(V.orientation);
-    if (carried)
+    if (way == Arrival::Carried) {
         play.mark(V.orientation);
+        play.release({-1, -1, V.orientation});
+    } else if (way == Arrival::Dragged) {
+        play.mark(V.orientation);
+    }
+    QCOMPARE(play.phase(), carried ? Phase::Moving : Phase::OrientChosen);
     play.view.events.clear();
     // (1, 2) is X's centre.
-    fits ? play.put(V.column, V.row) : play.put(1, 2);
+    const BoardPress at = fits ? BoardPress{V.column, V.row} : BoardPress{1, 2};
+    way == Arrival::Dragged ? play.release(at) : play.put(at.column, at.row);
 
     const GameState& s = play.state();
     if (fits) {
@@ -372,6 +394,51 @@ void GameTest::placing()
         QCOMPARE(s.PlayPhase, Phase::OrientChosen);
         QCOMPARE(s.PlacedCount, 0);
         QCOMPARE(s.SelectedPiece, PieceV);
+    }
+}
+
+void GameTest::releaseWithoutDrop_data()
+{
+    QTest::addColumn<QStringList>("before");  // what happens after the pick-up press
+    QTest::addColumn<bool>("onCell");         // the release lands on V's cell, else off the board
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("released on the icon") << QStringList{} << false << Phase::Moving;
+    QTest::newRow("plain click, then a release on a cell") << QStringList{"release icon"} << true << Phase::Moving;
+    QTest::newRow("cancelled, then released on a cell") << QStringList{"cancel"} << true << Phase::OrientChosen;
+    QTest::newRow("another press, then released on a cell") << QStringList{"press off"} << true << Phase::Moving;
+    QTest::newRow("picked up again by a press, released off the board")
+        << QStringList{"cancel", "press icon"} << false << Phase::Moving;
+}
+
+void GameTest::releaseWithoutDrop()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, onCell);
+    QFETCH(Phase, phase);
+    Play play;
+    play.placeX();
+    play.take(V.piece);
+    play.mark(V.orientation);
+    play.mark(V.orientation);
+    for (const QString& step : before) {
+        if (step == QLatin1String("release icon"))
+            play.release({-1, -1, V.orientation});
+        else if (step == QLatin1String("cancel"))
+            play.game.boardCancelled();
+        else if (step == QLatin1String("press off"))
+            play.put(-1, -1);
+        else
+            play.mark(V.orientation);
+    }
+    play.view.events.clear();
+    play.release(onCell ? BoardPress{V.column, V.row} : BoardPress{-1, -1, -1});
+    QVERIFY(play.view.events.isEmpty());
+    QCOMPARE(play.phase(), phase);
+    QCOMPARE(play.state().PlacedCount, 0);
+    // A carried piece still goes down by the next click.
+    if (phase == Phase::Moving) {
+        play.put(V.column, V.row);
+        QCOMPARE(play.state().PlacedCount, 1);
     }
 }
 

@@ -156,7 +156,8 @@ class MainFormTest : public QObject {
     // A press on the board in StartCell: only a starred cell takes X; every press clears the panel.
     void startCellClick_data();
     void startCellClick();
-    // A whole 6x10 game from the start cell to the finishing remark, placed by clicks or carried.
+    // A whole 6x10 game from the start cell to the finishing remark, placed by clicks, carried, or
+    // dragged from the marked icon and let go on the cell.
     void wholeGame_data();
     void wholeGame();
     // The chooser shows the piece's block 1:1 from the icon sheet in the right rectangle.
@@ -174,6 +175,9 @@ class MainFormTest : public QObject {
     // Cancelling or failing a carry leaves the board picture exactly as before the pick-up.
     void carryLeavesNoTrace_data();
     void carryLeavesNoTrace();
+    // A drag from the marked icon let go off the board, even over the palette, keeps the piece
+    // following the pointer until the next click.
+    void releaseOffTheBoard();
     // A board click takes a placed piece off and closes the gap in the placement record.
     void boardClickRemovesPiece();
     // A press on a placed piece's palette cell takes it off and puts it in hand.
@@ -351,6 +355,7 @@ void MainFormTest::wholeGame_data()
     QTest::addColumn<int>("way");
     QTest::newRow("by clicks") << int(Way::Click);
     QTest::newRow("carried") << int(Way::Drag);
+    QTest::newRow("dragged and let go") << int(Way::Release);
 }
 
 void MainFormTest::wholeGame()
@@ -585,14 +590,16 @@ void MainFormTest::refusedPlacement()
 
 void MainFormTest::carryLeavesNoTrace_data()
 {
-    QTest::addColumn<bool>("rightClick");
-    QTest::newRow("right click") << true;
-    QTest::newRow("refused drop") << false;
+    QTest::addColumn<QString>("end");
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("refused drop") << "refused drop";
+    QTest::newRow("refused release of a drag") << "refused release";
 }
 
 void MainFormTest::carryLeavesNoTrace()
 {
-    QFETCH(bool, rightClick);
+    QFETCH(QString, end);
+    const bool dragged = end == QLatin1String("refused release");
     WindowGame game;
     PlaceX(game);
     game.clickPalette(PieceL);
@@ -601,7 +608,10 @@ void MainFormTest::carryLeavesNoTrace()
     Move(game.mainImg(), CellPoint(5, 3));
     const QImage chosen = game.board();
 
-    game.clickIcon(4);
+    if (dragged)
+        QTest::mousePress(game.mainImg(), Qt::LeftButton, Qt::NoModifier, IconPoint(4));
+    else
+        game.clickIcon(4);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
     QVERIFY(game.board() != chosen);
     for (const QPoint at : {QPoint(2, 2), QPoint(596, 330), QPoint(430, 200), CellPoint(5, 3), QPoint(100, 5)}) {
@@ -609,11 +619,16 @@ void MainFormTest::carryLeavesNoTrace()
         QVERIFY(game.board() != chosen);
     }
     game.setPanelText(QStringLiteral("印"));
-    if (rightClick) {
+    if (end == QLatin1String("right click")) {
         Click(game.mainImg(), QPoint(100, 5), Qt::RightButton);
         QCOMPARE(game.panelText(), QString());
     } else {
-        game.clickCell(1, 2);
+        if (dragged) {
+            Move(game.mainImg(), CellPoint(1, 2));
+            QTest::mouseRelease(game.mainImg(), Qt::LeftButton, Qt::NoModifier, CellPoint(1, 2));
+        } else {
+            game.clickCell(1, 2);
+        }
         QCOMPARE(game.panelText(), QStringLiteral("置けませんよ！"));
     }
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
@@ -629,6 +644,38 @@ void MainFormTest::carryLeavesNoTrace()
     QCOMPARE(game.state().cell(6, 0), std::uint8_t('L'));
     QCOMPARE(game.state().cell(5, 3), std::uint8_t('L'));
     QVERIFY(IsOneOf(game.panelText(), QuipTable()));
+}
+
+void MainFormTest::releaseOffTheBoard()
+{
+    WindowGame game;
+    QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+    QWindow* window = game.form->windowHandle();
+    const auto on = [&](QWidget* widget, QPoint p) { return widget->mapTo(game.form.get(), p); };
+    PlaceX(game);
+    const Placement l = InTiling(PieceL);
+    game.clickPalette(PieceL);
+    game.clickIcon(l.orientation);
+    const QImage chosen = game.board();
+    QSignalSpy palettePresses(game.imgPice(), &Picture::mousePressed);
+    QSignalSpy paletteReleases(game.imgPice(), &Picture::mouseReleased);
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, on(game.mainImg(), IconPoint(l.orientation)));
+    QTest::mouseMove(window, on(game.mainImg(), CellPoint(l.column, l.row)));
+    QTest::mouseMove(window, on(game.imgPice(), PalettePoint(PieceN)));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, on(game.imgPice(), PalettePoint(PieceN)));
+    QCOMPARE(palettePresses.count(), 0);
+    QCOMPARE(paletteReleases.count(), 0);
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(game.state().PlacedCount, 0);
+
+    // Back over the board the piece still follows, and the next click puts it down.
+    Move(game.mainImg(), CellPoint(l.column, l.row));
+    QVERIFY(game.board() != chosen);
+    game.clickCell(l.column, l.row);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().PieceState[PieceL], PieceUsed);
+    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Placed));
 }
 
 void MainFormTest::boardClickRemovesPiece()
