@@ -32,6 +32,23 @@ struct BrowseDecision {
     std::filesystem::path archive{};  // Open of the answer browser: the rectangle's answer archive
 };
 
+// The commands of the tool bar, the menus and the mirror button.
+enum class Command : std::uint8_t {
+    ChooseRectangle,
+    ClearBoard,
+    Mirror,
+    TakeBack,
+    Save,
+    BrowseShapes,
+    BrowseAnswers,
+    Analyse,
+    CreatorName,
+    About,
+    Help,
+    Quit,  // with the question and without
+};
+constexpr int CommandCount = static_cast<int>(Command::Quit) + 1;
+
 class Game {
   public:
     // `clock` stamps saved boards; `randomSeed` fixes the remarks (tests), else the clock seeds them.
@@ -63,6 +80,11 @@ class Game {
     bool palettePressed(int piece);
     void paletteReleased();
 
+    // Whether `command` acts in the game as it stands; used, a command that does not act does
+    // nothing at all. The commands below guard themselves by this, and GameView::commandsChanged
+    // reports each change of its answers.
+    bool commandAvailable(Command command) const;
+
     // Commands of the tool bar and menus.
     void NewSet();
     // The rectangle command: true when the dialog is to open (both browsers are closed first).
@@ -82,9 +104,9 @@ class Game {
     void saveBoard();
     BrowseDecision browseShapes(bool browserOpen);
     BrowseDecision browseAnswers(bool browserOpen);
-    // The creator-name and About commands: true when the phase lets their dialog open, after
-    // emptying the message panel.
-    bool beginDialogCommand();
+    // The creator-name and About commands (`dialog` says which): true when the phase lets their
+    // dialog open, after emptying the message panel.
+    bool beginDialogCommand(Command dialog);
     // The creator-name dialog's OK with the typed name in code page 932.
     void setUserName(std::string_view cp932Name);
 
@@ -95,7 +117,11 @@ class Game {
     void ResetPalette();
 
   private:
-    bool gameUnderWay() const;
+    // The game sets the phase only through here, so that a change of the commands that act is
+    // reported.
+    void setPhase(Phase phase);
+    // Reports commandsChanged when the commands that act differ from those last reported.
+    void noteCommands();
     void placeStartX(int column, int row);
     void takeFromBoard(int column, int row);
     void placeAtCell(int anchor);
@@ -113,6 +139,8 @@ class Game {
     bool m_mirrorOffered = false;
     // The press that picked the carried piece up is still held.
     bool m_pickUpHeld = false;
+    // One bit per Command that acted at the last report; none reported yet.
+    std::optional<std::uint32_t> m_commandsReported;
 };
 
 }  // namespace kilu

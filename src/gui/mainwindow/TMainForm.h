@@ -98,6 +98,7 @@ class TMainForm : public QMainWindow, private GameView {
     void carryEnded() override;
     void mirrorOffered(MirrorKind kind) override;
     void mirrorWithdrawn() override;
+    void commandsChanged() override;
     void browsersClosed() override;
     void message(std::string_view text) override;
     bool ask(Question question) override;

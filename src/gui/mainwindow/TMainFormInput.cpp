@@ -141,13 +141,13 @@ void TMainForm::BtnEturanClick()
 
 void TMainForm::BtnUtyClick()
 {
-    if (m_game.beginDialogCommand())
+    if (m_game.beginDialogCommand(Command::CreatorName))
         editUserName();
 }
 
 void TMainForm::BtnAbortClick()
 {
-    if (m_game.beginDialogCommand())
+    if (m_game.beginDialogCommand(Command::About))
         showAboutBox();
 }
 

@@ -27,13 +27,24 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Which commands act, in Command order.
+QList<bool> Acting(const Game& game)
+{
+    QList<bool> acting;
+    for (int k = 0; k < CommandCount; ++k)
+        acting << game.commandAvailable(static_cast<Command>(k));
+    return acting;
+}
+
 // Records every report of the game as one line and answers questions from a queue (No once it
-// runs dry).
+// runs dry). The reports of the commands that act go apart, with what `game` answered then.
 class RecordingView : public GameView {
   public:
     QStringList events;
     std::deque<bool> answers;
     QString panel;
+    const Game* game = nullptr;
+    QList<QList<bool>> commandReports;
 
     void boardChanged() override { events << QStringLiteral("board"); }
     void boardAreaCleared() override { events << QStringLiteral("area cleared"); }
@@ -55,6 +66,7 @@ class RecordingView : public GameView {
                                                  : QStringLiteral("mirror top-bottom"));
     }
     void mirrorWithdrawn() override { events << QStringLiteral("mirror withdrawn"); }
+    void commandsChanged() override { commandReports << (game ? Acting(*game) : QList<bool>{}); }
     void browsersClosed() override { events << QStringLiteral("browsers closed"); }
     void message(std::string_view text) override
     {
@@ -95,6 +107,7 @@ struct Play {
 
     Play()
     {
+        view.game = &game;
         game.start(OneFolder(dir.path()), Settings{});
         view.events.clear();
     }
@@ -178,9 +191,11 @@ class GameTest : public QObject {
     void removing();
     // Take-back undoes the last placement first, refuses on an empty board, drops a selection.
     void takeBack();
-    // Which commands act in which phase.
+    // Which commands act in which phase: what the game answers and what the command does.
     void guards_data();
     void guards();
+    // Each change of the commands that act is reported as it happens, and only a change.
+    void commandReports();
     // Clearing the board asks first; the rectangle dialog's OK and close.
     void newSetAndRectangle();
     // The mirror swaps the rectangle's cells, twice gives the board back, and works while carrying.
@@ -206,6 +221,7 @@ void GameTest::startUp()
     settings.userName[0] = 'A';
     game.start(OneFolder(dir.path()), settings);
     QCOMPARE(view.events, QStringList{QStringLiteral("say 駒Ｘを置く位置を＊から選択して下さい。")});
+    QCOMPARE(view.commandReports.size(), 1);
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
     QCOMPARE(s.RectKind, 6);
@@ -511,8 +527,6 @@ void GameTest::takeBack()
 
 namespace {
 
-enum class Cmd { NewSet, Rectangle, TakeBack, Save, Shapes, Answers, Analysis, Dialog };
-
 // Puts the game into the phase named.
 void Reach(Play& play, Phase phase)
 {
@@ -534,78 +548,142 @@ void Reach(Play& play, Phase phase)
 
 void GameTest::guards_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("acts");
     const struct {
-        Cmd command;
+        Command command;
         const char* name;
         bool in[5];  // StartCell, PickPiece, PickOrient, OrientChosen, Moving
     } table[] = {
-        {Cmd::NewSet, "clear board", {false, true, false, false, false}},
-        {Cmd::Rectangle, "rectangle", {true, true, false, false, false}},
-        {Cmd::TakeBack, "take back", {false, true, true, true, false}},
-        {Cmd::Save, "save", {false, true, true, true, false}},
-        {Cmd::Shapes, "browse shapes", {false, true, true, true, false}},
-        {Cmd::Answers, "browse answers", {false, true, true, true, false}},
-        {Cmd::Analysis, "analysis", {false, true, false, false, false}},
-        {Cmd::Dialog, "name and about", {false, true, true, true, false}},
+        {Command::ClearBoard, "clear board", {false, true, false, false, false}},
+        {Command::ChooseRectangle, "rectangle", {true, true, false, false, false}},
+        {Command::TakeBack, "take back", {false, true, true, true, false}},
+        {Command::Save, "save", {false, true, true, true, false}},
+        {Command::BrowseShapes, "browse shapes", {false, true, true, true, false}},
+        {Command::BrowseAnswers, "browse answers", {false, true, true, true, false}},
+        {Command::Analyse, "analysis", {false, true, false, false, false}},
+        {Command::CreatorName, "creator name", {false, true, true, true, false}},
+        {Command::About, "about", {false, true, true, true, false}},
+        {Command::Help, "help", {true, true, true, true, true}},
+        {Command::Quit, "quit", {true, true, true, true, true}},
+        // Start 1 of 6x10, where Reach puts X, offers no mirror.
+        {Command::Mirror, "mirror", {false, false, false, false, false}},
     };
     const char* const phases[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
     for (const auto& row : table)
         for (int p = 0; p < 5; ++p)
-            QTest::addRow("%s in %s", row.name, phases[p])
-                << static_cast<int>(row.command) << static_cast<Phase>(p) << row.in[p];
+            QTest::addRow("%s in %s", row.name, phases[p]) << row.command << static_cast<Phase>(p) << row.in[p];
 }
 
 void GameTest::guards()
 {
-    QFETCH(int, command);
+    QFETCH(Command, command);
     QFETCH(Phase, phase);
     QFETCH(bool, acts);
     Play play;
     Reach(play, phase);
     QCOMPARE(play.phase(), phase);
+    QCOMPARE(play.game.commandAvailable(command), acts);
     play.view.events.clear();
     play.view.panel = QStringLiteral("before");
     bool went = false;
-    switch (static_cast<Cmd>(command)) {
-    case Cmd::NewSet:
+    switch (command) {
+    case Command::ClearBoard:
         play.game.NewSet();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Rectangle:
+    case Command::ChooseRectangle:
         went = play.game.beginChooseRectangle();
         break;
-    case Cmd::TakeBack:
+    case Command::Mirror:
+        play.game.mirror();
+        went = !play.view.events.isEmpty();
+        break;
+    case Command::TakeBack:
         play.game.UndoLastPiece();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Save:
+    case Command::Save:
         play.game.saveBoard();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Shapes:
+    case Command::BrowseShapes:
         play.game.browseShapes(false);
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Answers:
+    case Command::BrowseAnswers:
         play.game.browseAnswers(false);
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Analysis:
+    case Command::Analyse:
         play.game.analyse();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Dialog:
-        went = play.game.beginDialogCommand();
+    case Command::CreatorName:
+    case Command::About:
+        went = play.game.beginDialogCommand(command);
         QCOMPARE(play.view.panel, went ? QString() : QStringLiteral("before"));
+        break;
+    case Command::Quit:
+        went = !play.game.confirmQuit() && !play.view.events.isEmpty();
+        break;
+    case Command::Help:
+        // The help window is the window's own; the game has no part in it.
+        went = true;
         break;
     }
     QCOMPARE(went, acts);
     // A refused command leaves no trace at all.
     if (!acts)
         QVERIFY(play.view.events.isEmpty());
+}
+
+void GameTest::commandReports()
+{
+    Play play;
+    RecordingView& view = play.view;
+    view.commandReports.clear();
+    int seen = 0;
+    // After each step the last report tells what acts now, and no report repeats the one before.
+    const auto check = [&](const char* step) {
+        QVERIFY2(!view.commandReports.isEmpty() && view.commandReports.last() == Acting(play.game), step);
+        for (; seen < view.commandReports.size(); ++seen)
+            QVERIFY2(seen == 0 || view.commandReports[seen] != view.commandReports[seen - 1], step);
+    };
+    const auto quiet = [&](const char* step) { QVERIFY2(view.commandReports.size() == seen, step); };
+
+    play.game.applyRectangle(3);
+    quiet("a new game on another rectangle, from StartCell");
+    play.placeX(6, 1);
+    check("X placed, the mirror offered");
+    QVERIFY(play.game.commandAvailable(Command::Mirror));
+    play.take(PieceI);
+    check("I taken");
+    play.mark(0);
+    quiet("orientation marked");
+    play.mark(0);
+    check("picked up");
+    play.game.boardCancelled();
+    check("carry cancelled");
+    play.mark(0);
+    play.release({0, 0});
+    check("dragged and let go");
+    QCOMPARE(play.state().PlacedCount, 1);
+    play.take(PieceL);
+    check("L taken");
+    play.mark(0);
+    play.put(0, 0);
+    quiet("marked, and refused on the I");
+    play.game.UndoLastPiece();
+    check("piece in hand given up with the take-back");
+    play.game.rectangleDialogClosed();
+    check("mirror withdrawn");
+    QVERIFY(!play.game.commandAvailable(Command::Mirror));
+    play.view.answers = {true};
+    play.game.NewSet();
+    check("new set");
+    QCOMPARE(play.phase(), Phase::StartCell);
 }
 
 void GameTest::newSetAndRectangle()
@@ -676,7 +754,9 @@ void GameTest::mirror()
     QCOMPARE(play.state().Board, before);
     QVERIFY(play.game.carrying());
 
+    QVERIFY(play.game.commandAvailable(Command::Mirror));
     play.game.rectangleDialogClosed();
+    QVERIFY(!play.game.commandAvailable(Command::Mirror));
     play.view.events.clear();
     play.game.mirror();
     QVERIFY(play.view.events.isEmpty());

@@ -193,6 +193,9 @@ class MainFormTest : public QObject {
     // (help excepted); the board and the game stay as they were.
     void commands_data();
     void commands();
+    // The commands' buttons and menu items show disabled where the command does nothing, and
+    // enabled again as soon as it acts; the mirror button acts whenever it is shown.
+    void enabledStates();
     // Clearing the board asks first; Yes starts again on the same rectangle and closes the
     // browsers, No changes nothing.
     void newSet_data();
@@ -949,6 +952,74 @@ void MainFormTest::commands()
     QCOMPARE(game.prompter.beeps, beeps);
     QVERIFY(game.state() == before);
     QCOMPARE(game.board(), picture);
+}
+
+namespace {
+
+// The command controls that are enabled, in the order of the tool bar and then the menus.
+QStringList EnabledCommands(const WindowGame& game)
+{
+    static const char* const names[] = {"BtnHebi",   "BtnAbort", "BtnHelp",   "BtnAuto",   "BtnUty",
+                                        "BtnSave",   "BtnLoad",  "BtnNew",    "BtnBack",   "BtnQuit",
+                                        "BtnEturan", "mnuSave",  "mnuQuit",   "mnuEturan", "mnuNew",
+                                        "mnuRect",   "mnuUser",  "mnuMokuji", "mnuAbort"};
+    QStringList enabled;
+    for (const char* name : names) {
+        const QWidget* button = game.control<QWidget>(name);
+        const QAction* item = game.action(name);
+        if (!button && !item)
+            return {QStringLiteral("no control ") + QLatin1String(name)};
+        if (button ? button->isEnabled() : item->isEnabled())
+            enabled << QLatin1String(name);
+    }
+    return enabled;
+}
+
+}  // namespace
+
+void MainFormTest::enabledStates()
+{
+    const QStringList all = {"BtnHebi", "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",  "BtnSave", "BtnLoad",
+                             "BtnNew",  "BtnBack",  "BtnQuit", "BtnEturan", "mnuSave", "mnuQuit", "mnuEturan",
+                             "mnuNew",  "mnuRect",  "mnuUser", "mnuMokuji", "mnuAbort"};
+    const QStringList always = {"BtnHelp", "BtnQuit", "mnuQuit", "mnuMokuji"};
+    const QStringList startCell = {"BtnHebi", "BtnHelp", "BtnQuit", "mnuQuit", "mnuRect", "mnuMokuji"};
+    QStringList inHand = all;
+    for (const char* name : {"BtnHebi", "BtnAuto", "BtnNew", "mnuNew", "mnuRect"})
+        inHand.removeOne(QLatin1String(name));
+
+    WindowGame game;
+    QCOMPARE(EnabledCommands(game), startCell);
+    // The disabled look is the glyph's own.
+    QAbstractButton* save = game.button("BtnSave");
+    const QImage disabledSave = save->grab().toImage();
+
+    game.useRectangle(4);
+    QCOMPARE(EnabledCommands(game), startCell);
+    PlaceX(game, 7, 1);
+    QCOMPARE(EnabledCommands(game), all);
+    QVERIFY(save->grab().toImage() != disabledSave);
+    QVERIFY(game.mirrBtn()->isVisible() && game.mirrBtn()->isEnabled());
+    game.clickPalette(PieceN);
+    QCOMPARE(EnabledCommands(game), inHand);
+    game.clickIcon(0);
+    QCOMPARE(EnabledCommands(game), inHand);
+    game.clickIcon(0);
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(EnabledCommands(game), always);
+    QVERIFY(game.mirrBtn()->isEnabled());
+    QCOMPARE(save->grab().toImage(), disabledSave);
+    Click(game.mainImg(), CellPoint(5, 3), Qt::RightButton);
+    QCOMPARE(EnabledCommands(game), inHand);
+    Click(game.mainImg(), CellPoint(5, 3), Qt::RightButton);
+    QCOMPARE(EnabledCommands(game), all);
+
+    // Back to the start by a new game.
+    game.prompter.answers = {true};
+    game.use(QStringLiteral("BtnNew"));
+    QCOMPARE(game.state().PlayPhase, Phase::StartCell);
+    QCOMPARE(EnabledCommands(game), startCell);
+    QVERIFY(!game.mirrBtn()->isVisible());
 }
 
 void MainFormTest::newSet_data()
