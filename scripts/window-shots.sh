@@ -289,6 +289,8 @@ set -- ${moves[10]}
 palette "$1"
 read -r ix iy < <(icon "$2")
 click "$ix" "$iy"
+# Two clicks, not a double click, whose second press would count as nothing.
+sleep 0.6
 click "$ix" "$iy"
 for step in 1 2 3 4; do
   pointer $((ox + ix + (150 - ix) * step / 4)) $((oy + iy + (100 - iy) * step / 4))

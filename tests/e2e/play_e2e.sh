@@ -125,7 +125,9 @@ for i in "${!moves[@]}"; do
   target_x=$((30 + 25 * column + 12))
   target_y=$((30 + 25 * row + 12))
   if [ "$i" -eq "$last" ]; then
-    # The last piece is carried: pick it up from its marked icon and drop it on the board.
+    # The last piece is carried: pick it up from its marked icon and drop it on the board. The
+    # pause makes two clicks of the mark and the pick-up, not a double click.
+    sleep 0.6
     click "$ix" "$iy"
     for step in 1 2 3 4; do
       xdotool mousemove --sync $((ox + ix + (target_x - ix) * step / 4)) $((oy + iy + (target_y - iy) * step / 4))

@@ -49,8 +49,9 @@ inline void Move(QWidget* widget, QPoint at)
     QApplication::sendEvent(widget, &move);
 }
 
-// How a piece in hand goes down: a click on its cell, or picked up and carried there.
-enum class Way { Click, Drag };
+// How a piece in hand goes down: a click on its cell, picked up and carried there, or dragged
+// there from its marked icon and let go.
+enum class Way { Click, Drag, Release };
 
 struct WindowGame {
   private:
@@ -135,8 +136,8 @@ struct WindowGame {
         QVERIFY(start);
         clickCell(start->column, start->row);
     }
-    // Takes the piece, marks its orientation and puts it down, by a click on its cell or carried
-    // there over the chooser, the white ground and the picture's corner.
+    // Takes the piece, marks its orientation and puts it down, by a click on its cell, or carried
+    // (or dragged) there over the chooser, the white ground and the picture's corner.
     void place(const Placement& p, Way way = Way::Click) const
     {
         clickPalette(p.piece);
@@ -145,11 +146,15 @@ struct WindowGame {
             clickCell(p.column, p.row);
             return;
         }
-        clickIcon(p.orientation);
+        if (way == Way::Drag)
+            clickIcon(p.orientation);
+        else
+            QTest::mousePress(mainImg(), Qt::LeftButton, Qt::NoModifier, IconPoint(p.orientation));
         const QPoint target = CellPoint(p.column, p.row);
         for (const QPoint at : {QPoint(450, 250), QPoint(350, 300), QPoint(590, 5), QPoint(3, 320), target})
             Move(mainImg(), at);
-        QTest::mousePress(mainImg(), Qt::LeftButton, Qt::NoModifier, target);
+        if (way == Way::Drag)
+            QTest::mousePress(mainImg(), Qt::LeftButton, Qt::NoModifier, target);
         QTest::mouseRelease(mainImg(), Qt::LeftButton, Qt::NoModifier, target);
     }
     // Places the pieces named by `letters`, in that order, where `board` has them, by clicks.

@@ -32,6 +32,23 @@ struct BrowseDecision {
     std::filesystem::path archive{};  // Open of the answer browser: the rectangle's answer archive
 };
 
+// The commands of the tool bar, the menus and the mirror button.
+enum class Command : std::uint8_t {
+    ChooseRectangle,
+    ClearBoard,
+    Mirror,
+    TakeBack,
+    Save,
+    BrowseShapes,
+    BrowseAnswers,
+    Analyse,
+    CreatorName,
+    About,
+    Help,
+    Quit,  // with the question and without
+};
+constexpr int CommandCount = static_cast<int>(Command::Quit) + 1;
+
 class Game {
   public:
     // `clock` stamps saved boards; `randomSeed` fixes the remarks (tests), else the clock seeds them.
@@ -51,12 +68,22 @@ class Game {
 
     // The board picture and the palette.
     void boardPressed(const BoardPress& press);
+    // The release of the button whose press boardPressed saw last. When that press picked the piece
+    // up from its marked icon and the release lands on a board cell (the piece was dragged there),
+    // the piece goes down as a click there would put it; anywhere else it keeps following the
+    // pointer until the next click.
+    void boardReleased(const BoardPress& release);
     // The right button on the board picture: the piece in hand goes back.
     void boardCancelled();
     bool carrying() const { return m_state.PlayPhase == Phase::Moving; }
     // A press on palette cell `piece`; false when it does nothing (then no release is expected).
     bool palettePressed(int piece);
     void paletteReleased();
+
+    // Whether `command` acts in the game as it stands; used, a command that does not act does
+    // nothing at all. The commands below guard themselves by this, and GameView::commandsChanged
+    // reports each change of its answers.
+    bool commandAvailable(Command command) const;
 
     // Commands of the tool bar and menus.
     void NewSet();
@@ -77,9 +104,9 @@ class Game {
     void saveBoard();
     BrowseDecision browseShapes(bool browserOpen);
     BrowseDecision browseAnswers(bool browserOpen);
-    // The creator-name and About commands: true when the phase lets their dialog open, after
-    // emptying the message panel.
-    bool beginDialogCommand();
+    // The creator-name and About commands (`dialog` says which): true when the phase lets their
+    // dialog open, after emptying the message panel.
+    bool beginDialogCommand(Command dialog);
     // The creator-name dialog's OK with the typed name in code page 932.
     void setUserName(std::string_view cp932Name);
 
@@ -90,7 +117,11 @@ class Game {
     void ResetPalette();
 
   private:
-    bool gameUnderWay() const;
+    // The game sets the phase only through here, so that a change of the commands that act is
+    // reported.
+    void setPhase(Phase phase);
+    // Reports commandsChanged when the commands that act differ from those last reported.
+    void noteCommands();
     void placeStartX(int column, int row);
     void takeFromBoard(int column, int row);
     void placeAtCell(int anchor);
@@ -106,6 +137,10 @@ class Game {
     RandomSource m_random;
     GameFolders m_folders;
     bool m_mirrorOffered = false;
+    // The press that picked the carried piece up is still held.
+    bool m_pickUpHeld = false;
+    // One bit per Command that acted at the last report; none reported yet.
+    std::optional<std::uint32_t> m_commandsReported;
 };
 
 }  // namespace kilu

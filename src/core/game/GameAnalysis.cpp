@@ -58,7 +58,7 @@ class AnalysisHost : public SearchHost {
 
 void Game::analyse()
 {
-    if (m_state.PlayPhase != Phase::PickPiece)
+    if (!commandAvailable(Command::Analyse))
         return;
     m_view.message("");
     runAnalysis();

@@ -46,7 +46,7 @@ void Game::start(const GameFolders& folders, const Settings& settings)
     m_state.CanFlipLeftRight = false;
     m_state.CanFlipTopBottom = false;
     m_mirrorOffered = false;
-    m_state.PlayPhase = Phase::StartCell;
+    setPhase(Phase::StartCell);
     // Nothing is drawn: the built-in pictures already show the empty 6x10 board, chooser and palette.
     m_view.message(texts::ChooseStartFirst);
 }
@@ -59,10 +59,50 @@ Settings Game::settingsToKeep() const
     return settings;
 }
 
-// The phases in which the take-back, save, browse, creator-name and about commands act.
-bool Game::gameUnderWay() const
+// The guards of all commands in one place: the commands ask it before they act, and the window
+// shows what it answers.
+bool Game::commandAvailable(Command command) const
 {
-    return m_state.PlayPhase != Phase::StartCell && m_state.PlayPhase != Phase::Moving;
+    const Phase phase = m_state.PlayPhase;
+    switch (command) {
+    case Command::ChooseRectangle:
+        return phase == Phase::StartCell || phase == Phase::PickPiece;
+    case Command::ClearBoard:
+    case Command::Analyse:
+        return phase == Phase::PickPiece;
+    case Command::Mirror:
+        return m_mirrorOffered;
+    case Command::TakeBack:
+    case Command::Save:
+    case Command::BrowseShapes:
+    case Command::BrowseAnswers:
+    case Command::CreatorName:
+    case Command::About:
+        // The game is under way and no piece is carried.
+        return phase != Phase::StartCell && phase != Phase::Moving;
+    case Command::Help:
+    case Command::Quit:
+        return true;
+    }
+    return false;
+}
+
+void Game::setPhase(Phase phase)
+{
+    m_state.PlayPhase = phase;
+    noteCommands();
+}
+
+void Game::noteCommands()
+{
+    std::uint32_t acting = 0;
+    for (int k = 0; k < CommandCount; ++k)
+        if (commandAvailable(static_cast<Command>(k)))
+            acting |= std::uint32_t{1} << k;
+    if (m_commandsReported == acting)
+        return;
+    m_commandsReported = acting;
+    m_view.commandsChanged();
 }
 
 // A fresh game on the current rectangle, waiting for the X start cell.
@@ -71,13 +111,13 @@ void Game::newGame()
     SetUpRectangle(m_state);
     m_view.emptyBoardShown();
     ResetPalette();
-    m_state.PlayPhase = Phase::StartCell;
+    setPhase(Phase::StartCell);
     m_view.message(texts::ChooseStart);
 }
 
 void Game::NewSet()
 {
-    if (m_state.PlayPhase != Phase::PickPiece)
+    if (!commandAvailable(Command::ClearBoard))
         return;
     if (!m_view.ask(Question::ClearBoard))
         return;
@@ -89,7 +129,7 @@ void Game::NewSet()
 
 bool Game::beginChooseRectangle()
 {
-    if (m_state.PlayPhase != Phase::StartCell && m_state.PlayPhase != Phase::PickPiece)
+    if (!commandAvailable(Command::ChooseRectangle))
         return false;
     m_view.browsersClosed();
     return true;
@@ -110,12 +150,13 @@ void Game::rectangleDialogClosed()
 {
     m_mirrorOffered = false;
     m_view.mirrorWithdrawn();
+    noteCommands();
 }
 
 // Mirrors the rectangle's cells through ScratchBoard, so every cell reads the old board.
 void Game::mirror()
 {
-    if (!m_mirrorOffered)
+    if (!commandAvailable(Command::Mirror))
         return;
     const bool leftRight = m_state.CanFlipLeftRight;
     if (!leftRight && !m_state.CanFlipTopBottom)
@@ -131,7 +172,7 @@ bool Game::confirmQuit()
 
 void Game::saveBoard()
 {
-    if (!gameUnderWay())
+    if (!commandAvailable(Command::Save))
         return;
     m_view.beep();
     if (m_state.PlacedCount < PaletteCount) {
@@ -159,7 +200,7 @@ void Game::saveBoard()
 
 BrowseDecision Game::browseShapes(bool browserOpen)
 {
-    if (!gameUnderWay())
+    if (!commandAvailable(Command::BrowseShapes))
         return {};
     m_view.message("");
     if (browserOpen)
@@ -175,7 +216,7 @@ BrowseDecision Game::browseShapes(bool browserOpen)
 
 BrowseDecision Game::browseAnswers(bool browserOpen)
 {
-    if (!gameUnderWay())
+    if (!commandAvailable(Command::BrowseAnswers))
         return {};
     m_view.message("");
     if (browserOpen)
@@ -189,9 +230,9 @@ BrowseDecision Game::browseAnswers(bool browserOpen)
     return {BrowserStep::Open, 0, StartHasAnswers(m_state), file};
 }
 
-bool Game::beginDialogCommand()
+bool Game::beginDialogCommand(Command dialog)
 {
-    if (!gameUnderWay())
+    if ((dialog != Command::CreatorName && dialog != Command::About) || !commandAvailable(dialog))
         return false;
     m_view.message("");
     return true;

@@ -11,6 +11,8 @@ namespace kilu {
 
 void Game::boardPressed(const BoardPress& press)
 {
+    // Any later press ends what the pick-up press began: its release is then an ordinary one.
+    m_pickUpHeld = false;
     m_view.message("");
     const bool onBoard = press.column >= 0 && press.row >= 0;
     switch (m_state.PlayPhase) {
@@ -38,15 +40,25 @@ void Game::boardPressed(const BoardPress& press)
     }
 }
 
+void Game::boardReleased(const BoardPress& release)
+{
+    const bool dragged = m_pickUpHeld;
+    m_pickUpHeld = false;
+    // Released on the icon, the pick-up was a plain click and the piece follows the pointer.
+    if (dragged && m_state.PlayPhase == Phase::Moving && release.column >= 0 && release.row >= 0)
+        boardPressed(release);
+}
+
 void Game::boardCancelled()
 {
+    m_pickUpHeld = false;
     m_view.message("");
     const Phase phase = m_state.PlayPhase;
     if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
         dropSelection();
     } else if (phase == Phase::Moving) {
         m_view.carryEnded();
-        m_state.PlayPhase = Phase::OrientChosen;
+        setPhase(Phase::OrientChosen);
     }
 }
 
@@ -55,10 +67,11 @@ void Game::placeStartX(int column, int row)
     if (!StartCellAt(m_state, column, row))
         return;
     m_view.boardChanged();
-    m_state.PlayPhase = Phase::PickPiece;
+    setPhase(Phase::PickPiece);
     if (m_state.CanFlipLeftRight || m_state.CanFlipTopBottom) {
         m_mirrorOffered = true;
         m_view.mirrorOffered(m_state.CanFlipLeftRight ? MirrorKind::LeftRight : MirrorKind::TopBottom);
+        noteCommands();
     }
 }
 
@@ -84,7 +97,7 @@ bool Game::palettePressed(int piece)
     if (phase != Phase::PickPiece) {
         if (m_state.ChooserPiece < PaletteCount)
             m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
-        m_state.PlayPhase = Phase::PickOrient;
+        setPhase(Phase::PickOrient);
     }
     m_view.paletteCellChanged(piece, PaletteLook::Selected);
     m_state.SelectedPiece = static_cast<std::uint8_t>(piece);
@@ -103,7 +116,7 @@ void Game::paletteReleased()
         m_view.chooserShown(m_state.SelectedPiece);
         m_state.ChooserPiece = m_state.SelectedPiece;
         m_state.SelectedOrientation = NoPiece;
-        m_state.PlayPhase = Phase::PickOrient;
+        setPhase(Phase::PickOrient);
         return;
     }
     m_view.chooserCleared();
@@ -113,7 +126,7 @@ void Game::paletteReleased()
         m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
         m_state.ChooserPiece = NoPiece;
         m_state.SelectedPiece = NoPiece;
-        m_state.PlayPhase = Phase::PickPiece;
+        setPhase(Phase::PickPiece);
         return;
     }
     m_view.chooserShown(m_state.SelectedPiece);
@@ -128,7 +141,8 @@ void Game::chooserClick(int orientation)
     if (m_state.PlayPhase == Phase::OrientChosen) {
         // The marked icon pressed again picks the piece up.
         if (orientation == m_state.SelectedOrientation) {
-            m_state.PlayPhase = Phase::Moving;
+            setPhase(Phase::Moving);
+            m_pickUpHeld = true;
             m_view.carryStarted();
             return;
         }
@@ -137,7 +151,7 @@ void Game::chooserClick(int orientation)
     }
     m_state.SelectedOrientation = static_cast<std::uint8_t>(orientation);
     m_view.orientationMarkToggled(orientation);
-    m_state.PlayPhase = Phase::OrientChosen;
+    setPhase(Phase::OrientChosen);
 }
 
 void Game::dropSelection()
@@ -147,7 +161,7 @@ void Game::dropSelection()
     m_state.ChooserPiece = NoPiece;
     m_state.SelectedPiece = NoPiece;
     m_state.SelectedOrientation = NoPiece;
-    m_state.PlayPhase = Phase::PickPiece;
+    setPhase(Phase::PickPiece);
     m_view.chooserCleared();
 }
 
@@ -165,7 +179,7 @@ void Game::placeAtCell(int anchor)
     }
     if (moving) {
         m_view.carryEnded();
-        m_state.PlayPhase = Phase::OrientChosen;
+        setPhase(Phase::OrientChosen);
     }
     m_view.message(texts::DoesNotFit);
 }
@@ -186,7 +200,7 @@ bool Game::PlaceSelected(int anchor)
         m_view.carryEnded();
     m_view.boardChanged();
     m_view.chooserCleared();
-    m_state.PlayPhase = Phase::PickPiece;
+    setPhase(Phase::PickPiece);
     return true;
 }
 
@@ -230,9 +244,9 @@ void Game::ShowPieceFree()
 
 void Game::UndoLastPiece()
 {
-    const Phase phase = m_state.PlayPhase;
-    if (phase == Phase::StartCell || phase == Phase::Moving)
+    if (!commandAvailable(Command::TakeBack))
         return;
+    const Phase phase = m_state.PlayPhase;
     m_view.message("");
     if (m_state.PlacedCount == 0) {
         m_view.beep();
@@ -246,7 +260,7 @@ void Game::UndoLastPiece()
         m_state.SelectedPiece = NoPiece;
         m_state.SelectedOrientation = NoPiece;
         m_view.chooserCleared();
-        m_state.PlayPhase = Phase::PickPiece;
+        setPhase(Phase::PickPiece);
     }
     --m_state.PlacedCount;
     const std::uint8_t k = m_state.PlacementOrder[m_state.PlacedCount];

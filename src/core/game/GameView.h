@@ -50,6 +50,10 @@ class GameView {
     virtual void mirrorOffered(MirrorKind kind) = 0;
     virtual void mirrorWithdrawn() = 0;
 
+    // The commands that act (Game::commandAvailable) are no longer those of the last report; the
+    // first report comes at start-up.
+    virtual void commandsChanged() = 0;
+
     // Both browsers close if they are open.
     virtual void browsersClosed() = 0;
 

@@ -260,27 +260,31 @@ void DrawPaletteIcon(QImage& img, int left, int top, int piece, Look look)
     HLine(img, left + 1, left + 27, top + 27, shade);
     VLine(img, left + 27, top + 1, top + 27, shade);
 
-    // Squares of 5 at a pitch of 6. The five-long I would not fit the face that way; it is drawn
-    // as white squares sharing black outlines, which also keeps it apart from the white edges.
+    // Squares of 5 at a pitch of 6. The five-long I would not fit the face that way: its coloured
+    // looks are plain squares of 4 at a pitch of 5, which fill the face all but one pixel row, and
+    // that row goes beside the white edge of the look (the top one raised, the bottom one pressed)
+    // so that the white squares stay apart from it. Its placed look shares the outlines at a pitch
+    // of 4.
     const ShapeCells cells = CellsOf(*FindShape(piece, PaletteOrientation[static_cast<std::size_t>(piece)]));
     const bool bar = piece == PieceI;
+    const bool outlined = look == Look::Used;
     constexpr int Side = 5;
-    const int pitch = bar ? Side - 1 : Side + 1;
+    const int side = bar && !outlined ? Side - 1 : Side;
+    const int pitch = !bar ? Side + 1 : outlined ? Side - 1 : Side;
     const int shift = pressed ? 1 : 0;
-    const int x0 = left + (29 - (pitch * (cells.columns - 1) + Side)) / 2 + shift;
-    const int y0 = top + (29 - (pitch * (cells.rows - 1) + Side)) / 2 + shift;
+    const int x0 = left + (29 - (pitch * (cells.columns - 1) + side)) / 2 + shift;
+    int y0 = top + (29 - (pitch * (cells.rows - 1) + side)) / 2 + shift;
+    if (bar && !outlined)
+        y0 = top + (pressed ? 2 : 3);
     for (const QPoint& cell : cells.cells) {
         const int x = x0 + pitch * cell.x();
         const int y = y0 + pitch * cell.y();
-        if (look == Look::Used) {
+        if (outlined) {
             Fill(img, x, y, x + Side, y + Side, Black);
             Fill(img, x + 1, y + 1, x + Side - 1, y + Side - 1, White);
             Fill(img, x + 2, y + 2, x + Side - 1, y + Side - 1, LightGrey);
-        } else if (bar) {
-            Fill(img, x, y, x + Side, y + Side, Black);
-            Fill(img, x + 1, y + 1, x + Side - 1, y + Side - 1, IconColors[PieceI]);
         } else {
-            Fill(img, x, y, x + Side, y + Side, IconColors[static_cast<std::size_t>(piece)]);
+            Fill(img, x, y, x + side, y + side, IconColors[static_cast<std::size_t>(piece)]);
         }
     }
 }

@@ -60,6 +60,7 @@ class TMainForm : public QMainWindow, private GameView {
   private slots:
     void MainImgMouseDown(Qt::MouseButton button, QPoint position);
     void MainImgMouseMove(QPoint position);
+    void MainImgMouseUp(Qt::MouseButton button, QPoint position);
     void ImgPiceMouseDown(Qt::MouseButton button, QPoint position);
     void ImgPiceMouseUp(Qt::MouseButton button, QPoint position);
 
@@ -98,6 +99,7 @@ class TMainForm : public QMainWindow, private GameView {
     void carryEnded() override;
     void mirrorOffered(MirrorKind kind) override;
     void mirrorWithdrawn() override;
+    void commandsChanged() override;
     void browsersClosed() override;
     void message(std::string_view text) override;
     bool ask(Question question) override;
@@ -167,6 +169,8 @@ class TMainForm : public QMainWindow, private GameView {
     TShowPat* m_showPat = nullptr;
     TShowAll* m_showAll = nullptr;
     HelpWindow* m_help = nullptr;
+    // The button of the press on MainImg whose release is still to come.
+    Qt::MouseButton m_boardPress = Qt::NoButton;
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;

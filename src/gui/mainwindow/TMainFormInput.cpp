@@ -29,7 +29,18 @@ void TMainForm::MainImgMouseDown(Qt::MouseButton button, QPoint position)
         return;
     }
     m_pressPoint = position;
+    m_boardPress = button;
     m_game.boardPressed(pressAt(position.x(), position.y()));
+}
+
+// Qt delivers the release to MainImg, wherever the pointer is by then, so a drag off the picture
+// ends here too, outside the board.
+void TMainForm::MainImgMouseUp(Qt::MouseButton button, QPoint position)
+{
+    if (button != m_boardPress)
+        return;
+    m_boardPress = Qt::NoButton;
+    m_game.boardReleased(pressAt(position.x(), position.y()));
 }
 
 void TMainForm::MainImgMouseMove(QPoint position)
@@ -132,13 +143,13 @@ void TMainForm::BtnEturanClick()
 
 void TMainForm::BtnUtyClick()
 {
-    if (m_game.beginDialogCommand())
+    if (m_game.beginDialogCommand(Command::CreatorName))
         editUserName();
 }
 
 void TMainForm::BtnAbortClick()
 {
-    if (m_game.beginDialogCommand())
+    if (m_game.beginDialogCommand(Command::About))
         showAboutBox();
 }
 

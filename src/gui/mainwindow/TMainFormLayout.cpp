@@ -109,6 +109,7 @@ void TMainForm::buildControls()
 
     connect(MainImg, &Picture::mousePressed, this, &TMainForm::MainImgMouseDown);
     connect(MainImg, &Picture::mouseMoved, this, &TMainForm::MainImgMouseMove);
+    connect(MainImg, &Picture::mouseReleased, this, &TMainForm::MainImgMouseUp);
     connect(ImgPice, &Picture::mousePressed, this, &TMainForm::ImgPiceMouseDown);
     connect(ImgPice, &Picture::mouseReleased, this, &TMainForm::ImgPiceMouseUp);
     ImgPice->installEventFilter(this);

@@ -40,6 +40,14 @@ void Picture::mousePressEvent(QMouseEvent* event)
     emit mousePressed(event->button(), event->position().toPoint());
 }
 
+// QWidget would turn the second press into another mousePressEvent, so a quick second click would
+// undo the first (a piece placed and taken off again). Its release still comes and is reported;
+// the press it would end was already ended by the first release.
+void Picture::mouseDoubleClickEvent(QMouseEvent* event)
+{
+    event->accept();
+}
+
 // Qt delivers the release to the widget that saw the press (implicit grab).
 void Picture::mouseReleaseEvent(QMouseEvent* event)
 {

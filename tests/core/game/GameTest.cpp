@@ -28,13 +28,24 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Which commands act, in Command order.
+QList<bool> Acting(const Game& game)
+{
+    QList<bool> acting;
+    for (int k = 0; k < CommandCount; ++k)
+        acting << game.commandAvailable(static_cast<Command>(k));
+    return acting;
+}
+
 // Records every report of the game as one line and answers questions from a queue (No once it
-// runs dry).
+// runs dry). The reports of the commands that act go apart, with what `game` answered then.
 class RecordingView : public GameView {
   public:
     QStringList events;
     std::deque<bool> answers;
     QString panel;
+    const Game* game = nullptr;
+    QList<QList<bool>> commandReports;
 
     void boardChanged() override { events << QStringLiteral("board"); }
     void boardAreaCleared() override { events << QStringLiteral("area cleared"); }
@@ -56,6 +67,7 @@ class RecordingView : public GameView {
                                                  : QStringLiteral("mirror top-bottom"));
     }
     void mirrorWithdrawn() override { events << QStringLiteral("mirror withdrawn"); }
+    void commandsChanged() override { commandReports << (game ? Acting(*game) : QList<bool>{}); }
     void browsersClosed() override { events << QStringLiteral("browsers closed"); }
     void message(std::string_view text) override
     {
@@ -96,6 +108,7 @@ struct Play {
 
     Play()
     {
+        view.game = &game;
         game.start(OneFolder(dir.path()), Settings{});
         view.events.clear();
     }
@@ -110,6 +123,7 @@ struct Play {
     }
     void mark(int orientation) { game.boardPressed({-1, -1, orientation}); }
     void put(int column, int row) { game.boardPressed({column, row}); }
+    void release(const BoardPress& at) { game.boardReleased(at); }
     void place(const Placement& p)
     {
         take(p.piece);
@@ -166,18 +180,24 @@ class GameTest : public QObject {
     // again picks the piece up.
     void orientations();
     // A piece that fits goes down with a remark; one that does not is refused, a carried one
-    // goes back to the chooser.
+    // goes back to the chooser. Dragged from its marked icon and released on a cell, it goes as a
+    // click there would put it.
     void placing_data();
     void placing();
+    // A release drops only when the press that picked the piece up is released on a board cell.
+    void releaseWithoutDrop_data();
+    void releaseWithoutDrop();
     // The eleventh piece shows a finishing remark and leaves the game in PickPiece.
     void wholeGame();
     // A placed piece comes off by a board press or a palette press; X never does.
     void removing();
     // Take-back undoes the last placement first, refuses on an empty board, drops a selection.
     void takeBack();
-    // Which commands act in which phase.
+    // Which commands act in which phase: what the game answers and what the command does.
     void guards_data();
     void guards();
+    // Each change of the commands that act is reported as it happens, and only a change.
+    void commandReports();
     // Clearing the board asks first; the rectangle dialog's OK and close.
     void newSetAndRectangle();
     // The mirror swaps the rectangle's cells, twice gives the board back, and works while carrying.
@@ -203,6 +223,7 @@ void GameTest::startUp()
     settings.userName[0] = 'A';
     game.start(OneFolder(dir.path()), settings);
     QCOMPARE(view.events, QStringList{QStringLiteral("say 駒Ｘを置く位置を＊から選択して下さい。")});
+    QCOMPARE(view.commandReports.size(), 1);
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
     QCOMPARE(s.RectKind, 6);
@@ -324,29 +345,46 @@ void GameTest::orientations()
     QCOMPARE(play.state().SelectedPiece, NoPiece);
 }
 
+namespace {
+
+// How the piece in hand reaches its cell: a click in OrientChosen, carried and dropped by a click,
+// or dragged from its marked icon and released there.
+enum class Arrival { Click, Carried, Dragged };
+
+}  // namespace
+
 void GameTest::placing_data()
 {
-    QTest::addColumn<bool>("carried");
+    QTest::addColumn<Arrival>("way");
     QTest::addColumn<bool>("fits");
-    QTest::newRow("click, fits") << false << true;
-    QTest::newRow("click, does not fit") << false << false;
-    QTest::newRow("carried, fits") << true << true;
-    QTest::newRow("carried, does not fit") << true << false;
+    QTest::newRow("click, fits") << Arrival::Click << true;
+    QTest::newRow("click, does not fit") << Arrival::Click << false;
+    QTest::newRow("carried, fits") << Arrival::Carried << true;
+    QTest::newRow("carried, does not fit") << Arrival::Carried << false;
+    QTest::newRow("dragged, fits") << Arrival::Dragged << true;
+    QTest::newRow("dragged, does not fit") << Arrival::Dragged << false;
 }
 
 void GameTest::placing()
 {
-    QFETCH(bool, carried);
+    QFETCH(Arrival, way);
     QFETCH(bool, fits);
+    const bool carried = way != Arrival::Click;
     Play play;
     play.placeX();
     play.take(V.piece);
     play.mark(V.orientation);
-    if (carried)
+    if (way == Arrival::Carried) {
         play.mark(V.orientation);
+        play.release({-1, -1, V.orientation});
+    } else if (way == Arrival::Dragged) {
+        play.mark(V.orientation);
+    }
+    QCOMPARE(play.phase(), carried ? Phase::Moving : Phase::OrientChosen);
     play.view.events.clear();
     // (1, 2) is X's centre.
-    fits ? play.put(V.column, V.row) : play.put(1, 2);
+    const BoardPress at = fits ? BoardPress{V.column, V.row} : BoardPress{1, 2};
+    way == Arrival::Dragged ? play.release(at) : play.put(at.column, at.row);
 
     const GameState& s = play.state();
     if (fits) {
@@ -374,6 +412,51 @@ void GameTest::placing()
         QCOMPARE(s.PlayPhase, Phase::OrientChosen);
         QCOMPARE(s.PlacedCount, 0);
         QCOMPARE(s.SelectedPiece, PieceV);
+    }
+}
+
+void GameTest::releaseWithoutDrop_data()
+{
+    QTest::addColumn<QStringList>("before");  // what happens after the pick-up press
+    QTest::addColumn<bool>("onCell");         // the release lands on V's cell, else off the board
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("released on the icon") << QStringList{} << false << Phase::Moving;
+    QTest::newRow("plain click, then a release on a cell") << QStringList{"release icon"} << true << Phase::Moving;
+    QTest::newRow("cancelled, then released on a cell") << QStringList{"cancel"} << true << Phase::OrientChosen;
+    QTest::newRow("another press, then released on a cell") << QStringList{"press off"} << true << Phase::Moving;
+    QTest::newRow("picked up again by a press, released off the board")
+        << QStringList{"cancel", "press icon"} << false << Phase::Moving;
+}
+
+void GameTest::releaseWithoutDrop()
+{
+    QFETCH(QStringList, before);
+    QFETCH(bool, onCell);
+    QFETCH(Phase, phase);
+    Play play;
+    play.placeX();
+    play.take(V.piece);
+    play.mark(V.orientation);
+    play.mark(V.orientation);
+    for (const QString& step : before) {
+        if (step == QLatin1String("release icon"))
+            play.release({-1, -1, V.orientation});
+        else if (step == QLatin1String("cancel"))
+            play.game.boardCancelled();
+        else if (step == QLatin1String("press off"))
+            play.put(-1, -1);
+        else
+            play.mark(V.orientation);
+    }
+    play.view.events.clear();
+    play.release(onCell ? BoardPress{V.column, V.row} : BoardPress{-1, -1, -1});
+    QVERIFY(play.view.events.isEmpty());
+    QCOMPARE(play.phase(), phase);
+    QCOMPARE(play.state().PlacedCount, 0);
+    // A carried piece still goes down by the next click.
+    if (phase == Phase::Moving) {
+        play.put(V.column, V.row);
+        QCOMPARE(play.state().PlacedCount, 1);
     }
 }
 
@@ -446,8 +529,6 @@ void GameTest::takeBack()
 
 namespace {
 
-enum class Cmd { NewSet, Rectangle, TakeBack, Save, Shapes, Answers, Analysis, Dialog };
-
 // Puts the game into the phase named.
 void Reach(Play& play, Phase phase)
 {
@@ -469,78 +550,142 @@ void Reach(Play& play, Phase phase)
 
 void GameTest::guards_data()
 {
-    QTest::addColumn<int>("command");
+    QTest::addColumn<Command>("command");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("acts");
     const struct {
-        Cmd command;
+        Command command;
         const char* name;
         bool in[5];  // StartCell, PickPiece, PickOrient, OrientChosen, Moving
     } table[] = {
-        {Cmd::NewSet, "clear board", {false, true, false, false, false}},
-        {Cmd::Rectangle, "rectangle", {true, true, false, false, false}},
-        {Cmd::TakeBack, "take back", {false, true, true, true, false}},
-        {Cmd::Save, "save", {false, true, true, true, false}},
-        {Cmd::Shapes, "browse shapes", {false, true, true, true, false}},
-        {Cmd::Answers, "browse answers", {false, true, true, true, false}},
-        {Cmd::Analysis, "analysis", {false, true, false, false, false}},
-        {Cmd::Dialog, "name and about", {false, true, true, true, false}},
+        {Command::ClearBoard, "clear board", {false, true, false, false, false}},
+        {Command::ChooseRectangle, "rectangle", {true, true, false, false, false}},
+        {Command::TakeBack, "take back", {false, true, true, true, false}},
+        {Command::Save, "save", {false, true, true, true, false}},
+        {Command::BrowseShapes, "browse shapes", {false, true, true, true, false}},
+        {Command::BrowseAnswers, "browse answers", {false, true, true, true, false}},
+        {Command::Analyse, "analysis", {false, true, false, false, false}},
+        {Command::CreatorName, "creator name", {false, true, true, true, false}},
+        {Command::About, "about", {false, true, true, true, false}},
+        {Command::Help, "help", {true, true, true, true, true}},
+        {Command::Quit, "quit", {true, true, true, true, true}},
+        // Start 1 of 6x10, where Reach puts X, offers no mirror.
+        {Command::Mirror, "mirror", {false, false, false, false, false}},
     };
     const char* const phases[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
     for (const auto& row : table)
         for (int p = 0; p < 5; ++p)
-            QTest::addRow("%s in %s", row.name, phases[p])
-                << static_cast<int>(row.command) << static_cast<Phase>(p) << row.in[p];
+            QTest::addRow("%s in %s", row.name, phases[p]) << row.command << static_cast<Phase>(p) << row.in[p];
 }
 
 void GameTest::guards()
 {
-    QFETCH(int, command);
+    QFETCH(Command, command);
     QFETCH(Phase, phase);
     QFETCH(bool, acts);
     Play play;
     Reach(play, phase);
     QCOMPARE(play.phase(), phase);
+    QCOMPARE(play.game.commandAvailable(command), acts);
     play.view.events.clear();
     play.view.panel = QStringLiteral("before");
     bool went = false;
-    switch (static_cast<Cmd>(command)) {
-    case Cmd::NewSet:
+    switch (command) {
+    case Command::ClearBoard:
         play.game.NewSet();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Rectangle:
+    case Command::ChooseRectangle:
         went = play.game.beginChooseRectangle();
         break;
-    case Cmd::TakeBack:
+    case Command::Mirror:
+        play.game.mirror();
+        went = !play.view.events.isEmpty();
+        break;
+    case Command::TakeBack:
         play.game.UndoLastPiece();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Save:
+    case Command::Save:
         play.game.saveBoard();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Shapes:
+    case Command::BrowseShapes:
         play.game.browseShapes(false);
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Answers:
+    case Command::BrowseAnswers:
         play.game.browseAnswers(false);
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Analysis:
+    case Command::Analyse:
         play.game.analyse();
         went = !play.view.events.isEmpty();
         break;
-    case Cmd::Dialog:
-        went = play.game.beginDialogCommand();
+    case Command::CreatorName:
+    case Command::About:
+        went = play.game.beginDialogCommand(command);
         QCOMPARE(play.view.panel, went ? QString() : QStringLiteral("before"));
+        break;
+    case Command::Quit:
+        went = !play.game.confirmQuit() && !play.view.events.isEmpty();
+        break;
+    case Command::Help:
+        // The help window is the window's own; the game has no part in it.
+        went = true;
         break;
     }
     QCOMPARE(went, acts);
     // A refused command leaves no trace at all.
     if (!acts)
         QVERIFY(play.view.events.isEmpty());
+}
+
+void GameTest::commandReports()
+{
+    Play play;
+    RecordingView& view = play.view;
+    view.commandReports.clear();
+    int seen = 0;
+    // After each step the last report tells what acts now, and no report repeats the one before.
+    const auto check = [&](const char* step) {
+        QVERIFY2(!view.commandReports.isEmpty() && view.commandReports.last() == Acting(play.game), step);
+        for (; seen < view.commandReports.size(); ++seen)
+            QVERIFY2(seen == 0 || view.commandReports[seen] != view.commandReports[seen - 1], step);
+    };
+    const auto quiet = [&](const char* step) { QVERIFY2(view.commandReports.size() == seen, step); };
+
+    play.game.applyRectangle(3);
+    quiet("a new game on another rectangle, from StartCell");
+    play.placeX(6, 1);
+    check("X placed, the mirror offered");
+    QVERIFY(play.game.commandAvailable(Command::Mirror));
+    play.take(PieceI);
+    check("I taken");
+    play.mark(0);
+    quiet("orientation marked");
+    play.mark(0);
+    check("picked up");
+    play.game.boardCancelled();
+    check("carry cancelled");
+    play.mark(0);
+    play.release({0, 0});
+    check("dragged and let go");
+    QCOMPARE(play.state().PlacedCount, 1);
+    play.take(PieceL);
+    check("L taken");
+    play.mark(0);
+    play.put(0, 0);
+    quiet("marked, and refused on the I");
+    play.game.UndoLastPiece();
+    check("piece in hand given up with the take-back");
+    play.game.rectangleDialogClosed();
+    check("mirror withdrawn");
+    QVERIFY(!play.game.commandAvailable(Command::Mirror));
+    play.view.answers = {true};
+    play.game.NewSet();
+    check("new set");
+    QCOMPARE(play.phase(), Phase::StartCell);
 }
 
 void GameTest::newSetAndRectangle()
@@ -610,7 +755,9 @@ void GameTest::mirror()
     QCOMPARE(play.state().Board, before);
     QVERIFY(play.game.carrying());
 
+    QVERIFY(play.game.commandAvailable(Command::Mirror));
     play.game.rectangleDialogClosed();
+    QVERIFY(!play.game.commandAvailable(Command::Mirror));
     play.view.events.clear();
     play.game.mirror();
     QVERIFY(play.view.events.isEmpty());

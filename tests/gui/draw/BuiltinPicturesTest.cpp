@@ -444,17 +444,23 @@ void BuiltinPicturesTest::paletteIcons()
     QCOMPARE(At(down, 27, 14), White);
     QCOMPARE(At(used, 14, 1), White);
 
+    // Raised and pressed: five plain squares in the piece colour, 5 x 5 (4 x 4 for the five-long
+    // I, which would not fit the face otherwise).
     const QRect face(2, 2, 25, 25);
     const QColor color = IconColor[piece];
-    const int colored = CountColor(up, face, color);
-    if (piece == PieceI) {
-        QVERIFY(colored > 0);
-    } else {
-        QCOMPARE(colored, 5 * 25);  // five 5 x 5 squares
-        const std::vector<Blob> squares = Blobs(up, face, [color](QColor c) { return c == color; });
+    const int side = piece == PieceI ? 4 : 5;
+    for (const QImage* look : {&up, &down}) {
+        QCOMPARE(CountColor(*look, face, color), 5 * side * side);
+        const std::vector<Blob> squares = Blobs(*look, face, [color](QColor c) { return c == color; });
         QCOMPARE(int(squares.size()), 5);
+        for (const Blob& square : squares)
+            QCOMPARE(square.box.size(), QSize(side, side));
     }
-    QCOMPARE(CountColor(down, face, color), colored);
+    // The white I keeps a row of the face's grey between itself and the white edges.
+    if (piece == PieceI) {
+        QCOMPARE(CountColor(up, QRect(2, 2, 25, 1), color) + CountColor(up, QRect(2, 2, 1, 25), color), 0);
+        QCOMPARE(CountColor(down, QRect(2, 26, 25, 1), color) + CountColor(down, QRect(26, 2, 1, 25), color), 0);
+    }
     // Placed: no colour at all, only black outlines with white highlights on the grey face.
     for (int y = 0; y < 30; ++y)
         for (int x = 0; x < 30; ++x) {

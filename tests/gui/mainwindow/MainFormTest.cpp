@@ -156,7 +156,8 @@ class MainFormTest : public QObject {
     // A press on the board in StartCell: only a starred cell takes X; every press clears the panel.
     void startCellClick_data();
     void startCellClick();
-    // A whole 6x10 game from the start cell to the finishing remark, placed by clicks or carried.
+    // A whole 6x10 game from the start cell to the finishing remark, placed by clicks, carried, or
+    // dragged from the marked icon and let go on the cell.
     void wholeGame_data();
     void wholeGame();
     // The chooser shows the piece's block 1:1 from the icon sheet in the right rectangle.
@@ -174,6 +175,9 @@ class MainFormTest : public QObject {
     // Cancelling or failing a carry leaves the board picture exactly as before the pick-up.
     void carryLeavesNoTrace_data();
     void carryLeavesNoTrace();
+    // A drag from the marked icon let go off the board, even over the palette, keeps the piece
+    // following the pointer until the next click.
+    void releaseOffTheBoard();
     // A board click takes a placed piece off and closes the gap in the placement record.
     void boardClickRemovesPiece();
     // A press on a placed piece's palette cell takes it off and puts it in hand.
@@ -189,6 +193,9 @@ class MainFormTest : public QObject {
     // (help excepted); the board and the game stay as they were.
     void commands_data();
     void commands();
+    // The commands' buttons and menu items show disabled where the command does nothing, and
+    // enabled again as soon as it acts; the mirror button acts whenever it is shown.
+    void enabledStates();
     // Clearing the board asks first; Yes starts again on the same rectangle and closes the
     // browsers, No changes nothing.
     void newSet_data();
@@ -200,8 +207,9 @@ class MainFormTest : public QObject {
     void settingsRoundTrip();
     // A settings file that cannot be written is reported and the window still closes.
     void settingsWriteFailure();
-    // A fast second click reaches the pictures as one press, through the platform's own path.
-    void doubleClickIsOnePress();
+    // The second press of a double click counts as nothing on the board and the palette, through
+    // the platform's own path: a piece placed stays, a piece taken stays in hand.
+    void doubleClickIsOneClick();
     // A second button during a palette press, and a release outside the palette.
     void paletteMouseOddities();
 };
@@ -350,6 +358,7 @@ void MainFormTest::wholeGame_data()
     QTest::addColumn<int>("way");
     QTest::newRow("by clicks") << int(Way::Click);
     QTest::newRow("carried") << int(Way::Drag);
+    QTest::newRow("dragged and let go") << int(Way::Release);
 }
 
 void MainFormTest::wholeGame()
@@ -584,14 +593,16 @@ void MainFormTest::refusedPlacement()
 
 void MainFormTest::carryLeavesNoTrace_data()
 {
-    QTest::addColumn<bool>("rightClick");
-    QTest::newRow("right click") << true;
-    QTest::newRow("refused drop") << false;
+    QTest::addColumn<QString>("end");
+    QTest::newRow("right click") << "right click";
+    QTest::newRow("refused drop") << "refused drop";
+    QTest::newRow("refused release of a drag") << "refused release";
 }
 
 void MainFormTest::carryLeavesNoTrace()
 {
-    QFETCH(bool, rightClick);
+    QFETCH(QString, end);
+    const bool dragged = end == QLatin1String("refused release");
     WindowGame game;
     PlaceX(game);
     game.clickPalette(PieceL);
@@ -600,7 +611,10 @@ void MainFormTest::carryLeavesNoTrace()
     Move(game.mainImg(), CellPoint(5, 3));
     const QImage chosen = game.board();
 
-    game.clickIcon(4);
+    if (dragged)
+        QTest::mousePress(game.mainImg(), Qt::LeftButton, Qt::NoModifier, IconPoint(4));
+    else
+        game.clickIcon(4);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
     QVERIFY(game.board() != chosen);
     for (const QPoint at : {QPoint(2, 2), QPoint(596, 330), QPoint(430, 200), CellPoint(5, 3), QPoint(100, 5)}) {
@@ -608,11 +622,16 @@ void MainFormTest::carryLeavesNoTrace()
         QVERIFY(game.board() != chosen);
     }
     game.setPanelText(QStringLiteral("印"));
-    if (rightClick) {
+    if (end == QLatin1String("right click")) {
         Click(game.mainImg(), QPoint(100, 5), Qt::RightButton);
         QCOMPARE(game.panelText(), QString());
     } else {
-        game.clickCell(1, 2);
+        if (dragged) {
+            Move(game.mainImg(), CellPoint(1, 2));
+            QTest::mouseRelease(game.mainImg(), Qt::LeftButton, Qt::NoModifier, CellPoint(1, 2));
+        } else {
+            game.clickCell(1, 2);
+        }
         QCOMPARE(game.panelText(), QStringLiteral("置けませんよ！"));
     }
     QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
@@ -628,6 +647,38 @@ void MainFormTest::carryLeavesNoTrace()
     QCOMPARE(game.state().cell(6, 0), std::uint8_t('L'));
     QCOMPARE(game.state().cell(5, 3), std::uint8_t('L'));
     QVERIFY(IsOneOf(game.panelText(), QuipTable()));
+}
+
+void MainFormTest::releaseOffTheBoard()
+{
+    WindowGame game;
+    QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
+    QWindow* window = game.form->windowHandle();
+    const auto on = [&](QWidget* widget, QPoint p) { return widget->mapTo(game.form.get(), p); };
+    PlaceX(game);
+    const Placement l = InTiling(PieceL);
+    game.clickPalette(PieceL);
+    game.clickIcon(l.orientation);
+    const QImage chosen = game.board();
+    QSignalSpy palettePresses(game.imgPice(), &Picture::mousePressed);
+    QSignalSpy paletteReleases(game.imgPice(), &Picture::mouseReleased);
+
+    QTest::mousePress(window, Qt::LeftButton, Qt::NoModifier, on(game.mainImg(), IconPoint(l.orientation)));
+    QTest::mouseMove(window, on(game.mainImg(), CellPoint(l.column, l.row)));
+    QTest::mouseMove(window, on(game.imgPice(), PalettePoint(PieceN)));
+    QTest::mouseRelease(window, Qt::LeftButton, Qt::NoModifier, on(game.imgPice(), PalettePoint(PieceN)));
+    QCOMPARE(palettePresses.count(), 0);
+    QCOMPARE(paletteReleases.count(), 0);
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(game.state().PlacedCount, 0);
+
+    // Back over the board the piece still follows, and the next click puts it down.
+    Move(game.mainImg(), CellPoint(l.column, l.row));
+    QVERIFY(game.board() != chosen);
+    game.clickCell(l.column, l.row);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().PieceState[PieceL], PieceUsed);
+    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Placed));
 }
 
 void MainFormTest::boardClickRemovesPiece()
@@ -903,6 +954,74 @@ void MainFormTest::commands()
     QCOMPARE(game.board(), picture);
 }
 
+namespace {
+
+// The command controls that are enabled, in the order of the tool bar and then the menus.
+QStringList EnabledCommands(const WindowGame& game)
+{
+    static const char* const names[] = {"BtnHebi",   "BtnAbort", "BtnHelp",   "BtnAuto",   "BtnUty",
+                                        "BtnSave",   "BtnLoad",  "BtnNew",    "BtnBack",   "BtnQuit",
+                                        "BtnEturan", "mnuSave",  "mnuQuit",   "mnuEturan", "mnuNew",
+                                        "mnuRect",   "mnuUser",  "mnuMokuji", "mnuAbort"};
+    QStringList enabled;
+    for (const char* name : names) {
+        const QWidget* button = game.control<QWidget>(name);
+        const QAction* item = game.action(name);
+        if (!button && !item)
+            return {QStringLiteral("no control ") + QLatin1String(name)};
+        if (button ? button->isEnabled() : item->isEnabled())
+            enabled << QLatin1String(name);
+    }
+    return enabled;
+}
+
+}  // namespace
+
+void MainFormTest::enabledStates()
+{
+    const QStringList all = {"BtnHebi", "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",  "BtnSave", "BtnLoad",
+                             "BtnNew",  "BtnBack",  "BtnQuit", "BtnEturan", "mnuSave", "mnuQuit", "mnuEturan",
+                             "mnuNew",  "mnuRect",  "mnuUser", "mnuMokuji", "mnuAbort"};
+    const QStringList always = {"BtnHelp", "BtnQuit", "mnuQuit", "mnuMokuji"};
+    const QStringList startCell = {"BtnHebi", "BtnHelp", "BtnQuit", "mnuQuit", "mnuRect", "mnuMokuji"};
+    QStringList inHand = all;
+    for (const char* name : {"BtnHebi", "BtnAuto", "BtnNew", "mnuNew", "mnuRect"})
+        inHand.removeOne(QLatin1String(name));
+
+    WindowGame game;
+    QCOMPARE(EnabledCommands(game), startCell);
+    // The disabled look is the glyph's own.
+    QAbstractButton* save = game.button("BtnSave");
+    const QImage disabledSave = save->grab().toImage();
+
+    game.useRectangle(4);
+    QCOMPARE(EnabledCommands(game), startCell);
+    PlaceX(game, 7, 1);
+    QCOMPARE(EnabledCommands(game), all);
+    QVERIFY(save->grab().toImage() != disabledSave);
+    QVERIFY(game.mirrBtn()->isVisible() && game.mirrBtn()->isEnabled());
+    game.clickPalette(PieceN);
+    QCOMPARE(EnabledCommands(game), inHand);
+    game.clickIcon(0);
+    QCOMPARE(EnabledCommands(game), inHand);
+    game.clickIcon(0);
+    QCOMPARE(game.state().PlayPhase, Phase::Moving);
+    QCOMPARE(EnabledCommands(game), always);
+    QVERIFY(game.mirrBtn()->isEnabled());
+    QCOMPARE(save->grab().toImage(), disabledSave);
+    Click(game.mainImg(), CellPoint(5, 3), Qt::RightButton);
+    QCOMPARE(EnabledCommands(game), inHand);
+    Click(game.mainImg(), CellPoint(5, 3), Qt::RightButton);
+    QCOMPARE(EnabledCommands(game), all);
+
+    // Back to the start by a new game.
+    game.prompter.answers = {true};
+    game.use(QStringLiteral("BtnNew"));
+    QCOMPARE(game.state().PlayPhase, Phase::StartCell);
+    QCOMPARE(EnabledCommands(game), startCell);
+    QVERIFY(!game.mirrBtn()->isVisible());
+}
+
 void MainFormTest::newSet_data()
 {
     QTest::addColumn<QString>("control");
@@ -1044,32 +1163,49 @@ void MainFormTest::settingsWriteFailure()
              qPrintable(game.prompter.told.front()));
 }
 
-void MainFormTest::doubleClickIsOnePress()
+void MainFormTest::doubleClickIsOneClick()
 {
     WindowGame game;
     QVERIFY(QTest::qWaitForWindowExposed(game.form.get()));
     QWindow* window = game.form->windowHandle();
-    const auto at = [&](QWidget* widget, QPoint p) { return widget->mapTo(game.form.get(), p); };
+    const auto doubleClick = [&](QWidget* widget, QPoint p) {
+        QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, widget->mapTo(game.form.get(), p));
+    };
     QSignalSpy boardPresses(game.mainImg(), &Picture::mousePressed);
     QSignalSpy palettePresses(game.imgPice(), &Picture::mousePressed);
 
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.mainImg(), CellPoint(1, 2)));
-    QCOMPARE(boardPresses.count(), 2);
+    doubleClick(game.mainImg(), CellPoint(1, 2));
+    QCOMPARE(boardPresses.count(), 1);
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
 
-    // Two quick clicks on a palette cell: take the piece, put it back.
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.imgPice(), PalettePoint(PieceU)));
-    QCOMPARE(palettePresses.count(), 2);
-    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-    QCOMPARE(game.state().ChooserPiece, NoPiece);
-    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Free));
-    QVERIFY(ChooserEmpty(game));
+    // On a palette cell: the piece is taken and stays in hand.
+    const Placement u = InTiling(PieceU);
+    doubleClick(game.imgPice(), PalettePoint(PieceU));
+    QCOMPARE(palettePresses.count(), 1);
+    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceU));
+    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Selected));
 
-    // Two quick clicks on an icon: mark it, pick the piece up.
-    game.clickPalette(PieceU);
-    QTest::mouseDClick(window, Qt::LeftButton, Qt::NoModifier, at(game.mainImg(), IconPoint(2)));
-    QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    QCOMPARE(game.state().SelectedOrientation, 2);
+    // On an icon: marked, not picked up.
+    doubleClick(game.mainImg(), IconPoint(u.orientation));
+    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
+    QCOMPARE(game.state().SelectedOrientation, u.orientation);
+
+    // On a board cell: the piece goes down and stays there.
+    doubleClick(game.mainImg(), CellPoint(u.column, u.row));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QCOMPARE(game.state().PlacedCount, 1);
+    QCOMPARE(game.state().PieceState[PieceU], PieceUsed);
+    QVERIFY(ShowsLook(game, PieceU, PaletteLook::Placed));
+    QVERIFY(IsOneOf(game.panelText(), QuipTable()));
+
+    // The palette takes the next click as a new press, and a second one puts the piece back.
+    game.clickPalette(PieceN);
+    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceN));
+    game.clickPalette(PieceN);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    QVERIFY(ShowsLook(game, PieceN, PaletteLook::Free));
+    QCOMPARE(boardPresses.count(), 3);
 }
 
 void MainFormTest::paletteMouseOddities()
