@@ -106,6 +106,8 @@ class TMainForm : public QMainWindow, private GameView {
 
     void buildControls();
     void buildMenus();
+    // The tool buttons' shortcuts (TMainFormKeys.cpp).
+    void bindKeys();
     void FormCreate(const GameFolders& folders);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
