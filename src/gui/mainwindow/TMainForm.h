@@ -25,6 +25,7 @@ class QToolButton;
 
 namespace kilu {
 
+class BoardCursor;
 class Picture;
 class Prompter;
 class TShowPat;
@@ -55,6 +56,8 @@ class TMainForm : public QMainWindow, private GameView {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keyboard play (TMainFormKeys.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private slots:
     void MainImgMouseDown(Qt::MouseButton button, QPoint position);
@@ -106,8 +109,16 @@ class TMainForm : public QMainWindow, private GameView {
 
     void buildControls();
     void buildMenus();
-    // The tool buttons' shortcuts (TMainFormKeys.cpp).
+    // The tool buttons' shortcuts and the board cursor (TMainFormKeys.cpp).
     void bindKeys();
+    // The keys of keyboard play, as the presses they stand for; false for any other key.
+    bool playKey(int key);
+    // A palette press whose release never came ends before another press acts.
+    void endPalettePress();
+    void takeFromPaletteByKey(int k);
+    void chooseOrientationByKey(int o);
+    void pressAtCursor();
+    void moveCursor(int columns, int rows);
     void FormCreate(const GameFolders& folders);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
@@ -156,6 +167,8 @@ class TMainForm : public QMainWindow, private GameView {
     TShowPat* m_showPat = nullptr;
     TShowAll* m_showAll = nullptr;
     HelpWindow* m_help = nullptr;
+    // The board cell the keys act on, framed once an arrow key has shown it.
+    BoardCursor* m_cursor = nullptr;
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;
