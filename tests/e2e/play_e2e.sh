@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Plays the real game under a virtual X server: a whole game by clicks and one carried piece,
-# saving it, the completed-shape browser, and quitting by the menu.
+# saving it, the completed-shape browser closed by Escape, the board cleared and the same game
+# played again by keys alone, the help by F1, and quitting by the menu.
 # Usage: play_e2e.sh <kilu binary> <directory holding the BKILU*.DAT archives>
 set -uo pipefail
 
@@ -198,6 +199,71 @@ by=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$binfo")
 shot browser
 # Its picture lies at (30, 37) of a layout drawn for 120 dpi, shown at 96 dpi: (24, 30).
 expect_solution browser $((bx + 24)) $((by + 30)) "browser"
+
+# Escape closes the browser.
+timeout 5 xdotool windowfocus --sync "$browser" 2>/dev/null || true
+xdotool key Escape
+for _ in $(seq 50); do xdotool search --onlyvisible --name "完成形閲覧" >/dev/null 2>&1 || break; sleep 0.1; done
+xdotool search --onlyvisible --name "完成形閲覧" >/dev/null 2>&1 && fail "Escape did not close the browser"
+
+# The same game again by keys alone: Ctrl+N clears the board after its question (Return, Yes),
+# the arrows move the frame from the first cell (the first one only shows it), Return presses
+# the framed cell, a piece's letter takes it and a number chooses its orientation.
+keys() { xdotool key --delay 20 "$@"; }
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+keys ctrl+n
+box=$(timeout 10 xdotool search --sync --onlyvisible --name "ZUVAD16" | head -1)
+[ -n "$box" ] || fail "Ctrl+N did not ask before clearing the board"
+timeout 5 xdotool windowfocus --sync "$box" 2>/dev/null || true
+keys Return
+for _ in $(seq 50); do xdotool search --onlyvisible --name "ZUVAD16" >/dev/null 2>&1 || break; sleep 0.1; done
+timeout 5 xdotool windowfocus --sync "$window" 2>/dev/null || true
+shot cleared
+expect cleared 67 92 "255,0,0" "star of start 1 after clearing"
+expect cleared 42 67 "0,0,0" "cell (0,1) emptied by clearing"
+cx=0 cy=0
+keys Down
+cursor_to() { # column row: arrow keys from the frame's cell
+  local -a arrows=()
+  while [ "$cx" -lt "$1" ]; do arrows+=(Right); cx=$((cx + 1)); done
+  while [ "$cx" -gt "$1" ]; do arrows+=(Left); cx=$((cx - 1)); done
+  while [ "$cy" -lt "$2" ]; do arrows+=(Down); cy=$((cy + 1)); done
+  while [ "$cy" -gt "$2" ]; do arrows+=(Up); cy=$((cy - 1)); done
+  [ ${#arrows[@]} -eq 0 ] || keys "${arrows[@]}"
+}
+letters=(n y v l u w f z t p i)
+cursor_to 1 2
+keys Return
+for i in "${!moves[@]}"; do
+  set -- ${moves[$i]}
+  keys "${letters[$1]}" $(($2 + 1))
+  # The last piece is carried: its number again picks it up, Space drops it at the frame.
+  [ "$i" -eq "$last" ] && keys $(($2 + 1))
+  cursor_to "$3" "$4"
+  if [ "$i" -eq "$last" ]; then keys space; else keys Return; fi
+done
+shot keyboard
+expect_solution keyboard $((ox + 31)) $((oy + 31)) "board played by keys"
+# The frame lies over the grid lines round the last cell pressed, I's anchor at (9, 0).
+expect keyboard $((31 + 25 * 9 - 2)) $((31 - 2)) "255,255,0" "cursor frame"
+# Backspace takes the I back; its letter, number and Return put it down again.
+keys BackSpace
+shot taken-back
+expect taken-back $((31 + 25 * 9 + 11)) $((31 + 11)) "0,0,0" "I taken back by Backspace"
+keys i 2 Return
+shot keyboard-again
+expect_solution keyboard-again $((ox + 31)) $((oy + 31)) "board played by keys after Backspace"
+
+# F1 opens the help, Escape closes it.
+if [ -f "$(dirname "$kilu")/Redad16.eve" ]; then
+  keys F1
+  help=$(timeout 10 xdotool search --sync --onlyvisible --name "ヘルプ" | head -1)
+  [ -n "$help" ] || fail "F1 did not open the help"
+  timeout 5 xdotool windowfocus --sync "$help" 2>/dev/null || true
+  keys Escape
+  for _ in $(seq 50); do xdotool search --onlyvisible --name "ヘルプ" >/dev/null 2>&1 || break; sleep 0.1; done
+  xdotool search --onlyvisible --name "ヘルプ" >/dev/null 2>&1 && fail "Escape did not close the help"
+fi
 
 # Quit through the menu: Alt+F, then X.
 xdotool windowfocus --sync "$window" 2>/dev/null || true

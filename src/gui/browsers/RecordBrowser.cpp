@@ -9,6 +9,7 @@
 #include "platform/Picture.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScrollBar>
@@ -123,6 +124,16 @@ void RecordBrowser::closeEvent(QCloseEvent* event)
 {
     event->accept();
     emit frameClosed();
+}
+
+// The scroll bar and the button leave Escape to the window.
+void RecordBrowser::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace kilu

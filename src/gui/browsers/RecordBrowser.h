@@ -88,6 +88,8 @@ class RecordBrowser : public QWidget {
     void paintRecord(const std::uint8_t* board);
 
     void closeEvent(QCloseEvent* event) override;
+    // Escape closes the window as its frame's close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 
   private:
     DialogScale m_scale;

@@ -4,6 +4,7 @@
 #include "platform/MinchoFont.h"
 
 #include <QFileInfo>
+#include <QKeyEvent>
 #include <QTextBrowser>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -53,6 +54,16 @@ bool HelpWindow::showContents(const QString& path)
 void HelpWindow::quit()
 {
     close();
+}
+
+// The text leaves Escape to the window.
+void HelpWindow::keyPressEvent(QKeyEvent* event)
+{
+    if (event->key() == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        close();
+        return;
+    }
+    QWidget::keyPressEvent(event);
 }
 
 }  // namespace kilu

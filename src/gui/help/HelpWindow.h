@@ -26,6 +26,10 @@ class HelpWindow : public QWidget {
     void quit();
 
     QTextBrowser* Browser = nullptr;
+
+  protected:
+    // Escape closes the window as its close box does.
+    void keyPressEvent(QKeyEvent* event) override;
 };
 
 }  // namespace kilu

@@ -76,4 +76,23 @@ constexpr int CellRowAt(int y)
     return (y - geometry::BoardOrigin) / geometry::CellPitch;
 }
 
+// The keyboard cursor's frame round cell (column, row): its square and the two grid lines on
+// every side of it.
+inline constexpr int CursorGridLines = geometry::CellPitch - geometry::SquareSize;
+constexpr PixelRect CursorFrame(int column, int row)
+{
+    const PixelRect square = geometry::BoardSquare(column, row);
+    return MakePixelRect(square.left - CursorGridLines, square.top - CursorGridLines, square.right + CursorGridLines,
+                         square.bottom + CursorGridLines);
+}
+// The centre of orientation o's icon in the chooser, where a key choosing it presses.
+constexpr int IconCentreX(int o)
+{
+    return ChooserLeft + IconSize * (o % 4) + IconSize / 2;
+}
+constexpr int IconCentreY(int o)
+{
+    return ChooserTop + IconSize * (o / 4) + IconSize / 2;
+}
+
 }  // namespace kilu::layout

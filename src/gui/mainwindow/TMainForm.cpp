@@ -57,6 +57,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
     buildMenus();
+    bindKeys();
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The folders and the settings file; the window takes its place before it is shown.

@@ -26,6 +26,7 @@ class QToolButton;
 
 namespace kilu {
 
+class BoardCursor;
 class Picture;
 class Prompter;
 class TShowPat;
@@ -56,6 +57,8 @@ class TMainForm : public QMainWindow, private GameView {
   protected:
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    // Keyboard play (TMainFormKeys.cpp).
+    void keyPressEvent(QKeyEvent* event) override;
 
   private slots:
     void MainImgMouseDown(Qt::MouseButton button, QPoint position);
@@ -109,6 +112,16 @@ class TMainForm : public QMainWindow, private GameView {
 
     void buildControls();
     void buildMenus();
+    // The tool buttons' shortcuts and the board cursor (TMainFormKeys.cpp).
+    void bindKeys();
+    // The keys of keyboard play, as the presses they stand for; false for any other key.
+    bool playKey(int key);
+    // A palette press whose release never came ends before another press acts.
+    void endPalettePress();
+    void takeFromPaletteByKey(int k);
+    void chooseOrientationByKey(int o);
+    void pressAtCursor();
+    void moveCursor(int columns, int rows);
     void FormCreate(const GameFolders& folders);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
@@ -171,6 +184,8 @@ class TMainForm : public QMainWindow, private GameView {
     HelpWindow* m_help = nullptr;
     // The button of the press on MainImg whose release is still to come.
     Qt::MouseButton m_boardPress = Qt::NoButton;
+    // The board cell the keys act on, framed once an arrow key has shown it.
+    BoardCursor* m_cursor = nullptr;
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;

@@ -153,7 +153,8 @@ void TMainForm::buildMenus()
     item(options, "mnuUser", QStringLiteral("ユーザー名変更(&N)..."), &TMainForm::mnuUserClick);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
-    // The F1 is part of the caption only; no key is bound to the item.
+    // The F1 of the caption is the help button's shortcut (TMainFormKeys.cpp); the item has no key of
+    // its own, which the menu would show beside the caption.
     item(help, "mnuMokuji", QStringLiteral("目次(&C)...             F1"), &TMainForm::mnuMokujiClick);
     help->addSeparator();
     item(help, "mnuAbort", QStringLiteral("バージョン情報(&A)..."), &TMainForm::mnuAbortClick);

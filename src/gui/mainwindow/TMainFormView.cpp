@@ -3,6 +3,7 @@
 
 #include "draw/BoardPainter.h"
 #include "game/GameTexts.h"
+#include "mainwindow/BoardCursor.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
@@ -87,6 +88,9 @@ void TMainForm::boardAreaCleared()
 // IntVect: the chooser emptied, then the rectangle's empty board with its stars.
 void TMainForm::emptyBoardShown()
 {
+    // A new board starts the keys afresh, as at start-up: no frame, the first cell.
+    m_cursor->hide();
+    m_cursor->moveTo(0, 0);
     ClearChooser();
     const GameState& state = m_game.state();
     CopyRect(MainImg->image(), state.BoardRect, m_startPictures, layout::StartPictureSource(state.RectKind));

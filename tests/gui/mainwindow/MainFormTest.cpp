@@ -274,7 +274,8 @@ void MainFormTest::layout()
     auto* widget = game.form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
-    QCOMPARE(widget->toolTip(), hint);
+    // The hint comes first; a button's key follows it in brackets (KeyboardTest).
+    QCOMPARE(widget->toolTip().section(QStringLiteral(" ("), 0, 0), hint);
     if (name == QLatin1String("MsgPanel")) {
         QCOMPARE(widget->font().pixelSize(), 15);
         QVERIFY(widget->font().families().contains(QStringLiteral("IPAexMincho")));
