@@ -2,7 +2,7 @@
 # Installs the Debian packages the game, its tests and its tools need; skips what is present.
 set -euo pipefail
 packages=(g++ cmake make pkg-config clang-format qt6-base-dev libgl-dev libbenchmark-dev fonts-ipaexfont-mincho
-          xvfb xdotool imagemagick x11-utils)
+          qt6-translations-l10n xvfb xdotool imagemagick x11-utils)
 if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
 missing=()
 for p in "${packages[@]}"; do

@@ -1,5 +1,6 @@
 // Where windows open: remembered corners off the screen, and the browsers and the help beside the
 // main window until the player places them.
+#include "files/Folders.h"
 #include "files/SettingsFile.h"
 #include "help/HelpWindow.h"
 #include "support/FileBytes.h"
@@ -7,13 +8,20 @@
 #include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
+#include <QAbstractButton>
+#include <QCoreApplication>
 #include <QDialog>
 #include <QFile>
 #include <QGuiApplication>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QtTest>
 
+#include <filesystem>
+#include <functional>
+#include <list>
+#include <memory>
 #include <optional>
 
 using namespace kilu;
@@ -129,6 +137,10 @@ class WindowPlacementTest : public QObject {
     // it opens there.
     void neverPlacedStaysSo_data();
     void neverPlacedStaysSo();
+    // The questions of the save and of the analysis, in the player's own boxes, open beside the
+    // board they ask about, clear of the main window where the screen has room, with はい and いいえ.
+    void questionsBesideTheBoard_data();
+    void questionsBesideTheBoard();
 };
 
 void WindowPlacementTest::opensOnScreen_data()
@@ -311,6 +323,81 @@ void WindowPlacementTest::neverPlacedStaysSo()
     browser = OpenBeside(game, Window::ShowPat);
     QVERIFY(browser);
     QCOMPARE(browser->pos(), placed ? QPoint(0, 0) : beside);
+}
+
+void WindowPlacementTest::questionsBesideTheBoard_data()
+{
+    QTest::addColumn<QPoint>("mainCorner");
+    QTest::addColumn<QString>("command");
+    QTest::addColumn<QStringList>("questions");  // asked in this order, each answered いいえ
+    QTest::addColumn<bool>("room");              // the screen has room beside the main window
+    const QStringList analysis{QStringLiteral("保存しますか？"), QStringLiteral("解析を続けますか")};
+    QTest::newRow("save, below the main window")
+        << QPoint(10, 10) << "BtnSave" << QStringList{QStringLiteral("完成形保存しますか？")} << true;
+    QTest::newRow("save, above the main window")
+        << QPoint(100, 411) << "BtnSave" << QStringList{QStringLiteral("完成形保存しますか？")} << true;
+    QTest::newRow("analysis, below the main window") << QPoint(10, 10) << "BtnAuto" << analysis << true;
+    // The main window fills the screen's middle: the boxes go over its frame, not the board.
+    QTest::newRow("analysis, main window in the middle") << QPoint(84, 300) << "BtnAuto" << analysis << false;
+}
+
+void WindowPlacementTest::questionsBesideTheBoard()
+{
+    QFETCH(QPoint, mainCorner);
+    QFETCH(QString, command);
+    QFETCH(QStringList, questions);
+    QFETCH(bool, room);
+    WindowGame game(1, false);
+    WriteFile(game.path(QStringLiteral("ZUVAD16.INI")), "[Point]\r\n" + Corner("", mainCorner));
+    // The player's window, whose questions come in its own boxes.
+    game.form = std::make_unique<TMainForm>(
+        ResolveFolders(SystemEnvironment, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
+                       std::filesystem::path(QFile::encodeName(game.dir.path()).toStdString())));
+    game.form->show();
+    QCOMPARE(game.form->pos(), mainCorner);
+    game.placeX();
+    game.lay(command == QLatin1String("BtnSave") ? "IVLNYTPUWFZ" : "IVL");
+    const QRect board = BoardOnScreen(game);
+    const QRect main = game.form->frameGeometry();
+
+    struct Seen {
+        QString text;
+        QRect frame;
+        QStringList buttons;
+    };
+    QList<Seen> seen;
+    // Each box is looked at and answered いいえ; the next one is waited for before the answer.
+    std::function<void(QDialog&)> answer;
+    std::list<kilutest::ModalDriver> drivers;
+    answer = [&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        Seen one{box->text(), box->frameGeometry(), {}};
+        QAbstractButton* no = nullptr;
+        for (QAbstractButton* button : box->buttons()) {
+            one.buttons << button->text();
+            if (button->text() == QStringLiteral("いいえ(&N)"))
+                no = button;
+        }
+        seen.append(one);
+        QVERIFY(no);
+        if (seen.size() < questions.size())
+            drivers.emplace_back(answer);
+        no->click();
+    };
+    drivers.emplace_back(answer);
+    game.clickButton(command.toLatin1().constData());
+    QCOMPARE(seen.size(), questions.size());
+    for (int i = 0; i < questions.size(); ++i) {
+        QCOMPARE(seen[i].text, questions[i]);
+        QCOMPARE(seen[i].buttons, (QStringList{QStringLiteral("はい(&Y)"), QStringLiteral("いいえ(&N)")}));
+        QVERIFY(Whole(seen[i].frame));
+        QVERIFY(!seen[i].frame.intersects(board));
+        if (room)
+            QVERIFY(!seen[i].frame.intersects(main));
+    }
+    for (const kilutest::ModalDriver& driver : drivers)
+        QVERIFY(!driver.timedOut);
 }
 
 KILU_TEST(WindowPlacementTest);
