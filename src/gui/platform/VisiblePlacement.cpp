@@ -115,9 +115,11 @@ QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around)
     const QList<QRect>& screens = around.screens;
     const int mainScreen = MostCovered(around.mainFrame, screens);
     const QRect home = mainScreen >= 0 ? screens[mainScreen] : QRect();
-    const QList<QRect> places = Places(frame, around);
     const bool shrinks = !smallest.isEmpty() && smallest.width() <= frame.width() &&
                          smallest.height() <= frame.height() && smallest != frame;
+    // A window that may shrink is never larger than the main window's screen.
+    const QSize size = shrinks && !home.isEmpty() ? frame.boundedTo(home.size()) : frame;
+    const QList<QRect> places = Places(size, around);
 
     QList<QRect> whole;
     for (const QRect& place : places)

@@ -173,6 +173,10 @@ void VisiblePlacementTest::beside_data()
         << help << QSize(400, 240) << main << board << none << xga << QRect(10, 418, 600, 350);
     QTest::newRow("at full size where it fits")
         << help << QSize(320, 240) << main << board << none << wide << QRect(650, 10, 600, 520);
+    // A screen of 1024 x 768 at scale 1.5.
+    QTest::newRow("larger than the screen: as large as the screen")
+        << help << QSize(320, 240) << main << board << none << QList<QRect>{QRect(0, 0, 683, 512)}
+        << QRect(83, 0, 600, 512);
     QTest::newRow("no room for the smallest: whole over the least of the board")
         << help << QSize(500, 400) << main << board << none << xga << QRect(424, 10, 600, 520);
 }
