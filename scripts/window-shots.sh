@@ -55,13 +55,12 @@ if [ ! -f "$(dirname "$kilu")/Redad16.eve" ]; then
   cp "$archives/Redad16.eve" "$play"/
 fi
 # The default corners of every window and the default creator name (名無しさん in code page 932,
-# padded to its 20 bytes), as the game writes them.
+# padded to its 20 bytes), as the game writes them; the browsers, never placed, have no keys and
+# open beside the main window.
 {
   printf '[Point]\r\n'
   printf 'Left=10\r\nTop=10\r\n'
   printf 'RectDlgLeft=175\r\nRectDlgTop=120\r\n'
-  printf 'ShowAllLeft=0\r\nShowAllTop=0\r\n'
-  printf 'ShowPatLeft=0\r\nShowPatTop=0\r\n'
   printf 'UserDlgLeft=155\r\nUserDlgTop=140\r\n'
   printf 'AbotDlgLeft=150\r\nAbotDlgTop=110\r\n'
   printf '[User]\r\n'

@@ -4,6 +4,7 @@
 #include "files/Folders.h"
 #include "files/Version.h"
 #include "mainwindow/TMainForm.h"
+#include "platform/QtJapanese.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -39,6 +40,9 @@ int main(int argc, char* argv[])
     parser.process(app);
     (void)help;
     (void)version;
+    // The window is Japanese, and so are the buttons and menus Qt makes for it. The command line
+    // above keeps the language of its own descriptions.
+    kilu::InstallQtJapanese(app);
 
     std::optional<std::filesystem::path> oneFolder;
     if (parser.isSet(dir))

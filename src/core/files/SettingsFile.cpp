@@ -24,21 +24,27 @@ constexpr std::string_view PointSection = "Point";
 constexpr std::string_view UserSection = "User";
 constexpr std::string_view NameKey = "Name";
 
+// A row holds either a corner every window has or, for a window that may not have been placed
+// yet, one that may be missing.
 struct PositionKeys {
     std::string_view left;
     std::string_view top;
     ScreenPoint DialogPositions::*field;
+    std::optional<ScreenPoint> DialogPositions::*placed;
 };
 
 // In the order they are written.
 constexpr PositionKeys PositionTable[] = {
-    {"Left", "Top", &DialogPositions::mainWindow},
-    {"RectDlgLeft", "RectDlgTop", &DialogPositions::rectDlg},
-    {"ShowAllLeft", "ShowAllTop", &DialogPositions::showAll},
-    {"ShowPatLeft", "ShowPatTop", &DialogPositions::showPat},
-    {"UserDlgLeft", "UserDlgTop", &DialogPositions::userDlg},
-    {"AbotDlgLeft", "AbotDlgTop", &DialogPositions::aboutDlg},
+    {"Left", "Top", &DialogPositions::mainWindow, nullptr},
+    {"RectDlgLeft", "RectDlgTop", &DialogPositions::rectDlg, nullptr},
+    {"ShowAllLeft", "ShowAllTop", nullptr, &DialogPositions::showAll},
+    {"ShowPatLeft", "ShowPatTop", nullptr, &DialogPositions::showPat},
+    {"UserDlgLeft", "UserDlgTop", &DialogPositions::userDlg, nullptr},
+    {"AbotDlgLeft", "AbotDlgTop", &DialogPositions::aboutDlg, nullptr},
 };
+
+// The corner a placed window had before there was a way to say it had none.
+constexpr ScreenPoint PlacedDefault{0, 0};
 
 // Positions are held in 16 bits; a value that would wrap is as unusable as one that is not a number.
 std::int16_t ReadCoordinate(const ProfileFile& profile, std::string_view key, std::int16_t fallback)
@@ -94,6 +100,16 @@ Settings LoadSettings(const std::filesystem::path& file)
     Settings settings;
     const DialogPositions defaults;
     for (const PositionKeys& row : PositionTable) {
+        if (row.placed != nullptr) {
+            // Every version writes a browser's two keys together, and this one only once the player
+            // has placed it: a file with neither has never had it placed. A file with either keeps
+            // the meaning it always had, a missing or bad value standing for 0.
+            if (!profile.value(PointSection, row.left) && !profile.value(PointSection, row.top))
+                continue;
+            settings.positions.*row.placed = ScreenPoint{ReadCoordinate(profile, row.left, PlacedDefault.x),
+                                                         ReadCoordinate(profile, row.top, PlacedDefault.y)};
+            continue;
+        }
         const ScreenPoint fallback = defaults.*row.field;
         ScreenPoint& point = settings.positions.*row.field;
         point.x = ReadCoordinate(profile, row.left, fallback.x);
@@ -133,9 +149,13 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
 
     ProfileFile profile = ProfileFile::parse(old);
     for (const PositionKeys& row : PositionTable) {
-        const ScreenPoint point = settings.positions.*row.field;
-        profile.setInt(PointSection, row.left, point.x);
-        profile.setInt(PointSection, row.top, point.y);
+        const std::optional<ScreenPoint> point =
+            row.placed != nullptr ? settings.positions.*row.placed : settings.positions.*row.field;
+        // A browser never placed stays without keys, so that it still opens beside the main window.
+        if (!point)
+            continue;
+        profile.setInt(PointSection, row.left, point->x);
+        profile.setInt(PointSection, row.top, point->y);
     }
     profile.setString(UserSection, NameKey, std::string_view(settings.userName.data(), UserNameBytes));
 

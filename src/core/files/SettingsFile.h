@@ -19,11 +19,13 @@ struct Settings {
 // ProgramDir / ZUVAD16.INI.
 std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
 
-// Reads the file; every missing or bad value takes its default. Never fails.
+// Reads the file; every missing or bad value takes its default. A browser with neither of its two
+// keys has no corner (never placed). Never fails.
 Settings LoadSettings(const std::filesystem::path& file);
 
 // Writes section Point in order and User/Name, keeping everything else the file holds, in code
-// page 932 with CRLF. False when the file cannot be written (the file is then left as it was).
+// page 932 with CRLF; a browser without a corner gets no keys. False when the file cannot be
+// written (the file is then left as it was).
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace kilu

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <cstring>
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -52,12 +53,13 @@ struct ScreenPoint {
     bool operator==(const ScreenPoint&) const = default;
 };
 
-// Remembered top-left corners of the windows, in settings-file order.
+// Remembered top-left corners of the windows, in settings-file order. A browser the player has
+// never placed (closed with its own button) has no corner and opens beside the main window.
 struct DialogPositions {
     ScreenPoint mainWindow{10, 10};
     ScreenPoint rectDlg{175, 120};
-    ScreenPoint showAll{0, 0};
-    ScreenPoint showPat{0, 0};
+    std::optional<ScreenPoint> showAll;
+    std::optional<ScreenPoint> showPat;
     ScreenPoint userDlg{155, 140};
     ScreenPoint aboutDlg{150, 110};
     bool operator==(const DialogPositions&) const = default;

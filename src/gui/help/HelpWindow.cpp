@@ -23,8 +23,18 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     Browser->setOpenExternalLinks(true);
     layout->addWidget(Browser);
     // Sized for the help's text at 96 pixels per inch.
+    resize(designed(600, 520));
+}
+
+QSize HelpWindow::designed(int width, int height) const
+{
     const double scale = logicalDpiY() / 96.0;
-    resize(qRound(600 * scale), qRound(520 * scale));
+    return QSize(qRound(width * scale), qRound(height * scale));
+}
+
+QSize HelpWindow::smallestSize() const
+{
+    return designed(320, 240);
 }
 
 bool HelpWindow::showContents(const QString& path)

@@ -1,6 +1,7 @@
 // The help viewer: the game's HTML help file in a browser window, opened at its contents topic.
 #pragma once
 
+#include <QSize>
 #include <QString>
 #include <QWidget>
 
@@ -24,12 +25,19 @@ class HelpWindow : public QWidget {
     bool showContents(const QString& path);
     // Closes the window, as the help engine quits.
     void quit();
+    // The least size, frame included, the window may be given where the screen has no room for
+    // its own: still a readable column of the help's text.
+    QSize smallestSize() const;
 
     QTextBrowser* Browser = nullptr;
 
   protected:
     // Escape closes the window as its close box does.
     void keyPressEvent(QKeyEvent* event) override;
+
+  private:
+    // A size of the help's design at 96 pixels per inch, at the screen's resolution.
+    QSize designed(int width, int height) const;
 };
 
 }  // namespace kilu

@@ -37,8 +37,8 @@ TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed
 }
 
 TMainForm::TMainForm(const GameFolders& folders, QWidget* parent)
-    : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this)), m_prompter(m_ownPrompter.get()),
-      m_game(*this, SystemNow, std::nullopt)
+    : QMainWindow(parent), m_ownPrompter(std::make_unique<MessageBoxPrompter>(this, [this] { return MainImg; })),
+      m_prompter(m_ownPrompter.get()), m_game(*this, SystemNow, std::nullopt)
 {
     FormCreate(folders);
 }

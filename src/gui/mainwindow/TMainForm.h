@@ -43,7 +43,8 @@ class TMainForm : public QMainWindow, private GameView {
     // A game that keeps everything in `oneFolder`, as `kilu --dir` does (tests).
     TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
               QWidget* parent = nullptr);
-    // The game as the player gets it: message boxes over this window, the clock's seed.
+    // The game as the player gets it: message boxes over this window and questions beside it, the
+    // clock's seed.
     explicit TMainForm(const GameFolders& folders, QWidget* parent = nullptr);
     ~TMainForm() override;
 

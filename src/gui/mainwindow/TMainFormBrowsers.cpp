@@ -3,6 +3,8 @@
 
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
+#include "help/HelpWindow.h"
+#include "platform/Picture.h"
 #include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
 
@@ -19,7 +21,7 @@ void TMainForm::openShapeBrowser(long long records)
     });
     // Closed by its frame the window is gone all the same; the next command opens it again.
     connect(m_showPat, &TShowPat::frameClosed, this, [this] { ShapeBrowserOpen = false; });
-    MoveVisibly(*m_showPat, m_game.state().Positions.showPat, DialogPositions{}.showPat);
+    PlaceBeside(*m_showPat, m_game.state().Positions.showPat, *MainImg, {m_showAll, m_help});
     m_showPat->start();
 }
 
@@ -34,7 +36,7 @@ void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool has
         AnswerBrowserOpen = false;
     });
     connect(m_showAll, &TShowAll::frameClosed, this, [this] { AnswerBrowserOpen = false; });
-    MoveVisibly(*m_showAll, m_game.state().Positions.showAll, DialogPositions{}.showAll);
+    PlaceBeside(*m_showAll, m_game.state().Positions.showAll, *MainImg, {m_showPat, m_help});
     m_showAll->start();
 }
 

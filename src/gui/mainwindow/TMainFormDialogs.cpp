@@ -1,11 +1,14 @@
 // The rectangle dialog, the creator-name dialog, the About box and the help viewer.
 #include "mainwindow/TMainForm.h"
 
+#include "browsers/TShowAll.h"
+#include "browsers/TShowPat.h"
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TRectDlg.h"
 #include "dialogs/TUserDlg.h"
 #include "help/HelpWindow.h"
 #include "platform/Cp932Text.h"
+#include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
@@ -68,10 +71,9 @@ void TMainForm::showHelpContents()
     }
     if (!m_help) {
         m_help = new HelpWindow(this);
-        // Beside the main window rather than over the board, where the player can read and play;
-        // over it when there is no screen beside it.
-        MoveVisibly(*m_help, ToScreenPoint(QPoint(frameGeometry().right() + 8, frameGeometry().top())),
-                    ToScreenPoint(pos()));
+        // Beside the main window rather than over the board, where the player can read and play,
+        // narrower where the screen has less room.
+        PlaceBeside(*m_help, std::nullopt, *MainImg, {m_showPat, m_showAll}, m_help->smallestSize());
     }
     if (!m_help->showContents(path))
         m_prompter->tell(QStringLiteral("ヘルプファイル %1 を開けません。").arg(name));

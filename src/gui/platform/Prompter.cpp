@@ -1,22 +1,26 @@
 // The real Yes/No boxes, the error box and the beep.
 #include "platform/Prompter.h"
 
+#include "platform/GameMessageBox.h"
+
 #include <QApplication>
-#include <QMessageBox>
 
 namespace kilu {
 
 bool MessageBoxPrompter::ask(const QString& text, PromptIcon icon)
 {
     const QMessageBox::Icon boxIcon = icon == PromptIcon::Question ? QMessageBox::Question : QMessageBox::Information;
-    QMessageBox box(boxIcon, ApplicationTitle(), text, QMessageBox::Yes | QMessageBox::No, m_parent);
+    GameMessageBox box(boxIcon, text, QMessageBox::Yes | QMessageBox::No, m_parent);
     box.setDefaultButton(QMessageBox::Yes);
+    // A question is about the board, which must stay in sight while the player answers.
+    if (m_board)
+        box.placeBeside(m_board());
     return box.exec() == QMessageBox::Yes;
 }
 
 void MessageBoxPrompter::tell(const QString& text)
 {
-    QMessageBox box(QMessageBox::Warning, ApplicationTitle(), text, QMessageBox::Ok, m_parent);
+    GameMessageBox box(QMessageBox::Warning, text, QMessageBox::Ok, m_parent);
     box.exec();
 }
 

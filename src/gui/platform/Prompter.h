@@ -1,7 +1,10 @@
-// Modal Yes/No questions and the default beep, behind an interface so tests can script them.
+// Modal Yes/No questions, error boxes and the default beep, behind an interface so tests can script them.
 #pragma once
 
 #include <QString>
+
+#include <functional>
+#include <utility>
 
 class QWidget;
 
@@ -25,16 +28,22 @@ class Prompter {
     virtual void beep() = 0;
 };
 
-// The real boxes and beep.
+// The real boxes and beep, with Japanese buttons.
 class MessageBoxPrompter : public Prompter {
   public:
-    explicit MessageBoxPrompter(QWidget* parent) : m_parent(parent) {}
+    // `board`, when given, names at each question the board picture the question is about; the
+    // question then opens beside its window rather than over it.
+    explicit MessageBoxPrompter(QWidget* parent, std::function<const QWidget*()> board = {})
+        : m_parent(parent), m_board(std::move(board))
+    {
+    }
     bool ask(const QString& text, PromptIcon icon) override;
     void tell(const QString& text) override;
     void beep() override;
 
   private:
     QWidget* m_parent;
+    std::function<const QWidget*()> m_board;
 };
 
 }  // namespace kilu

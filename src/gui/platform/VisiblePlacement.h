@@ -1,4 +1,5 @@
-// Where a window opens so that the player can see it, when its remembered corner lies off every screen.
+// Where a window opens so that the player can see it: whole on a screen, and beside the main window
+// when it has no place of its own.
 #pragma once
 
 #include "model/GameState.h"
@@ -8,21 +9,67 @@
 #include <QRect>
 #include <QSize>
 
+#include <optional>
+
 class QWidget;
 
 namespace kilu {
 
+// The space between a window placed beside another and that other window.
+inline constexpr int BesideGap = 8;
+
+// `frame` moved as little as it takes to lie wholly on one of `screens`: the one it covers most,
+// or `home` when it covers none. On an axis where the frame is larger than that screen its
+// left or top edge goes to the screen's. With no screens, `frame` as it is.
+QRect WholeOnScreen(const QRect& frame, const QList<QRect>& screens, const QRect& home);
+
 // The top-left corner for a window whose frame is `frame` large and whose remembered corner is
-// `remembered`. The remembered corner itself whenever any part of the frame lies on one of
-// `screens` (their available areas), so a window moved partly off an edge stays where the player
-// put it. Otherwise (a monitor since unplugged, a smaller screen) `fallback`, taken from the top-left
-// corner of `primary`, moved just far enough for the frame to lie on `primary`; a frame larger than
-// `primary` gets its top-left corner there. With no screens at all, `remembered`.
+// `remembered`. The remembered corner itself when the frame lies wholly on `screens` (their
+// available areas, side by side or apart); partly on them, moved just far enough to be whole on
+// the screen it covers most (WholeOnScreen). Wholly off them (a monitor since unplugged, a smaller
+// screen) `fallback`, taken from the top-left corner of `primary`, moved just far enough for the
+// frame to lie on `primary`; a frame larger than `primary` gets its top-left corner there. With no
+// screens at all, `remembered`.
 QPoint VisiblePlacement(QPoint remembered, QSize frame, QPoint fallback, const QList<QRect>& screens,
                         const QRect& primary);
+
+// What a window that opens beside the main window keeps clear of; all in global coordinates, the
+// windows with their frames.
+struct Surroundings {
+    QRect mainFrame;
+    QRect board;          // the board picture of the main window
+    QList<QRect> others;  // the other windows already open beside it
+    QList<QRect> screens;
+};
+
+// Where a window of `frame` size opens beside the main window. The places tried, in order: right
+// of the main window, below each of the others, below the main window, right of each of the
+// others, left of and above the main window, each made whole on the screen it covers most (the
+// main window's screen when it covers none); then, for a window that may shrink to `smallest` (an
+// empty size for one that may not), the same places cut to their part on a screen, where that
+// part is no smaller than `smallest`. The first that covers neither the main window nor the
+// others is taken; failing that the first that leaves the board and the others clear, then the
+// first that leaves the board clear; failing all, the whole-size place that covers the least of
+// the board. A window that may shrink is first made no larger than the main window's screen.
+QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around);
+
+// The size a top-level window will take with its frame. Before it is first shown the platform
+// knows only its client size; the frame of `reference` (an open window) stands in for its own.
+QSize FrameSize(const QWidget& window, const QWidget* reference);
+
+// The main window's surroundings on the screens the platform reports, with the board picture
+// `board` and the open windows among `others` (the window being placed is left out by the caller).
+Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& others);
 
 // Moves a top-level window to `remembered`, or where VisiblePlacement puts it on the screens the
 // platform reports; `fallback` is the window's default corner.
 void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback);
+
+// Places a window that belongs beside the main window (a browser, the help): at `remembered`, made
+// whole on the screen, when it has a place of its own that lies on a screen; otherwise beside the
+// main window of `board` by BesidePlacement, shrunk no further than `smallest` (a fixed-size window
+// passes an empty size).
+void PlaceBeside(QWidget& window, std::optional<ScreenPoint> remembered, const QWidget& board,
+                 const QList<const QWidget*>& others, QSize smallest = QSize());
 
 }  // namespace kilu

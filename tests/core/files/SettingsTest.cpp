@@ -66,9 +66,14 @@ QStringList Entries(const std::filesystem::path& dir)
 class SettingsTest : public QObject {
     Q_OBJECT
   private slots:
-    // With no file, or a file without our keys, every position and the name take their defaults.
+    // With no file, or a file without our keys, every position and the name take their defaults;
+    // the browsers have never been placed.
     void defaults_data();
     void defaults();
+    // A browser with either of its keys has been placed, at the origin too, as older versions wrote
+    // it; one with neither has not.
+    void browserPlaced_data();
+    void browserPlaced();
     // Number forms and lookup rules, seen through the main window's Left.
     void readsLeft_data();
     void readsLeft();
@@ -78,8 +83,10 @@ class SettingsTest : public QObject {
     // What is saved is what is loaded again, negative and extreme corners included.
     void roundTrip_data();
     void roundTrip();
-    // A new file holds the keys in order, in code page 932, with CRLF line ends only.
+    // A new file holds the keys in order, in code page 932, with CRLF line ends only; a browser
+    // never placed has none.
     void newFileBytes();
+    void unplacedBrowsersWriteNoKeys();
     // An existing file keeps every other line and its order; our keys are updated where they stand.
     void keepsOtherContent();
     // A save that cannot be completed says so and leaves the old file as it was.
@@ -112,15 +119,53 @@ void SettingsTest::defaults()
     QCOMPARE(p.mainWindow.y, 10);
     QCOMPARE(p.rectDlg.x, 175);
     QCOMPARE(p.rectDlg.y, 120);
-    QCOMPARE(p.showAll.x, 0);
-    QCOMPARE(p.showAll.y, 0);
-    QCOMPARE(p.showPat.x, 0);
-    QCOMPARE(p.showPat.y, 0);
+    QVERIFY(!p.showAll);
+    QVERIFY(!p.showPat);
     QCOMPARE(p.userDlg.x, 155);
     QCOMPARE(p.userDlg.y, 140);
     QCOMPARE(p.aboutDlg.x, 150);
     QCOMPARE(p.aboutDlg.y, 110);
     QCOMPARE(UserNameOf(settings), Padded(std::string(DefaultUserName())));
+}
+
+void SettingsTest::browserPlaced_data()
+{
+    using Corner = std::optional<ScreenPoint>;
+    QTest::addColumn<QByteArray>("point");  // the lines of section Point
+    QTest::addColumn<Corner>("showAll");
+    QTest::addColumn<Corner>("showPat");
+    QTest::newRow("neither key") << QByteArray("Left=3\r\nTop=4\r\n") << Corner() << Corner();
+    QTest::newRow("at the origin, as older versions wrote the default")
+        << QByteArray("ShowAllLeft=0\r\nShowAllTop=0\r\nShowPatLeft=0\r\nShowPatTop=0\r\n") << Corner(ScreenPoint{0, 0})
+        << Corner(ScreenPoint{0, 0});
+    QTest::newRow("placed elsewhere")
+        << QByteArray("ShowAllLeft=-20\r\nShowAllTop=300\r\nShowPatLeft=0x10\r\nShowPatTop=5\r\n")
+        << Corner(ScreenPoint{-20, 300}) << Corner(ScreenPoint{16, 5});
+    QTest::newRow("one key, the other 0")
+        << QByteArray("ShowPatTop=40\r\nShowAllLeft=7\r\n") << Corner(ScreenPoint{7, 0}) << Corner(ScreenPoint{0, 40});
+    QTest::newRow("values not numbers") << QByteArray("ShowAllLeft=x\r\nShowAllTop=\r\nShowPatTop=99999\r\n")
+                                        << Corner(ScreenPoint{0, 0}) << Corner(ScreenPoint{0, 0});
+    QTest::newRow("names in other case") << QByteArray("showpatleft=3\r\nSHOWPATTOP=4\r\n") << Corner()
+                                         << Corner(ScreenPoint{3, 4});
+    QTest::newRow("commented out") << QByteArray(";ShowAllLeft=3\r\n;ShowAllTop=4\r\n") << Corner() << Corner();
+}
+
+void SettingsTest::browserPlaced()
+{
+    using Corner = std::optional<ScreenPoint>;
+    QFETCH(QByteArray, point);
+    QFETCH(Corner, showAll);
+    QFETCH(Corner, showPat);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    WriteFile(file, Bytes("[Point]\r\n" + point + "[Other]\r\nShowAllLeft=9\r\nShowPatTop=9\r\n"));
+
+    const DialogPositions positions = LoadSettings(file).positions;
+    QCOMPARE(positions.showAll, showAll);
+    QCOMPARE(positions.showPat, showPat);
+    // Written back, each means the same again.
+    QVERIFY(SaveSettings(file, Settings{positions, MakeUserName("Taro")}));
+    QCOMPARE(LoadSettings(file).positions, positions);
 }
 
 void SettingsTest::readsLeft_data()
@@ -222,11 +267,18 @@ void SettingsTest::roundTrip_data()
     QTest::addColumn<DialogPositions>("positions");
     QTest::addColumn<QByteArray>("name");    // as given to MakeUserName
     QTest::addColumn<QByteArray>("loaded");  // the 20 bytes loaded back
-    const DialogPositions spread{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}};
-    const DialogPositions offScreen{{-10, -20}, {-32768, 32767}, {32767, -32768}, {-1, 0}, {0, -1}, {-300, 5000}};
+    const DialogPositions spread{{1, 2}, {3, 4}, ScreenPoint{5, 6}, ScreenPoint{7, 8}, {9, 10}, {11, 12}};
+    const DialogPositions offScreen{{-10, -20},         {-32768, 32767}, ScreenPoint{32767, -32768},
+                                    ScreenPoint{-1, 0}, {0, -1},         {-300, 5000}};
+    const DialogPositions atOrigin{{0, 0}, {0, 0}, ScreenPoint{0, 0}, ScreenPoint{0, 0}, {0, 0}, {0, 0}};
+    const DialogPositions onePlaced{{1, 2}, {3, 4}, std::nullopt, ScreenPoint{0, 0}, {9, 10}, {11, 12}};
     const QByteArray kanji = QByteArray::fromStdString(Utf8ToCp932("山田太郎"));
     QTest::newRow("spread") << spread << QByteArray("Taro") << QByteArray("Taro                ");
     QTest::newRow("off the screen, 16-bit ends") << offScreen << kanji << kanji + QByteArray(12, ' ');
+    // A browser placed at the origin stays placed there; one never placed stays so.
+    QTest::newRow("browsers placed at the origin")
+        << atOrigin << QByteArray("Taro") << QByteArray("Taro                ");
+    QTest::newRow("one browser never placed") << onePlaced << QByteArray("Taro") << QByteArray("Taro                ");
     QTest::newRow("leading blanks") << spread << QByteArray("  Taro") << QByteArray("  Taro              ");
     QTest::newRow("leading quote") << spread << QByteArray("\"Taro\"") << QByteArray("\"Taro\"              ");
     QTest::newRow("all blanks") << spread << QByteArray(20, ' ') << QByteArray(20, ' ');
@@ -254,7 +306,8 @@ void SettingsTest::newFileBytes()
 {
     QTemporaryDir dir;
     const std::filesystem::path file = SettingsPath(Dir(dir));
-    const DialogPositions positions{{-4, 12}, {175, 120}, {0, 0}, {33, -7}, {155, 140}, {150, 110}};
+    const DialogPositions positions{{-4, 12},   {175, 120}, ScreenPoint{0, 0}, ScreenPoint{33, -7},
+                                    {155, 140}, {150, 110}};
     const std::string name = Utf8ToCp932("山田太郎");
 
     QVERIFY(SaveSettings(file, Settings{positions, MakeUserName(name)}));
@@ -264,6 +317,21 @@ void SettingsTest::newFileBytes()
                                        "UserDlgLeft=155\r\nUserDlgTop=140\r\nAbotDlgLeft=150\r\nAbotDlgTop=110\r\n"
                                        "\r\n[User]\r\nName=\x8eR\x93"
                                        "c\x91\xbe\x98Y            \r\n"));
+}
+
+void SettingsTest::unplacedBrowsersWriteNoKeys()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    DialogPositions positions;
+    positions.showPat = ScreenPoint{33, -7};
+
+    QVERIFY(SaveSettings(file, Settings{positions, MakeUserName("Taro")}));
+    QCOMPARE(QByteArray::fromStdString(ReadFile(file)),
+             QByteArray("[Point]\r\nLeft=10\r\nTop=10\r\nRectDlgLeft=175\r\nRectDlgTop=120\r\n"
+                        "ShowPatLeft=33\r\nShowPatTop=-7\r\n"
+                        "UserDlgLeft=155\r\nUserDlgTop=140\r\nAbotDlgLeft=150\r\nAbotDlgTop=110\r\n"
+                        "\r\n[User]\r\nName=Taro                \r\n"));
 }
 
 void SettingsTest::keepsOtherContent()
@@ -286,7 +354,7 @@ void SettingsTest::keepsOtherContent()
                     "a line without an equals sign\r\n" +
                         oddBytes + "\r\n" + longLine + "\r\n" + "Name=not the user\r\n");
 
-    const DialogPositions positions{{1, 2}, {3, 4}, {5, 6}, {7, 8}, {9, 10}, {11, 12}};
+    const DialogPositions positions{{1, 2}, {3, 4}, ScreenPoint{5, 6}, ScreenPoint{7, 8}, {9, 10}, {11, 12}};
     QVERIFY(SaveSettings(file, Settings{positions, MakeUserName("Taro")}));
     QCOMPARE(QByteArray::fromStdString(ReadFile(file)),
              QByteArray::fromStdString("; kept as it is\r\n"

@@ -24,6 +24,8 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <optional>
+
 using namespace kilu;
 using kilutest::BuiltProgramDir;
 using kilutest::ModalDriver;
@@ -406,14 +408,14 @@ void BrowsersTest::answerBrowserRange()
     Begin(game, rectKind, position);
     const int w = game.state().BoardWidth, h = game.state().BoardHeight;
     WriteArchive(game, rectKind, last + 1);
-    game.state().Positions.showAll = ScreenPoint{-20, 300};
+    game.state().Positions.showAll = ScreenPoint{20, 300};
 
     game.clickButton("BtnEturan");
     TShowAll* browser = game.answerBrowser();
     QVERIFY(browser);
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->windowTitle(), caption);
-    QCOMPARE(browser->pos(), QPoint(-20, 300));
+    QCOMPARE(browser->pos(), QPoint(20, 300));
     QCOMPARE(browser->size(), client);
     QCOMPARE(browser->minimumSize(), browser->maximumSize());
     QCOMPARE(browser->AllImg->geometry(), QRect(Designed(browser, 96, 25, 30, 0, 0).topLeft(), client - QSize(60, 60)));
@@ -586,7 +588,7 @@ void BrowsersTest::closeBrowser()
     WriteShapeFile(game, QStringLiteral("VIDER6_1.ANS"), 10, 6, 1);
     WriteArchive(game, 6, 442);
     const char* command = answers ? "BtnEturan" : "BtnLoad";
-    ScreenPoint& place = answers ? game.state().Positions.showAll : game.state().Positions.showPat;
+    std::optional<ScreenPoint>& place = answers ? game.state().Positions.showAll : game.state().Positions.showPat;
     const auto window = [&]() -> QWidget* {
         return answers ? static_cast<QWidget*>(game.answerBrowser()) : static_cast<QWidget*>(game.shapeBrowser());
     };
@@ -617,7 +619,7 @@ void BrowsersTest::closeBrowser()
     }
     QVERIFY(first->isHidden());
     const ScreenPoint expected = remembered ? ScreenPoint{200, 120} : ScreenPoint{40, 50};
-    QCOMPARE(place, expected);
+    QCOMPARE(place, std::optional(expected));
 
     // The browser is closed, not merely hidden: the next command opens a window built afresh at
     // the remembered place rather than closing the old one.
@@ -629,7 +631,7 @@ void BrowsersTest::closeBrowser()
     // The settings file gets the remembered place when the game ends.
     QVERIFY(game.form->close());
     const DialogPositions saved = LoadSettings(game.form->settingsPath()).positions;
-    QCOMPARE(answers ? saved.showAll : saved.showPat, expected);
+    QCOMPARE(answers ? saved.showAll : saved.showPat, std::optional(expected));
 }
 
 KILU_TEST(BrowsersTest);

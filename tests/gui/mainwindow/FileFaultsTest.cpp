@@ -236,7 +236,8 @@ void FileFaultsTest::startsFromDamagedSettings_data()
     QTest::newRow("not numbers") << QByteArray("[Point]\r\nLeft=abc\r\nTop=1e3\r\n") << QPoint(10, 10) << fallbackName;
     QTest::newRow("huge numbers") << QByteArray("[Point]\r\nLeft=99999999999999999999\r\nTop=70000\r\n")
                                   << QPoint(10, 10) << fallbackName;
-    QTest::newRow("negative numbers") << QByteArray("[Point]\r\nLeft=-20\r\nTop=-30\r\n") << QPoint(-20, -30)
+    // Read as they are, they put the window partly off the screen, and it is moved just onto it.
+    QTest::newRow("negative numbers") << QByteArray("[Point]\r\nLeft=-20\r\nTop=-30\r\n") << QPoint(0, 0)
                                       << fallbackName;
     QTest::newRow("very long lines") << "[Other]\r\nX=" + QByteArray(300000, 'a') +
                                             "\r\n[Point]\r\nLeft=" + QByteArray(100000, '7') +

@@ -249,7 +249,7 @@ void KeyboardTest::escapeCloses()
     WindowGame game;
     game.placeX();
     game.openBrowsers();
-    ScreenPoint* place = nullptr;
+    std::optional<ScreenPoint>* place = nullptr;
     const char* command = nullptr;
     QPointer<QWidget> opened;
     if (window == QLatin1String("shapes")) {
@@ -265,7 +265,7 @@ void KeyboardTest::escapeCloses()
         opened = Help(game);
     }
     QVERIFY(kilutest::Shown(opened));
-    const ScreenPoint remembered = place ? *place : ScreenPoint{};
+    const std::optional<ScreenPoint> remembered = place ? *place : std::nullopt;
     opened->move(opened->pos() + QPoint(30, 20));  // the player drags it
     auto* focus = opened->findChild<QWidget*>(control);
     QVERIFY(focus);

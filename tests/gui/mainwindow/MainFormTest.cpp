@@ -1139,14 +1139,15 @@ void MainFormTest::settingsRoundTrip()
     QVERIFY(bytes.contains("[User]\r\nName="));
     raw.close();
 
-    // A moved window and a changed name come back at the next start.
+    // A moved window and a changed name come back at the next start; a corner partly off the
+    // screen is kept as it was and the window opens moved just onto the screen.
     game.open();
     game.form->move(123, -45);
     game.state().UserName = MakeUserName("KILU");
     game.state().Positions.aboutDlg = ScreenPoint{300, 200};
     QVERIFY(game.form->close());
     game.open();
-    QCOMPARE(game.form->pos(), QPoint(123, -45));
+    QCOMPARE(game.form->pos(), QPoint(123, 0));
     QCOMPARE(game.state().Positions.mainWindow, (ScreenPoint{123, -45}));
     QCOMPARE(game.state().Positions.aboutDlg, (ScreenPoint{300, 200}));
     QCOMPARE(game.state().UserName, MakeUserName("KILU"));
