@@ -2,6 +2,7 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
+#include "draw/BuiltinPictures.h"
 #include "game/GameTexts.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
@@ -57,7 +58,8 @@ void TMainForm::showNow()
 
 void TMainForm::paintMainBoard()
 {
-    PaintBoard(MainImg->image(), m_game.state());
+    PaintBoard(MainImg->picture(), m_game.state());
+    m_shown.boardPainted = true;
     refreshMainImg(m_game.state().BoardRect);
 }
 
@@ -66,17 +68,20 @@ void TMainForm::boardChanged()
 {
     const bool carried = m_sprite.isShown();
     if (carried)
-        m_sprite.EraseSprite(MainImg->image());
+        m_sprite.EraseSprite(MainImg->picture());
     paintMainBoard();
     if (carried) {
-        m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
+        m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
         refreshMainImg(m_sprite.spriteRect());
     }
 }
 
 void TMainForm::boardAreaCleared()
 {
-    FillRect(MainImg->image(), ClearRect, Qt::white);
+    FillRect(MainImg->picture(), ClearRect, Qt::white);
+    m_shown.boardAreaCleared = true;
+    m_shown.startPicture = 0;
+    m_shown.boardPainted = false;
     refreshMainImg(ClearRect);
 }
 
@@ -85,13 +90,22 @@ void TMainForm::emptyBoardShown()
 {
     ClearChooser();
     const GameState& state = m_game.state();
-    CopyRect(MainImg->image(), state.BoardRect, m_startPictures, layout::StartPictureSource(state.RectKind));
+    const PixelRect source = layout::StartPictureSource(state.RectKind);
+    CopyRect(MainImg->picture(), state.BoardRect,
+             sheetFor(m_startPictures, MakeStartPictures, MainImg->scale(), state.BoardRect, source), source);
+    m_shown.startPicture = state.RectKind;
+    m_shown.boardPainted = false;
     refreshMainImg(state.BoardRect);
 }
 
 void TMainForm::ClearChooser()
 {
-    CopyRect(MainImg->image(), layout::ChooserPanelRect, m_chooserPanel, layout::ChooserPanelSource);
+    CopyRect(MainImg->picture(), layout::ChooserPanelRect,
+             sheetFor(m_chooserPanel, MakeChooserPanel, MainImg->scale(), layout::ChooserPanelRect,
+                      layout::ChooserPanelSource),
+             layout::ChooserPanelSource);
+    m_shown.chooserPiece = -1;
+    m_shown.marks = 0;
     refreshMainImg(layout::ChooserPanelRect);
 }
 
@@ -104,14 +118,19 @@ void TMainForm::chooserShown(int piece)
 {
     const GameState& state = m_game.state();
     ChooserRect = layout::ChooserRectFor(piece, state.IChooserWidth, state.ChooserRows[piece]);
-    CopyRect(MainImg->image(), ChooserRect, m_orientIcons, state.ChooserSource[piece]);
+    const PixelRect source = state.ChooserSource[piece];
+    CopyRect(MainImg->picture(), ChooserRect,
+             sheetFor(m_orientIcons, MakeOrientIconSheet, MainImg->scale(), ChooserRect, source), source);
+    m_shown.chooserPiece = piece;
+    m_shown.marks = 0;
     refreshMainImg(ChooserRect);
 }
 
 void TMainForm::orientationMarkToggled(int orientation)
 {
     const PixelRect mark = layout::OrientationMark(orientation);
-    InvertRect(MainImg->image(), mark);
+    InvertRect(MainImg->picture(), mark);
+    m_shown.marks ^= 1u << orientation;
     refreshMainImg(mark);
 }
 
@@ -119,8 +138,12 @@ void TMainForm::DrawPaletteCell(int k, PaletteLook look)
 {
     if (k < 0 || k >= PaletteCount)
         return;
-    CopyRect(ImgPice->image(), layout::PaletteCell(k, PaletteLook::Free), m_paletteIcons, layout::PaletteCell(k, look));
-    ImgPice->update(ToQRect(layout::PaletteCell(k, PaletteLook::Free)));
+    const PixelRect cell = layout::PaletteCell(k, PaletteLook::Free);
+    const PixelRect source = layout::PaletteCell(k, look);
+    CopyRect(ImgPice->picture(), cell, sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), cell, source),
+             source);
+    m_shown.palette[static_cast<std::size_t>(k)] = look;
+    ImgPice->refresh(cell);
 }
 
 void TMainForm::paletteCellChanged(int piece, PaletteLook look)
@@ -130,7 +153,10 @@ void TMainForm::paletteCellChanged(int piece, PaletteLook look)
 
 void TMainForm::paletteReset()
 {
-    CopyRect(ImgPice->image(), layout::PaletteColumn, m_paletteIcons, layout::PaletteColumn);
+    CopyRect(ImgPice->picture(), layout::PaletteColumn,
+             sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), layout::PaletteColumn, layout::PaletteColumn),
+             layout::PaletteColumn);
+    m_shown.palette.fill(PaletteLook::Free);
     ImgPice->refresh();
 }
 
@@ -138,13 +164,13 @@ void TMainForm::carryStarted()
 {
     m_lastPointer = m_pressPoint;
     m_sprite.MakePice(m_game.state());
-    m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
+    m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
     refreshMainImg(m_sprite.spriteRect());
 }
 
 void TMainForm::carryEnded()
 {
-    m_sprite.EraseSprite(MainImg->image());
+    m_sprite.EraseSprite(MainImg->picture());
     refreshMainImg(m_sprite.spriteRect());
 }
 
@@ -173,7 +199,7 @@ void TMainForm::browsersClosed()
 
 void TMainForm::refreshMainImg(const PixelRect& area)
 {
-    MainImg->update(ToQRect(area));
+    MainImg->refresh(area);
 }
 
 }  // namespace kilu
