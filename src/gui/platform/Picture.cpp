@@ -20,8 +20,8 @@ Picture::Picture(const QImage& image, QWidget* parent) : QWidget(parent), m_pict
 
 void Picture::setPicture(QImage image, const PixelScale& scale, qreal ratio, QColor ground)
 {
-    image.setDevicePixelRatio(ratio);
     m_picture = ScaledPicture{std::move(image), scale};
+    m_ratio = ratio;
     m_ground = ground;
     update();
 }
@@ -43,20 +43,19 @@ void Picture::paintEvent(QPaintEvent* event)
 {
     QPainter painter(this);
     const QImage& image = m_picture.image;
-    if (image.devicePixelRatio() == 1.0 && image.size() == size()) {
+    if (m_ratio == 1.0 && image.size() == size()) {
         painter.drawImage(event->rect(), image, event->rect());
         return;
     }
     painter.setClipRect(event->rect());
-    // With the bitmap's ratio equal to the screen's, the painter puts one bitmap pixel on one
-    // device pixel.
-    // The ground first where the bitmap may fall short, the bitmap over it.
-    const QSizeF covered = image.deviceIndependentSize();
+    // The bitmap over as many logical pixels as it has device pixels at the screen's ratio, so one
+    // bitmap pixel lies on one device pixel; the ground first where it may fall short.
+    const QRectF covered(0, 0, image.width() / m_ratio, image.height() / m_ratio);
     const QRegion rest =
         QRegion(rect()) - QRect(0, 0, static_cast<int>(covered.width()), static_cast<int>(covered.height()));
     for (const QRect& part : rest)
         painter.fillRect(part, m_ground);
-    painter.drawImage(QPointF(0, 0), image);
+    painter.drawImage(covered, image, QRectF(image.rect()));
 }
 
 QPoint Picture::designPoint(QPointF logical) const

@@ -24,7 +24,7 @@ class Picture : public QWidget {
     const ScaledPicture& picture() const { return m_picture; }
     const PixelScale& scale() const { return m_picture.scale; }
     // The device pixels per logical pixel the bitmap is made for.
-    qreal ratio() const { return m_picture.image.devicePixelRatio(); }
+    qreal ratio() const { return m_ratio; }
 
     // Takes a bitmap drawn for `scale` on a screen of `ratio` device pixels per logical pixel. The
     // widget keeps the size the window gives it; where the bitmap does not reach, `ground` shows.
@@ -49,7 +49,9 @@ class Picture : public QWidget {
   private:
     QPoint designPoint(QPointF logical) const;
 
+    // The bitmap keeps a ratio of 1, so that drawing on it is in its own pixels.
     ScaledPicture m_picture;
+    qreal m_ratio = 1.0;
     QColor m_ground = Qt::white;
 };
 

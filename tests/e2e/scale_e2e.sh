@@ -1,0 +1,199 @@
+#!/usr/bin/env bash
+# Plays the real game under a virtual X server at three scales: a screen of pixel ratio 1.5 and 2
+# (QT_SCALE_FACTOR) and the zoom 200 % at ratio 1 (from the settings file). At each it measures
+# the board in a screenshot (one cell pitch, one grid-line width, equal borders), looks for the
+# star's diagonals and the lettering drawn at full resolution (at 2: colour runs that begin on an
+# odd device pixel, which a copy of the 1:1 picture doubled cannot have), places X and a piece by
+# clicks, carries a piece and drops it.
+# Usage: scale_e2e.sh <kilu binary> [directory for the screenshots]
+set -uo pipefail
+
+kilu=${1:?kilu binary}
+keep=${2:-}
+skip() { echo "SKIP: $*"; exit 77; }
+fail() { echo "FAIL: $*"; exit 1; }
+for tool in Xvfb xdotool xwininfo import convert awk; do
+  command -v "$tool" >/dev/null 2>&1 || skip "$tool is not installed"
+done
+[ -x "$kilu" ] || fail "no game binary at $kilu"
+kilu=$(cd "$(dirname "$kilu")" && pwd)/$(basename "$kilu")
+[ -z "$keep" ] || mkdir -p "$keep" || fail "cannot create $keep"
+
+scratch=$(mktemp -d)
+xvfb_pid=""
+game_pid=""
+stop() {
+  [ -n "$game_pid" ] && kill "$game_pid" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+  game_pid="" xvfb_pid=""
+}
+cleanup() {
+  stop
+  rm -rf "$scratch"
+}
+trap cleanup EXIT
+
+calc() { awk "BEGIN { print $1 }"; }
+round() { awk -v v="$1" 'BEGIN { printf "%d", (v >= 0) ? int(v + 0.5) : -int(-v + 0.5) }'; }
+
+# Device x of the first pixel of each colour run in a row, relative to the row's start.
+run_starts() { # picture x y width colour
+  convert "$scratch/$1.png" -crop "${4}x1+$2+$3" +repage -depth 8 txt:- |
+    awk -v want="$5" 'NR > 1 { split($1, p, ","); c = $3; if (c == want && last != want) print p[1]; last = c }'
+}
+
+play_at() { # name qt_scale_factor zoom
+  local name=$1 factor=$2 zoom=$3
+  local k
+  k=$(calc "$factor * $zoom / 100")
+
+  local display=""
+  for n in $(seq 93 160); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
+  done
+  [ -n "$display" ] || skip "no free display number"
+  Xvfb "$display" -screen 0 2000x1500x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
+  xvfb_pid=$!
+  export DISPLAY=$display
+  for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
+  xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+
+  local play="$scratch/$name"
+  mkdir -p "$play"
+  printf '[View]\r\nZoom=%s\r\n' "$zoom" >"$play/ZUVAD16.INI"
+  (cd "$play" && exec env QT_SCALE_FACTOR="$factor" "$kilu" --dir "$play") >"$scratch/kilu-$name.log" 2>&1 &
+  game_pid=$!
+  local window
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name "KILU16W" | head -1)
+  [ -n "$window" ] || fail "$name: the game window did not appear"
+
+  # The client area is the window's lower 368 x k pixels, 632 x k wide.
+  local info wx wy ww wh cw ch
+  info=$(xwininfo -id "$window")
+  wx=$(awk -F: '/Absolute upper-left X/ {print $2+0}' <<<"$info")
+  wy=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$info")
+  ww=$(awk -F: '/Width/ {print $2+0}' <<<"$info")
+  wh=$(awk -F: '/Height/ {print $2+0}' <<<"$info")
+  cw=$(round "$(calc "632 * $k")")
+  ch=$(round "$(calc "368 * $k")")
+  [ "$ww" -eq "$cw" ] || fail "$name: the window is $ww pixels wide, not $cw"
+  ox=$wx
+  oy=$((wy + wh - ch))
+
+  # Design pixel -> device pixel on the screen, for the middle of a design pixel.
+  at() { round "$(calc "($1 + 0.5) * $k - 0.5")"; }
+  click() { # design x y of the client area
+    xdotool mousemove --sync $((ox + $(at "$1"))) $((oy + $(at "$2")))
+    xdotool click "${3:-1}"
+  }
+  shot() {
+    xdotool mousemove --sync $((wx + ww + 20)) $((wy + wh + 20)) 2>/dev/null
+    sleep 0.6
+    import -display "$DISPLAY" -window root "$scratch/$1.png" || fail "no screenshot"
+  }
+  shot_here() { sleep 0.6; import -display "$DISPLAY" -window root "$scratch/$1.png" || fail "no screenshot"; }
+
+  # The board's mapping: 25 design pixels make round(25 k) device pixels; the border and each half
+  # of a grid line round(k); a cell's square the rest.
+  local pitch half square
+  pitch=$(round "$(calc "25 * $k")")
+  half=$(round "$k")
+  square=$((pitch - 2 * half))
+
+  shot start
+  # Along the middle of cell row 2 and down the middle of column 0, from outside the board to
+  # outside it: white, the border, ten (six) cells with grid lines between them, the border, white.
+  # A cell is everything between two grey runs (row 2 crosses stars).
+  local from to
+  from=$(round "$(calc "20 * $k")")
+  to=$(round "$(calc "290 * $k")")
+  check_line() { # what cells x y width height
+    local -a parts
+    mapfile -t parts < <(convert "$scratch/start.png" -crop "${5}x${6}+$3+$4" +repage -depth 8 txt:- | awk '
+      NR > 1 { c = $3; k = (c == "#FFFFFF") ? "white" : (c == "#C0C0C0") ? "grey" : "cell"
+               if (k == last) n++; else { if (n) print last, n; last = k; n = 1 } }
+      END { print last, n }')
+    local count=$((2 * $2 + 3)) i
+    [ "${#parts[@]}" -eq "$count" ] || fail "$name: $1: ${#parts[@]} runs, expected $count: ${parts[*]}"
+    [ "${parts[0]%% *}" = white ] && [ "${parts[count - 1]%% *}" = white ] || fail "$name: $1 not framed in white"
+    [ "${parts[1]}" = "grey $half" ] || fail "$name: $1: the first border is '${parts[1]}', expected $half"
+    [ "${parts[count - 2]}" = "grey $half" ] || fail "$name: $1: the last border is '${parts[count - 2]}', expected $half"
+    for ((i = 2; i < count - 2; i++)); do
+      if [ $((i % 2)) -eq 0 ]; then
+        [ "${parts[$i]}" = "cell $square" ] || fail "$name: $1: a cell is '${parts[$i]}', expected $square"
+      else
+        [ "${parts[$i]}" = "grey $((2 * half))" ] || fail "$name: $1: a grid line is '${parts[$i]}', expected $((2 * half))"
+      fi
+    done
+  }
+  check_line "row 2" 10 $((ox + from)) $((oy + $(at 92))) $((to - from)) 1
+  to=$(round "$(calc "190 * $k")")
+  check_line "column 0" 6 $((ox + $(at 42))) $((oy + from)) 1 $((to - from))
+  echo "$name: pitch $pitch, cells $square, grid lines $((2 * half)), borders $half along row 2 and column 0"
+
+  if [ "$(calc "$k == 2")" = 1 ]; then
+    # The star of cell (2, 1): its diagonals step one device pixel a row, so red runs begin on odd
+    # device pixels too (relative to the client's corner, which a doubled copy keeps even).
+    local odd=0 line start
+    for line in $(seq "$(at 62)" "$(at 74)"); do
+      for start in $(run_starts start "$ox" $((oy + line)) "$(at 110)" "#FF0000"); do
+        [ $((start % 2)) -eq 1 ] && odd=$((odd + 1))
+      done
+    done
+    [ "$odd" -gt 0 ] || fail "$name: the star's red runs all begin on even pixels, as in a doubled copy"
+    # The lettering of BtnHelp (teal) at (374, 334) and the chooser's title (black on grey).
+    odd=0
+    for line in $(seq "$(at 338)" "$(at 362)"); do
+      for start in $(run_starts start $((ox + $(at 374))) $((oy + line)) "$(at 32)" "#008080"); do
+        [ $(((start + $(at 374)) % 2)) -eq 1 ] && odd=$((odd + 1))
+      done
+    done
+    [ "$odd" -gt 0 ] || fail "$name: the Help lettering looks doubled"
+    odd=0
+    for line in $(seq "$(at 199)" "$(at 212)"); do
+      for start in $(run_starts start $((ox + $(at 400))) $((oy + line)) "$(at 160)" "#000000"); do
+        [ $(((start + $(at 400)) % 2)) -eq 1 ] && odd=$((odd + 1))
+      done
+    done
+    [ "$odd" -gt 0 ] || fail "$name: the chooser's title looks doubled"
+    echo "$name: star, lettering and title drawn at full resolution"
+  fi
+
+  # X on start 1, N from the palette, its orientation 0 marked and picked up, carried and dropped.
+  click $((30 + 25 * 1 + 12)) $((30 + 25 * 2 + 12))
+  click $((598 + 2 + 15)) $((1 + 15))
+  click 420 240
+  shot marked
+  local red
+  red=$(convert "$scratch/marked.png" -format "%[fx:int(255*p{$((ox + $(at 67))),$((oy + $(at 92)))}.r+0.5)]" info:)
+  [ "$red" = 255 ] || fail "$name: X was not placed"
+  click 420 240
+  for step in 1 2 3 4; do
+    xdotool mousemove --sync $((ox + $(at $((420 - (420 - 67) * step / 4))))) $((oy + $(at $((240 - (240 - 142) * step / 4)))))
+    sleep 0.05
+  done
+  shot_here carried
+  click 67 142
+  shot dropped
+  local cell
+  for cell in "1 4" "2 4" "3 4" "3 5" "4 5"; do
+    set -- $cell
+    [ "$(convert "$scratch/dropped.png" -format "%[fx:int(255*p{$((ox + $(at $((31 + 25 * $1 + 11))))),$((oy + $(at $((31 + 25 * $2 + 11)))))}.b+0.5)]" info:)" = 128 ] ||
+      fail "$name: N is not on cell ($1,$2)"
+  done
+  echo "$name: X placed, N carried and dropped by the mouse"
+
+  if [ -n "$keep" ]; then
+    for picture in start marked carried dropped; do
+      convert "$scratch/$picture.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$keep/$name-$picture.png" ||
+        fail "cannot write $keep/$name-$picture.png"
+    done
+  fi
+  stop
+}
+
+play_at ratio-1.5 1.5 100
+play_at ratio-2 2 100
+play_at zoom-200 1 200
+echo "PASS"
