@@ -37,10 +37,22 @@ trap cleanup EXIT
 calc() { awk "BEGIN { print $1 }"; }
 round() { awk -v v="$1" 'BEGIN { printf "%d", (v >= 0) ? int(v + 0.5) : -int(-v + 0.5) }'; }
 
-# Device x of the first pixel of each colour run in a row, relative to the row's start.
-run_starts() { # picture x y width colour
-  convert "$scratch/$1.png" -crop "${4}x1+$2+$3" +repage -depth 8 txt:- |
-    awk -v want="$5" 'NR > 1 { split($1, p, ","); c = $3; if (c == want && last != want) print p[1]; last = c }'
+# How many runs of `colour` in a rectangle of a picture begin on an odd device x, counted from
+# x = `origin` of the screen.
+odd_starts() { # picture x y width height colour origin
+  convert "$scratch/$1.ppm" -crop "${4}x${5}+$2+$3" +repage -depth 8 txt:- |
+    awk -v want="$6" -v shift=$(($2 - $7)) '
+      NR > 1 { split($1, p, "[,:]"); c = $3
+               if (p[2] != row) { row = p[2]; last = "" }
+               if (c == want && last != want && (p[1] + shift) % 2 == 1) n++
+               last = c }
+      END { print n + 0 }'
+}
+
+# --sync would wait for ever when the pointer is already there.
+pointer() { # screen x y
+  [ "$(xdotool getmouselocation | awk '{print $1, $2}')" = "x:$1 y:$2" ] && return 0
+  xdotool mousemove --sync "$1" "$2"
 }
 
 play_at() { # name qt_scale_factor zoom
@@ -84,15 +96,15 @@ play_at() { # name qt_scale_factor zoom
   # Design pixel -> device pixel on the screen, for the middle of a design pixel.
   at() { round "$(calc "($1 + 0.5) * $k - 0.5")"; }
   click() { # design x y of the client area
-    xdotool mousemove --sync $((ox + $(at "$1"))) $((oy + $(at "$2")))
+    pointer $((ox + $(at "$1"))) $((oy + $(at "$2")))
     xdotool click "${3:-1}"
   }
   shot() {
-    xdotool mousemove --sync $((wx + ww + 20)) $((wy + wh + 20)) 2>/dev/null
+    pointer $((wx + ww + 20)) $((wy + wh + 20))
     sleep 0.6
-    import -display "$DISPLAY" -window root "$scratch/$1.png" || fail "no screenshot"
+    import -display "$DISPLAY" -window root "ppm:$scratch/$1.ppm" || fail "no screenshot"
   }
-  shot_here() { sleep 0.6; import -display "$DISPLAY" -window root "$scratch/$1.png" || fail "no screenshot"; }
+  shot_here() { sleep 0.6; import -display "$DISPLAY" -window root "ppm:$scratch/$1.ppm" || fail "no screenshot"; }
 
   # The board's mapping: 25 design pixels make round(25 k) device pixels; the border and each half
   # of a grid line round(k); a cell's square the rest.
@@ -110,7 +122,7 @@ play_at() { # name qt_scale_factor zoom
   to=$(round "$(calc "290 * $k")")
   check_line() { # what cells x y width height
     local -a parts
-    mapfile -t parts < <(convert "$scratch/start.png" -crop "${5}x${6}+$3+$4" +repage -depth 8 txt:- | awk '
+    mapfile -t parts < <(convert "$scratch/start.ppm" -crop "${5}x${6}+$3+$4" +repage -depth 8 txt:- | awk '
       NR > 1 { c = $3; k = (c == "#FFFFFF") ? "white" : (c == "#C0C0C0") ? "grey" : "cell"
                if (k == last) n++; else { if (n) print last, n; last = k; n = 1 } }
       END { print last, n }')
@@ -135,28 +147,13 @@ play_at() { # name qt_scale_factor zoom
   if [ "$(calc "$k == 2")" = 1 ]; then
     # The star of cell (2, 1): its diagonals step one device pixel a row, so red runs begin on odd
     # device pixels too (relative to the client's corner, which a doubled copy keeps even).
-    local odd=0 line start
-    for line in $(seq "$(at 62)" "$(at 74)"); do
-      for start in $(run_starts start "$ox" $((oy + line)) "$(at 110)" "#FF0000"); do
-        [ $((start % 2)) -eq 1 ] && odd=$((odd + 1))
-      done
-    done
-    [ "$odd" -gt 0 ] || fail "$name: the star's red runs all begin on even pixels, as in a doubled copy"
+    [ "$(odd_starts start "$ox" $((oy + $(at 62))) "$(at 110)" $(($(at 74) - $(at 62))) "#FF0000" "$ox")" -gt 0 ] ||
+      fail "$name: the star's red runs all begin on even pixels, as in a doubled copy"
     # The lettering of BtnHelp (teal) at (374, 334) and the chooser's title (black on grey).
-    odd=0
-    for line in $(seq "$(at 338)" "$(at 362)"); do
-      for start in $(run_starts start $((ox + $(at 374))) $((oy + line)) "$(at 32)" "#008080"); do
-        [ $(((start + $(at 374)) % 2)) -eq 1 ] && odd=$((odd + 1))
-      done
-    done
-    [ "$odd" -gt 0 ] || fail "$name: the Help lettering looks doubled"
-    odd=0
-    for line in $(seq "$(at 199)" "$(at 212)"); do
-      for start in $(run_starts start $((ox + $(at 400))) $((oy + line)) "$(at 160)" "#000000"); do
-        [ $(((start + $(at 400)) % 2)) -eq 1 ] && odd=$((odd + 1))
-      done
-    done
-    [ "$odd" -gt 0 ] || fail "$name: the chooser's title looks doubled"
+    [ "$(odd_starts start $((ox + $(at 374))) $((oy + $(at 338))) "$(at 32)" "$(at 24)" "#008080" "$ox")" -gt 0 ] ||
+      fail "$name: the Help lettering looks doubled"
+    [ "$(odd_starts start $((ox + $(at 400))) $((oy + $(at 199))) "$(at 160)" "$(at 13)" "#000000" "$ox")" -gt 0 ] ||
+      fail "$name: the chooser's title looks doubled"
     echo "$name: star, lettering and title drawn at full resolution"
   fi
 
@@ -166,11 +163,11 @@ play_at() { # name qt_scale_factor zoom
   click 420 240
   shot marked
   local red
-  red=$(convert "$scratch/marked.png" -format "%[fx:int(255*p{$((ox + $(at 67))),$((oy + $(at 92)))}.r+0.5)]" info:)
+  red=$(convert "$scratch/marked.ppm" -format "%[fx:int(255*p{$((ox + $(at 67))),$((oy + $(at 92)))}.r+0.5)]" info:)
   [ "$red" = 255 ] || fail "$name: X was not placed"
   click 420 240
   for step in 1 2 3 4; do
-    xdotool mousemove --sync $((ox + $(at $((420 - (420 - 67) * step / 4))))) $((oy + $(at $((240 - (240 - 142) * step / 4)))))
+    pointer $((ox + $(at $((420 - (420 - 67) * step / 4))))) $((oy + $(at $((240 - (240 - 142) * step / 4)))))
     sleep 0.05
   done
   shot_here carried
@@ -179,14 +176,14 @@ play_at() { # name qt_scale_factor zoom
   local cell
   for cell in "1 4" "2 4" "3 4" "3 5" "4 5"; do
     set -- $cell
-    [ "$(convert "$scratch/dropped.png" -format "%[fx:int(255*p{$((ox + $(at $((31 + 25 * $1 + 11))))),$((oy + $(at $((31 + 25 * $2 + 11)))))}.b+0.5)]" info:)" = 128 ] ||
+    [ "$(convert "$scratch/dropped.ppm" -format "%[fx:int(255*p{$((ox + $(at $((31 + 25 * $1 + 11))))),$((oy + $(at $((31 + 25 * $2 + 11)))))}.b+0.5)]" info:)" = 128 ] ||
       fail "$name: N is not on cell ($1,$2)"
   done
   echo "$name: X placed, N carried and dropped by the mouse"
 
   if [ -n "$keep" ]; then
     for picture in start marked carried dropped; do
-      convert "$scratch/$picture.png" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$keep/$name-$picture.png" ||
+      convert "$scratch/$picture.ppm" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$keep/$name-$picture.png" ||
         fail "cannot write $keep/$name-$picture.png"
     done
   fi
