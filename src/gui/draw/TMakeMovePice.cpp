@@ -1,6 +1,7 @@
 // Moving-piece sprite: masks built per drag, drawn by six rectangle copies per pointer step.
 #include "draw/TMakeMovePice.h"
 
+#include "draw/BoardGeometry.h"
 #include "draw/BoardPainter.h"
 #include "platform/Canvas.h"
 
@@ -95,13 +96,15 @@ void TMakeMovePice::draw(QImage& mainImg, const PixelScale& scale, int x, int y)
     const int top = y + m_offsetY - 10;
     const PixelRect target{S16(left), S16(top), S16(left + m_width), S16(top + m_height)};
 
-    // The sprite's pictures in the phase of the target, so that the box and the target have the
-    // same device size and the squares fall on the board's device pixels.
-    const PixelScale phase = scale.shifted(left - m_spriteBox.left, top - m_spriteBox.top);
-    if (!(phase == m_maskScale))
-        paintMasks(phase);
-    const QRect to = scale.rect(target);
+    // The sprite's pictures are drawn as if the box's corner lay on a corner of the board's grid,
+    // so its squares come out square and alike wherever the pointer is; the target is the box's
+    // device size from the device pixel of its design corner.
+    const PixelScale masks =
+        scale.shifted(geometry::BoardOrigin - m_spriteBox.left, geometry::BoardOrigin - m_spriteBox.top);
+    if (!(masks == m_maskScale))
+        paintMasks(masks);
     const QRect box = m_maskScale.rect(m_spriteBox);
+    const QRect to(scale.x(left), scale.y(top), box.width(), box.height());
 
     CopyDeviceRect(m_moveOld, box, mainImg, to);  // save-under
     CopyDeviceRect(m_moveImg, box, mainImg, to);

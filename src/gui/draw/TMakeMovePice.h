@@ -28,9 +28,9 @@ class TMakeMovePice {
     void EraseSprite(QImage& mainImg);
 
     // The same on a board picture drawn for a scale, with the pointer in design pixels. The four
-    // sprite pictures are drawn for the board's mapping in the phase of the place the sprite goes
-    // (PixelScale::shifted), so the squares, gaps and margin come out in the board's device pixels
-    // and every copy between the pictures is pixel for pixel.
+    // sprite pictures are drawn for the board's mapping as if the sprite's box lay on the grid's
+    // corner (PixelScale::shifted), so its squares are the size a cell's would be, and every copy
+    // between the pictures is pixel for pixel.
     void DrawSprite(ScaledPicture& mainImg, int x, int y);
     void MoveSprite(ScaledPicture& mainImg, int x, int y);
     void EraseSprite(ScaledPicture& mainImg);
