@@ -4,12 +4,14 @@
 # the board in a screenshot (one cell pitch, one grid-line width, equal borders), looks for the
 # star's diagonals and the lettering drawn at full resolution (at 2: colour runs that begin on an
 # odd device pixel, which a copy of the 1:1 picture doubled cannot have), places X and a piece by
-# clicks, carries a piece and drops it.
-# Usage: scale_e2e.sh <kilu binary> [directory for the screenshots]
+# clicks, carries a piece and drops it; with the answer archives, opens the all-answers browser and
+# measures its board the same way.
+# Usage: scale_e2e.sh <kilu binary> [directory holding the BKILU*.DAT archives] [directory for the screenshots]
 set -uo pipefail
 
 kilu=${1:?kilu binary}
-keep=${2:-}
+archives=${2:-}
+keep=${3:-}
 skip() { echo "SKIP: $*"; exit 77; }
 fail() { echo "FAIL: $*"; exit 1; }
 for tool in Xvfb xdotool xwininfo import convert awk; do
@@ -87,6 +89,7 @@ play_at() { # name qt_scale_factor zoom
   local play="$scratch/$name"
   mkdir -p "$play"
   printf '[View]\r\nZoom=%s\r\n' "$zoom" >"$play/ZUVAD16.INI"
+  [ -n "$archives" ] && cp "$archives"/BKILU*.DAT "$play"/ 2>/dev/null
   (cd "$play" && exec env QT_SCALE_FACTOR="$factor" "$kilu" --dir "$play") >"$scratch/kilu-$name.log" 2>&1 &
   game_pid=$!
   local window
@@ -194,8 +197,48 @@ play_at() { # name qt_scale_factor zoom
   done
   echo "$name: X placed, N carried and dropped by the mouse"
 
+  local shots=(start marked carried dropped)
+  if ls "$play"/BKILU6*.DAT >/dev/null 2>&1; then
+    # The all-answers browser: its board's squares one size, its lines one width, at the screen's
+    # pixels (the browser is not zoomed, its layout follows the screen's resolution).
+    click $((16 + 16)) $((288 + 16))
+    local browser binfo bx by bw bh
+    browser=$(timeout 10 xdotool search --sync --onlyvisible --name "全解答閲覧" | head -1)
+    [ -n "$browser" ] || fail "$name: the all-answers browser did not open"
+    binfo=$(xwininfo -id "$browser")
+    bx=$(awk -F: '/Absolute upper-left X/ {print $2+0}' <<<"$binfo")
+    by=$(awk -F: '/Absolute upper-left Y/ {print $2+0}' <<<"$binfo")
+    bw=$(awk -F: '/Width/ {print $2+0}' <<<"$binfo")
+    bh=$(awk -F: '/Height/ {print $2+0}' <<<"$binfo")
+    shot browser
+    # The first row all grey across is the line under the first row of squares; halfway up the
+    # squares lies the row to measure.
+    local line
+    line=$(convert "$scratch/browser.ppm" -crop "${bw}x${bh}+${bx}+${by}" +repage -depth 8 txt:- |
+      awk 'NR > 1 { split($1, p, "[,:]"); if ($3 == "#C0C0C0") n[p[2]]++ }
+           END { for (y = 0; y in n || y < 4000; y++) if (n[y] > 200) { print y; exit } }')
+    [ -n "$line" ] || fail "$name: no board in the all-answers browser"
+    local ratio_pitch ratio_half measured
+    ratio_pitch=$(round "$(calc "25 * $factor")")
+    ratio_half=$(round "$factor")
+    measured=$(convert "$scratch/browser.ppm" -crop "${bw}x1+${bx}+$((by + line - (ratio_pitch - 2 * ratio_half) / 2))" \
+      +repage -depth 8 txt:- | awk '
+        NR > 1 { c = $3; k = (c == "#FFFFFF") ? "white" : (c == "#C0C0C0") ? "grey" : "square"
+                 if (k == last) n++; else { if (n) runs = runs " " last n; last = k; n = 1 } }
+        END { print runs " " last n }')
+    local squares lines
+    squares=$(tr ' ' '\n' <<<"$measured" | grep -c '^square')
+    lines=$(tr ' ' '\n' <<<"$measured" | grep -c "^grey$((2 * ratio_half))\$")
+    [ "$squares" -eq 10 ] || fail "$name: the browser's row shows $squares squares: $measured"
+    [ "$(tr ' ' '\n' <<<"$measured" | grep '^square' | sort -u)" = "square$((ratio_pitch - 2 * ratio_half))" ] ||
+      fail "$name: the browser's squares are not all $((ratio_pitch - 2 * ratio_half)) pixels: $measured"
+    [ "$lines" -eq 9 ] || fail "$name: the browser's lines are not all $((2 * ratio_half)) pixels: $measured"
+    echo "$name: the all-answers browser's board at pitch $ratio_pitch"
+    shots+=(browser)
+  fi
+
   if [ -n "$keep" ]; then
-    for picture in start marked carried dropped; do
+    for picture in "${shots[@]}"; do
       convert "$scratch/$picture.ppm" -crop "${ww}x${wh}+${wx}+${wy}" +repage "$keep/$name-$picture.png" ||
         fail "cannot write $keep/$name-$picture.png"
     done
