@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
-# Plays the real game under a virtual X server at three scales: a screen of pixel ratio 1.5 and 2
-# (QT_SCALE_FACTOR) and the zoom 200 % at ratio 1 (from the settings file). At each it measures
-# the board in a screenshot (one cell pitch, one grid-line width, equal borders), looks for the
-# star's diagonals and the lettering drawn at full resolution (at 2: colour runs that begin on an
-# odd device pixel, which a copy of the 1:1 picture doubled cannot have), places X and a piece by
-# clicks, carries a piece and drops it; with the answer archives, opens the all-answers browser and
-# measures its board the same way.
+# Plays the real game under a virtual X server at four scales: screens of pixel ratio 1.5 and 2
+# (QT_SCALE_FACTOR), a screen of 120 dots per inch (QT_FONT_DPI, ratio 1.25), and the zoom 200 % at
+# ratio 1 (from the settings file). At each it measures the board in a screenshot (one cell pitch,
+# one grid-line width, equal borders), looks for the star's diagonals, the lettering and the title
+# drawn at full resolution (at 2: colour runs that begin on an odd device pixel, which a copy of the
+# 1:1 picture doubled cannot have), places X and a piece by clicks, carries a piece and drops it;
+# with the answer archives, opens the all-answers browser and measures its board the same way.
 # Usage: scale_e2e.sh <kilu binary> [directory holding the BKILU*.DAT archives] [directory for the screenshots]
 set -uo pipefail
 
@@ -57,8 +57,10 @@ pointer() { # screen x y
   xdotool mousemove --sync "$1" "$2"
 }
 
-play_at() { # name qt_scale_factor zoom
+play_at() { # name ratio zoom environment...: the screen's pixel ratio that the environment gives
   local name=$1 factor=$2 zoom=$3
+  shift 3
+  local environment=("$@")
   local k
   k=$(calc "$factor * $zoom / 100")
 
@@ -90,7 +92,7 @@ play_at() { # name qt_scale_factor zoom
   mkdir -p "$play"
   printf '[View]\r\nZoom=%s\r\n' "$zoom" >"$play/ZUVAD16.INI"
   [ -n "$archives" ] && cp "$archives"/BKILU*.DAT "$play"/ 2>/dev/null
-  (cd "$play" && exec env QT_SCALE_FACTOR="$factor" "$kilu" --dir "$play") >"$scratch/kilu-$name.log" 2>&1 &
+  (cd "$play" && exec env "${environment[@]}" "$kilu" --dir "$play") >"$scratch/kilu-$name.log" 2>&1 &
   game_pid=$!
   local window
   window=$(timeout 20 xdotool search --sync --onlyvisible --name "KILU16W" | head -1)
@@ -246,7 +248,9 @@ play_at() { # name qt_scale_factor zoom
   stop
 }
 
-play_at ratio-1.5 1.5 100
-play_at ratio-2 2 100
-play_at zoom-200 1 200
+play_at ratio-1.5 1.5 100 QT_SCALE_FACTOR=1.5
+play_at ratio-2 2 100 QT_SCALE_FACTOR=2
+play_at zoom-200 1 200 QT_SCALE_FACTOR=1
+# A screen of 120 dots per inch: Qt gives it the ratio 1.25.
+play_at font-dpi-120 1.25 100 QT_FONT_DPI=120
 echo "PASS"

@@ -818,7 +818,11 @@ QImage MakeProgramIcon()
 
 QIcon MakeWindowIcon()
 {
-    return QIcon(QPixmap::fromImage(MakeProgramIcon()));
+    // The 32-pixel mosaic, and the same drawn for the sizes a desktop at a larger scale asks for.
+    QIcon icon(QPixmap::fromImage(MakeProgramIcon()));
+    for (const double factor : {1.5, 2.0, 3.0, 4.0})
+        icon.addPixmap(QPixmap::fromImage(Mosaic(32, factor)));
+    return icon;
 }
 
 }  // namespace kilu

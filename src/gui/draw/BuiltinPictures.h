@@ -46,6 +46,6 @@ QImage MakeDisabledGlyph(ButtonGlyph glyph, double scale);
 QIcon MakeGlyphIcon(ButtonGlyph glyph, double scale, qreal ratio);
 
 QImage MakeProgramIcon();  // 32 x 32 nine-square mosaic
-QIcon MakeWindowIcon();
+QIcon MakeWindowIcon();    // the mosaic at 32 pixels and drawn anew at 48, 64, 96 and 128
 
 }  // namespace kilu

@@ -111,6 +111,8 @@ class ScaledPicturesTest : public QObject {
     void title();
     void glyphs_data();
     void glyphs();
+    // The window icon at the sizes a desktop at a larger scale asks for, each the mosaic drawn anew.
+    void windowIcon();
     // Copied from their sheets onto the board picture, the orientation icons keep their white
     // frame and black ground on their places; the palette's icons are one whole pitch each.
     void icons_data();
@@ -299,6 +301,21 @@ void ScaledPicturesTest::glyphs()
             if (inked && normal.pixelColor(x + shift, y + shift).alpha() == 0)
                 QCOMPARE(disabled.pixelColor(x + shift, y + shift), White);
         }
+    }
+}
+
+void ScaledPicturesTest::windowIcon()
+{
+    const QIcon icon = MakeWindowIcon();
+    QCOMPARE(icon.availableSizes(), (QList<QSize>{{32, 32}, {48, 48}, {64, 64}, {96, 96}, {128, 128}}));
+    const QImage plain = MakeProgramIcon();
+    for (const int side : {64, 96}) {
+        const QImage drawn = icon.pixmap(side, side).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(drawn.size(), QSize(side, side));
+        // The cut tiles' diagonals step a pixel at a time, finer than the 32-pixel mosaic enlarged.
+        QVERIFY(drawn != plain.scaled(side, side, Qt::IgnoreAspectRatio, Qt::FastTransformation));
+        if (side == 64)
+            QVERIFY(HasSplitBlock(drawn, drawn.rect()));
     }
 }
 
