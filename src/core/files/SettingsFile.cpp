@@ -1,4 +1,5 @@
-// Reading and writing ZUVAD16.INI: section Point for the window corners, User/Name for the creator.
+// Reading and writing ZUVAD16.INI: section Point for the window corners, User/Name for the creator,
+// View/Zoom for the main window's zoom.
 #include "files/SettingsFile.h"
 
 #include "files/ProfileFile.h"
@@ -23,6 +24,9 @@ namespace {
 constexpr std::string_view PointSection = "Point";
 constexpr std::string_view UserSection = "User";
 constexpr std::string_view NameKey = "Name";
+// A section of its own, which readers that know only Point and User pass over.
+constexpr std::string_view ViewSection = "View";
+constexpr std::string_view ZoomKey = "Zoom";
 
 // A row holds either a corner every window has or, for a window that may not have been placed
 // yet, one that may be missing.
@@ -116,6 +120,10 @@ Settings LoadSettings(const std::filesystem::path& file)
         point.y = ReadCoordinate(profile, row.top, fallback.y);
     }
     settings.userName = MakeUserName(profile.readString(UserSection, NameKey, DefaultUserName()));
+    const int zoom = profile.readInt(ViewSection, ZoomKey, settings.zoom);
+    for (const int level : ZoomLevels)
+        if (zoom == level)
+            settings.zoom = zoom;
     return settings;
 }
 
@@ -158,6 +166,8 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
         profile.setInt(PointSection, row.top, point->y);
     }
     profile.setString(UserSection, NameKey, std::string_view(settings.userName.data(), UserNameBytes));
+    if (settings.zoom != Settings{}.zoom || profile.value(ViewSection, ZoomKey))
+        profile.setInt(ViewSection, ZoomKey, settings.zoom);
 
     std::filesystem::path temporary = target;
     temporary += ".tmp";

@@ -1,4 +1,4 @@
-// The settings file ZUVAD16.INI: window positions and the creator name, kept between runs.
+// The settings file ZUVAD16.INI: window positions, the creator name and the zoom, kept between runs.
 #pragma once
 
 #include "model/GameState.h"
@@ -11,9 +11,14 @@ namespace kilu {
 
 inline constexpr const char* SettingsFileName = "ZUVAD16.INI";
 
+// The zooms the main window offers, in percent.
+inline constexpr int ZoomLevels[] = {100, 150, 200, 300};
+
 struct Settings {
     DialogPositions positions;
     std::array<char, 21> userName{};  // 20 bytes code page 932 + NUL
+    // The main window's zoom in percent, one of ZoomLevels.
+    int zoom = 100;
 };
 
 // ProgramDir / ZUVAD16.INI.
@@ -23,9 +28,11 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
 // keys has no corner (never placed). Never fails.
 Settings LoadSettings(const std::filesystem::path& file);
 
-// Writes section Point in order and User/Name, keeping everything else the file holds, in code
-// page 932 with CRLF; a browser without a corner gets no keys. False when the file cannot be
-// written (the file is then left as it was).
+// Writes section Point in order, User/Name and View/Zoom, keeping everything else the file holds,
+// in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is written when
+// the zoom is not 100 or the file has the key already, so a file of a game never zoomed keeps the
+// two sections it always had. False when the file cannot be written (the file is then left as it
+// was).
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace kilu

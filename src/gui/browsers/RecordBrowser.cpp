@@ -7,6 +7,7 @@
 #include "platform/Canvas.h"
 #include "platform/MinchoFont.h"
 #include "platform/Picture.h"
+#include "platform/RatioWatcher.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -44,10 +45,27 @@ Picture* RecordBrowser::addPicture(const char* objectName, QSize size, QPoint to
     m_picture = new Picture(NewPicture(size.width(), size.height(), Qt::white), this);
     m_picture->setObjectName(QString::fromLatin1(objectName));
     m_picture->move(m_scale(topLeft.x()), m_scale(topLeft.y()));
-    FillRect(m_picture->image(),
+    drawPicture();
+    connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &RecordBrowser::drawPicture);
+    return m_picture;
+}
+
+void RecordBrowser::drawPicture()
+{
+    const qreal ratio = devicePixelRatioF();
+    if (ratio != m_picture->ratio()) {
+        // The squares start at the picture's corner, as a cell's square does one pixel inside the
+        // main board's grid, and keep one size at any ratio.
+        const PixelScale scale = PixelScale::board(ratio).shifted(31, 31);
+        const QSize size = scale.size(m_picture->width(), m_picture->height());
+        m_picture->setPicture(NewPicture(size.width(), size.height(), Qt::white), scale, ratio, Qt::white);
+    }
+    FillRect(m_picture->picture(),
              PixelRect{0, 0, static_cast<std::int16_t>(m_width * 25 - 1), static_cast<std::int16_t>(m_height * 25 - 1)},
              LightGrey);
-    return m_picture;
+    if (!m_shownBoard.empty())
+        PaintRecordBoard(m_picture->picture(), m_shownBoard.data(), m_width, m_height);
+    m_picture->refresh();
 }
 
 QLabel* RecordBrowser::addTextPanel(const char* objectName, const QRect& place)
@@ -93,7 +111,8 @@ void RecordBrowser::addBottomRow(const BottomRow& row, std::optional<RecordRange
 
 void RecordBrowser::paintRecord(const std::uint8_t* board)
 {
-    PaintRecordBoard(m_picture->image(), board, m_width, m_height);
+    m_shownBoard.assign(board, board + static_cast<std::ptrdiff_t>(m_width) * (m_height + 1));
+    PaintRecordBoard(m_picture->picture(), board, m_width, m_height);
     m_picture->refresh();
 }
 

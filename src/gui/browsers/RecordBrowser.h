@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <vector>
 
 class QLabel;
 class QPushButton;
@@ -77,6 +78,8 @@ class RecordBrowser : public QWidget {
 
     // The picture the boards are painted on: `size` screen pixels, white, with the board area
     // silver so that the lines between the squares stay silver. `topLeft` is in design pixels.
+    // The picture is drawn at the screen's device pixels, and again when the window comes to a
+    // screen of another pixel ratio.
     Picture* addPicture(const char* objectName, QSize size, QPoint topLeft);
     // A left-aligned text panel without bevel in the window's font, at `place` in screen pixels.
     QLabel* addTextPanel(const char* objectName, const QRect& place);
@@ -92,12 +95,16 @@ class RecordBrowser : public QWidget {
     void keyPressEvent(QKeyEvent* event) override;
 
   private:
+    // The bitmap for the screen's pixel ratio: white, the board area silver, the board last shown.
+    void drawPicture();
+
     DialogScale m_scale;
     QFont m_font;
     int m_width;
     int m_height;
     int m_buttonTop;
     Picture* m_picture = nullptr;
+    std::vector<std::uint8_t> m_shownBoard;
     bool m_hasRecords = false;
 };
 

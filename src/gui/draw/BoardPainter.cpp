@@ -35,26 +35,49 @@ QColor CellColor(std::uint8_t code)
     return PieceColors()[piece];
 }
 
-void PaintBoard(QImage& mainImg, const GameState& state)
+namespace {
+
+void PaintCells(QImage& mainImg, const PixelScale& scale, const GameState& state)
 {
     for (int r = 0; r < state.BoardHeight; ++r) {
         for (int c = 0; c < state.BoardWidth; ++c) {
-            const PixelRect interior{static_cast<std::int16_t>(31 + 25 * c), static_cast<std::int16_t>(31 + 25 * r),
-                                     static_cast<std::int16_t>(54 + 25 * c), static_cast<std::int16_t>(54 + 25 * r)};
-            FillRect(mainImg, interior, CellColor(state.Board[static_cast<std::size_t>(c * state.BoardStride + r)]));
+            const QRect interior = scale.rect(31 + 25 * c, 31 + 25 * r, 54 + 25 * c, 54 + 25 * r);
+            FillDeviceRect(mainImg, interior,
+                           CellColor(state.Board[static_cast<std::size_t>(c * state.BoardStride + r)]));
         }
     }
 }
 
-void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height)
+void PaintRecordCells(QImage& picture, const PixelScale& scale, const std::uint8_t* board, int width, int height)
 {
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < width; ++c) {
-            const PixelRect square{static_cast<std::int16_t>(25 * c), static_cast<std::int16_t>(25 * r),
-                                   static_cast<std::int16_t>(25 * c + 23), static_cast<std::int16_t>(25 * r + 23)};
-            FillRect(picture, square, CellColor(board[c * (height + 1) + r]));
+            const QRect square = scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23);
+            FillDeviceRect(picture, square, CellColor(board[c * (height + 1) + r]));
         }
     }
+}
+
+}  // namespace
+
+void PaintBoard(QImage& mainImg, const GameState& state)
+{
+    PaintCells(mainImg, PixelScale(), state);
+}
+
+void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height)
+{
+    PaintRecordCells(picture, PixelScale(), board, width, height);
+}
+
+void PaintBoard(ScaledPicture& mainImg, const GameState& state)
+{
+    PaintCells(mainImg.image, mainImg.scale, state);
+}
+
+void PaintRecordBoard(ScaledPicture& picture, const std::uint8_t* board, int width, int height)
+{
+    PaintRecordCells(picture.image, picture.scale, board, width, height);
 }
 
 }  // namespace kilu

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/GameState.h"
+#include "platform/ScaledPicture.h"
 
 #include <QColor>
 #include <QImage>
@@ -26,5 +27,10 @@ void PaintBoard(QImage& mainImg, const GameState& state);
 // Paints a stored board (bytes in board layout, `height` + 1 per column) as 23 x 23 squares at
 // (c*25, r*25): what both browsers show.
 void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height);
+
+// The same on pictures drawn for a scale: each square is the design square through the picture's
+// mapping, so every cell of a board comes out one size.
+void PaintBoard(ScaledPicture& mainImg, const GameState& state);
+void PaintRecordBoard(ScaledPicture& picture, const std::uint8_t* board, int width, int height);
 
 }  // namespace kilu

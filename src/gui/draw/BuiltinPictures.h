@@ -1,6 +1,8 @@
 // The pictures that ship inside the game, drawn at start-up to their exact sizes and places.
 #pragma once
 
+#include "platform/PixelScale.h"
+
 #include <QIcon>
 #include <QImage>
 
@@ -19,6 +21,18 @@ QImage MakeOrientIconSheet();  // 320 x 320: PenVect, one 40 x 40 icon per orien
 QImage MakePaletteIcons();     // 90 x 330: ImgPIcon, free / selected / placed look per piece
 QImage MakePalettePicture();   // 30 x 330: ImgPice as shipped (the free looks)
 
+// The same pictures drawn for another scale: every line, star, letter and title character drawn
+// anew at the device pixels `scale` gives, never enlarged from the pictures above (which they
+// equal when `scale` is 1:1). A picture whose parts are copied onto another is to be drawn with
+// that one's mapping shifted by the copy's offset (PixelScale::shifted), so the copy lands pixel
+// for pixel; each is kept for the last few scales asked.
+QImage MakeMainImg(const PixelScale& scale);
+QImage MakeStartPictures(const PixelScale& scale);
+QImage MakeChooserPanel(const PixelScale& scale);
+QImage MakeOrientIconSheet(const PixelScale& scale);
+QImage MakePaletteIcons(const PixelScale& scale);
+QImage MakePalettePicture(const PixelScale& scale);
+
 enum class ButtonGlyph { Help, Auto, Uty, Save, Load, Back, New, Quit, Abort, Hebi, Eturan };
 
 // The normal look of a tool button's glyph (the left half of a pair).
@@ -28,6 +42,11 @@ QImage MakeGlyph(ButtonGlyph glyph);
 QImage MakeDisabledGlyph(ButtonGlyph glyph);
 // Both looks as one icon (normal and disabled modes) for a tool button.
 QIcon MakeGlyphIcon(ButtonGlyph glyph);
+// The same drawn for `scale` device pixels per design pixel: each glyph a whole number of device
+// pixels square (round(size * scale)); the icon's pixmaps are marked for screens of `ratio`.
+QImage MakeGlyph(ButtonGlyph glyph, double scale);
+QImage MakeDisabledGlyph(ButtonGlyph glyph, double scale);
+QIcon MakeGlyphIcon(ButtonGlyph glyph, double scale, qreal ratio);
 
 QImage MakeProgramIcon();  // 32 x 32 nine-square mosaic
 // The mosaic at every size of AppIconSizes, the 32-pixel one being MakeProgramIcon().

@@ -2,9 +2,12 @@
 #pragma once
 
 #include "model/GameState.h"
+#include "model/Orientations.h"
+#include "platform/ScaledPicture.h"
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 
 namespace kilu {
 
@@ -23,6 +26,17 @@ class TMakeMovePice {
     // Puts back what the sprite covered; does nothing unless the sprite is on the picture, so a
     // second erase never paints stale pixels over a repainted board.
     void EraseSprite(QImage& mainImg);
+
+    // The same on a board picture drawn for a scale, with the pointer in design pixels. The four
+    // sprite pictures are drawn for the board's mapping as if the sprite's box lay on the grid's
+    // corner (PixelScale::shifted), so its squares are the size a cell's would be, and every copy
+    // between the pictures is pixel for pixel.
+    void DrawSprite(ScaledPicture& mainImg, int x, int y);
+    void MoveSprite(ScaledPicture& mainImg, int x, int y);
+    void EraseSprite(ScaledPicture& mainImg);
+    // The board picture was drawn anew: the sprite is no longer on it and nothing is to be put back.
+    void forget() { m_shown = false; }
+
     bool isShown() const { return m_shown; }
 
     PixelRect spriteBox() const { return m_spriteBox; }
@@ -33,11 +47,22 @@ class TMakeMovePice {
     const QImage& moveAnd() const { return m_moveAnd; }
 
   private:
+    // Paints MoveXor and MoveAnd for `scale`, sizing all four pictures to it.
+    void paintMasks(const PixelScale& scale);
+    void draw(QImage& mainImg, const PixelScale& scale, int x, int y);
+    void erase(QImage& mainImg);
+
     QImage m_moveXor, m_moveAnd, m_moveOld, m_moveImg;
+    const OrientShape* m_shape = nullptr;
+    // The mapping the four pictures are drawn for.
+    PixelScale m_maskScale;
     PixelRect m_spriteBox{};
     PixelRect m_spriteRect{};
+    // Where the sprite was last drawn, in device pixels of the board picture and of the sprite's.
+    QRect m_deviceRect, m_deviceBox;
     int m_offsetY = 0;
     int m_width = 0, m_height = 0;
+    int m_anchorRow = 0;
     int m_lastX = 0, m_lastY = 0;
     bool m_shown = false;
 };

@@ -1,6 +1,8 @@
 // The keyboard's cursor on the board picture: a frame round one cell, drawn over the picture.
 #pragma once
 
+#include "platform/PixelScale.h"
+
 #include <QColor>
 #include <QWidget>
 
@@ -25,6 +27,9 @@ class BoardCursor : public QWidget {
     int row() const { return m_row; }
     // Puts the frame round cell (column, row); shown or hidden as it was.
     void moveTo(int column, int row);
+    // The board picture's mapping of design pixels to device pixels and the screen's pixel ratio:
+    // the frame follows the zoom and lies on the cells as the picture draws them.
+    void setScale(const PixelScale& scale, double devicePixelRatio);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
@@ -32,6 +37,8 @@ class BoardCursor : public QWidget {
   private:
     int m_column = 0;
     int m_row = 0;
+    PixelScale m_scale;
+    double m_ratio = 1.0;
 };
 
 }  // namespace kilu

@@ -6,6 +6,7 @@
 #include "files/SettingsFile.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
+#include "platform/RatioWatcher.h"
 #include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
 
@@ -47,10 +48,10 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const GameFolders& folders)
 {
-    m_startPictures = MakeStartPictures();
-    m_chooserPanel = MakeChooserPanel();
-    m_orientIcons = MakeOrientIconSheet();
-    m_paletteIcons = MakePaletteIcons();
+    m_startPictures = {MakeStartPictures(), PixelScale()};
+    m_chooserPanel = {MakeChooserPanel(), PixelScale()};
+    m_orientIcons = {MakeOrientIconSheet(), PixelScale()};
+    m_paletteIcons = {MakePaletteIcons(), PixelScale()};
     setObjectName(QStringLiteral("MainForm"));
     setWindowTitle(QStringLiteral("キルー KILU16W.EXE"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
@@ -62,7 +63,13 @@ void TMainForm::FormCreate(const GameFolders& folders)
 
     // The folders and the settings file; the window takes its place before it is shown.
     m_settingsPath = SettingsPath(folders.config);
-    m_game.start(folders, LoadSettings(m_settingsPath));
+    const Settings settings = LoadSettings(m_settingsPath);
+    m_game.start(folders, settings);
+    // The zoom is the window's own: the game never sees it.
+    m_zoom = settings.zoom;
+    noteDesignPlaces();
+    applyScale();
+    connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
     MoveVisibly(*this, m_game.state().Positions.mainWindow, DialogPositions{}.mainWindow);
     BtnEturan->show();
     describeControls();
@@ -80,11 +87,13 @@ void TMainForm::FormCloseQuery()
 {
     quitHelp();
     m_game.state().Positions.mainWindow = ToScreenPoint(pos());
+    Settings settings = m_game.settingsToKeep();
+    settings.zoom = m_zoom;
     // The settings folder is made when the settings are first written.
     const std::filesystem::path folder = m_settingsPath.parent_path();
     if (!MakeFolder(folder))
         m_prompter->tell(QStringLiteral("設定フォルダ %1 を作れませんでした。").arg(QFile::decodeName(folder.c_str())));
-    else if (!SaveSettings(m_settingsPath, m_game.settingsToKeep()))
+    else if (!SaveSettings(m_settingsPath, settings))
         m_prompter->tell(
             QStringLiteral("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
 }

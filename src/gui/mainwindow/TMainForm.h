@@ -6,9 +6,12 @@
 #include "files/LocalDateTime.h"
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "platform/ScaledPicture.h"
 
 #include <QImage>
 #include <QMainWindow>
+#include <QRect>
+#include <QSize>
 #include <QString>
 
 #include <array>
@@ -17,10 +20,12 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <vector>
 
 class QAction;
 class QFrame;
 class QLabel;
+class QMenu;
 class QPushButton;
 class QToolButton;
 
@@ -54,6 +59,13 @@ class TMainForm : public QMainWindow, private GameView {
     const std::filesystem::path& settingsPath() const { return m_settingsPath; }
     // The clock stamped on saved boards: the machine's local time unless a test fixes it.
     void setClock(std::function<LocalDateTime()> clock) { m_game.setClock(std::move(clock)); }
+
+    // The zoom in percent the player chose (one of ZoomLevels; kept in the settings file), and the
+    // one the window shows: the same, but 300 only where the screen has room for it.
+    int zoom() const { return m_zoom; }
+    int shownZoom() const { return m_shownZoom; }
+    // Lays the window out and draws every picture again for `percent`; the game goes on as it was.
+    void setZoom(int percent);
 
   protected:
     void closeEvent(QCloseEvent* event) override;
@@ -123,6 +135,23 @@ class TMainForm : public QMainWindow, private GameView {
     void chooseOrientationByKey(int o);
     void pressAtCursor();
     void moveCursor(int columns, int rows);
+
+    // Zoom and device pixel ratio (TMainFormScale.cpp).
+    void addZoomItems(QMenu* view);
+    // Notes the design places of the controls, before any zoom.
+    void noteDesignPlaces();
+    // Lays out and draws again when the zoom to show or the screen's pixel ratio changed.
+    void applyScale();
+    void layOutControls(double zoom);
+    // Every picture at the current scale, from what the window had drawn on them.
+    void redrawPictures(double scale);
+    void stepZoom(int step);
+    bool zoomFits(int percent) const;
+    void updateZoomItems();
+    // `sheet`, drawn so that its design rectangle `from` lands pixel for pixel on `to` of a picture
+    // drawn with `target`.
+    const ScaledPicture& sheetFor(ScaledPicture& sheet, QImage (*make)(const PixelScale&), const PixelScale& target,
+                                  const PixelRect& to, const PixelRect& from);
     void FormCreate(const GameFolders& folders);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
@@ -167,10 +196,40 @@ class TMainForm : public QMainWindow, private GameView {
     Prompter* m_prompter;
     Game m_game;
     TMakeMovePice m_sprite;
-    QImage m_startPictures;  // ImgClrBmp
-    QImage m_chooserPanel;   // ImgVect
-    QImage m_orientIcons;    // PenVect
-    QImage m_paletteIcons;   // ImgPIcon
+    ScaledPicture m_startPictures;  // ImgClrBmp
+    ScaledPicture m_chooserPanel;   // ImgVect
+    ScaledPicture m_orientIcons;    // PenVect
+    ScaledPicture m_paletteIcons;   // ImgPIcon
+    // What the window has drawn on MainImg and ImgPice since start-up, so that both can be drawn
+    // again at another scale: the board area cleared, the start picture of a rectangle copied, the
+    // cells painted over it, the piece whose icons the chooser shows and the marks on them, the
+    // look of each palette cell.
+    struct Shown {
+        bool boardAreaCleared = false;
+        int startPicture = 0;  // the RectKind copied; 0 for the shipped board
+        bool boardPainted = false;
+        int chooserPiece = -1;
+        unsigned marks = 0;  // bit o for orientation o
+        std::array<PaletteLook, PaletteCount> palette{};
+    } m_shown;
+    // The zoom chosen and shown, and the device pixel ratio the pictures are drawn for.
+    int m_zoom = 100;
+    int m_shownZoom = 100;
+    qreal m_shownRatio = 1.0;
+    // Each control's place and sizes at zoom 100.
+    struct DesignPlace {
+        QWidget* widget = nullptr;
+        QRect rect;
+        bool fixedSize = false;
+        int fontPixels = 0;
+        int lineWidth = 0;
+        int indent = -1;
+        QSize iconSize;
+    };
+    std::vector<DesignPlace> m_designPlaces;
+    QAction* m_zoomIn = nullptr;
+    QAction* m_zoomOut = nullptr;
+    std::array<QAction*, 4> m_zoomLevels{};
     std::filesystem::path m_settingsPath;
     // The last press on MainImg (where a piece picked up appears) and the last pointer position
     // while a piece is carried.

@@ -50,7 +50,7 @@ void TMainForm::MainImgMouseMove(QPoint position)
     if (!m_game.carrying())
         return;
     const PixelRect before = m_sprite.spriteRect();
-    m_sprite.MoveSprite(MainImg->image(), position.x(), position.y());
+    m_sprite.MoveSprite(MainImg->picture(), position.x(), position.y());
     m_lastPointer = position;
     refreshMainImg(before);
     refreshMainImg(m_sprite.spriteRect());

@@ -147,6 +147,7 @@ void TMainForm::buildMenus()
     item(view, "mnuEturan", QStringLiteral("完成形閲覧(&L)..."), &TMainForm::mnuEturanClick);
     view->addSeparator();
     item(view, "mnuNew", QStringLiteral("盤のクリア(&C)..."), &TMainForm::mnuNewClick);
+    addZoomItems(view);
 
     QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
     item(options, "mnuRect", QStringLiteral("長方形選択(&R)..."), &TMainForm::mnuRectClick);

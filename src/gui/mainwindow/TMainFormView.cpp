@@ -2,6 +2,7 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
+#include "draw/BuiltinPictures.h"
 #include "game/GameTexts.h"
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/MainFormLayout.h"
@@ -60,7 +61,8 @@ void TMainForm::showNow()
 
 void TMainForm::paintMainBoard()
 {
-    PaintBoard(MainImg->image(), m_game.state());
+    PaintBoard(MainImg->picture(), m_game.state());
+    m_shown.boardPainted = true;
     refreshMainImg(m_game.state().BoardRect);
 }
 
@@ -69,10 +71,10 @@ void TMainForm::boardChanged()
 {
     const bool carried = m_sprite.isShown();
     if (carried)
-        m_sprite.EraseSprite(MainImg->image());
+        m_sprite.EraseSprite(MainImg->picture());
     paintMainBoard();
     if (carried) {
-        m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
+        m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
         refreshMainImg(m_sprite.spriteRect());
     }
     m_starsShown = false;
@@ -81,7 +83,10 @@ void TMainForm::boardChanged()
 
 void TMainForm::boardAreaCleared()
 {
-    FillRect(MainImg->image(), ClearRect, Qt::white);
+    FillRect(MainImg->picture(), ClearRect, Qt::white);
+    m_shown.boardAreaCleared = true;
+    m_shown.startPicture = 0;
+    m_shown.boardPainted = false;
     refreshMainImg(ClearRect);
 }
 
@@ -93,7 +98,11 @@ void TMainForm::emptyBoardShown()
     m_cursor->moveTo(0, 0);
     ClearChooser();
     const GameState& state = m_game.state();
-    CopyRect(MainImg->image(), state.BoardRect, m_startPictures, layout::StartPictureSource(state.RectKind));
+    const PixelRect source = layout::StartPictureSource(state.RectKind);
+    CopyRect(MainImg->picture(), state.BoardRect,
+             sheetFor(m_startPictures, MakeStartPictures, MainImg->scale(), state.BoardRect, source), source);
+    m_shown.startPicture = state.RectKind;
+    m_shown.boardPainted = false;
     refreshMainImg(state.BoardRect);
     m_starsShown = true;
     setDescribedCell(m_describedColumn, m_describedRow);
@@ -102,7 +111,12 @@ void TMainForm::emptyBoardShown()
 
 void TMainForm::ClearChooser()
 {
-    CopyRect(MainImg->image(), layout::ChooserPanelRect, m_chooserPanel, layout::ChooserPanelSource);
+    CopyRect(MainImg->picture(), layout::ChooserPanelRect,
+             sheetFor(m_chooserPanel, MakeChooserPanel, MainImg->scale(), layout::ChooserPanelRect,
+                      layout::ChooserPanelSource),
+             layout::ChooserPanelSource);
+    m_shown.chooserPiece = -1;
+    m_shown.marks = 0;
     refreshMainImg(layout::ChooserPanelRect);
     m_shownChooserPiece = m_markedOrientation = -1;
     describeBoard();
@@ -117,7 +131,11 @@ void TMainForm::chooserShown(int piece)
 {
     const GameState& state = m_game.state();
     ChooserRect = layout::ChooserRectFor(piece, state.IChooserWidth, state.ChooserRows[piece]);
-    CopyRect(MainImg->image(), ChooserRect, m_orientIcons, state.ChooserSource[piece]);
+    const PixelRect source = state.ChooserSource[piece];
+    CopyRect(MainImg->picture(), ChooserRect,
+             sheetFor(m_orientIcons, MakeOrientIconSheet, MainImg->scale(), ChooserRect, source), source);
+    m_shown.chooserPiece = piece;
+    m_shown.marks = 0;
     refreshMainImg(ChooserRect);
     m_shownChooserPiece = piece;
     m_markedOrientation = -1;
@@ -127,7 +145,8 @@ void TMainForm::chooserShown(int piece)
 void TMainForm::orientationMarkToggled(int orientation)
 {
     const PixelRect mark = layout::OrientationMark(orientation);
-    InvertRect(MainImg->image(), mark);
+    InvertRect(MainImg->picture(), mark);
+    m_shown.marks ^= 1u << orientation;
     refreshMainImg(mark);
     m_markedOrientation = m_markedOrientation == orientation ? -1 : orientation;
     describeBoard();
@@ -137,8 +156,12 @@ void TMainForm::DrawPaletteCell(int k, PaletteLook look)
 {
     if (k < 0 || k >= PaletteCount)
         return;
-    CopyRect(ImgPice->image(), layout::PaletteCell(k, PaletteLook::Free), m_paletteIcons, layout::PaletteCell(k, look));
-    ImgPice->update(ToQRect(layout::PaletteCell(k, PaletteLook::Free)));
+    const PixelRect cell = layout::PaletteCell(k, PaletteLook::Free);
+    const PixelRect source = layout::PaletteCell(k, look);
+    CopyRect(ImgPice->picture(), cell, sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), cell, source),
+             source);
+    m_shown.palette[static_cast<std::size_t>(k)] = look;
+    ImgPice->refresh(cell);
     m_paletteLooks[k] = look;
     describePalette();
 }
@@ -150,7 +173,10 @@ void TMainForm::paletteCellChanged(int piece, PaletteLook look)
 
 void TMainForm::paletteReset()
 {
-    CopyRect(ImgPice->image(), layout::PaletteColumn, m_paletteIcons, layout::PaletteColumn);
+    CopyRect(ImgPice->picture(), layout::PaletteColumn,
+             sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), layout::PaletteColumn, layout::PaletteColumn),
+             layout::PaletteColumn);
+    m_shown.palette.fill(PaletteLook::Free);
     ImgPice->refresh();
     m_paletteLooks.fill(PaletteLook::Free);
     describePalette();
@@ -160,14 +186,14 @@ void TMainForm::carryStarted()
 {
     m_lastPointer = m_pressPoint;
     m_sprite.MakePice(m_game.state());
-    m_sprite.DrawSprite(MainImg->image(), m_lastPointer.x(), m_lastPointer.y());
+    m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
     refreshMainImg(m_sprite.spriteRect());
     describeBoard();
 }
 
 void TMainForm::carryEnded()
 {
-    m_sprite.EraseSprite(MainImg->image());
+    m_sprite.EraseSprite(MainImg->picture());
     refreshMainImg(m_sprite.spriteRect());
     describeBoard();
 }
@@ -236,7 +262,7 @@ void TMainForm::browsersClosed()
 
 void TMainForm::refreshMainImg(const PixelRect& area)
 {
-    MainImg->update(ToQRect(area));
+    MainImg->refresh(area);
 }
 
 }  // namespace kilu

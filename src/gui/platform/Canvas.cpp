@@ -80,7 +80,12 @@ QImage NewPicture(int width, int height, QColor ground)
 
 void FillRect(QImage& picture, const PixelRect& rect, QColor color)
 {
-    const QRect area = ToQRect(rect).intersected(picture.rect());
+    FillDeviceRect(picture, ToQRect(rect), color);
+}
+
+void FillDeviceRect(QImage& picture, const QRect& rect, QColor color)
+{
+    const QRect area = rect.intersected(picture.rect());
     if (area.isEmpty())
         return;
     QPainter painter(&picture);
@@ -90,7 +95,12 @@ void FillRect(QImage& picture, const PixelRect& rect, QColor color)
 
 void InvertRect(QImage& picture, const PixelRect& rect)
 {
-    const QRect area = ToQRect(rect).intersected(picture.rect());
+    InvertDeviceRect(picture, ToQRect(rect));
+}
+
+void InvertDeviceRect(QImage& picture, const QRect& rect)
+{
+    const QRect area = rect.intersected(picture.rect());
     if (area.isEmpty())
         return;
     QPainter painter(&picture);
@@ -101,12 +111,15 @@ void InvertRect(QImage& picture, const PixelRect& rect)
 void CopyRect(QImage& target, const PixelRect& targetRect, const QImage& source, const PixelRect& sourceRect,
               RasterOp op)
 {
+    CopyDeviceRect(target, ToQRect(targetRect), source, ToQRect(sourceRect), op);
+}
+
+void CopyDeviceRect(QImage& target, const QRect& to, const QImage& source, const QRect& from, RasterOp op)
+{
     if (op == RasterOp::DestInvert) {
-        InvertRect(target, targetRect);
+        InvertDeviceRect(target, to);
         return;
     }
-    const QRect to = ToQRect(targetRect);
-    const QRect from = ToQRect(sourceRect);
     if (to.isEmpty() || from.isEmpty())
         return;
 
@@ -150,6 +163,22 @@ void CopyRect(QImage& target, const PixelRect& targetRect, const QImage& source,
     QPainter painter(&target);
     painter.setCompositionMode(ModeOf(op));
     painter.drawImage(at, piece);
+}
+
+void FillRect(ScaledPicture& picture, const PixelRect& rect, QColor color)
+{
+    FillDeviceRect(picture.image, picture.scale.rect(rect), color);
+}
+
+void InvertRect(ScaledPicture& picture, const PixelRect& rect)
+{
+    InvertDeviceRect(picture.image, picture.scale.rect(rect));
+}
+
+void CopyRect(ScaledPicture& target, const PixelRect& targetRect, const ScaledPicture& source,
+              const PixelRect& sourceRect, RasterOp op)
+{
+    CopyDeviceRect(target.image, target.scale.rect(targetRect), source.image, source.scale.rect(sourceRect), op);
 }
 
 }  // namespace kilu

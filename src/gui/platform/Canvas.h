@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/GameState.h"
+#include "platform/ScaledPicture.h"
 
 #include <QColor>
 #include <QImage>
@@ -28,5 +29,19 @@ void CopyRect(QImage& target, const PixelRect& targetRect, const QImage& source,
 
 // Inverts every pixel of `rect` (clipped); doing it twice restores the picture.
 void InvertRect(QImage& picture, const PixelRect& rect);
+
+// The same on device pixels: rectangles already in the picture's own pixels.
+void FillDeviceRect(QImage& picture, const QRect& rect, QColor color);
+void CopyDeviceRect(QImage& target, const QRect& targetRect, const QImage& source, const QRect& sourceRect,
+                    RasterOp op = RasterOp::Copy);
+void InvertDeviceRect(QImage& picture, const QRect& rect);
+
+// The same on pictures drawn for a scale: the design rectangles are mapped by each picture's own
+// mapping, so a copy between pictures whose mappings line up (PixelScale::shifted) is pixel for
+// pixel, and one that stretches in design pixels stretches in device pixels too.
+void FillRect(ScaledPicture& picture, const PixelRect& rect, QColor color);
+void CopyRect(ScaledPicture& target, const PixelRect& targetRect, const ScaledPicture& source,
+              const PixelRect& sourceRect, RasterOp op = RasterOp::Copy);
+void InvertRect(ScaledPicture& picture, const PixelRect& rect);
 
 }  // namespace kilu

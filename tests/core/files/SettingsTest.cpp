@@ -1,4 +1,5 @@
-// The settings file ZUVAD16.INI: defaults, number forms, the creator name, kept content, failed saves.
+// The settings file ZUVAD16.INI: defaults, number forms, the creator name, the zoom, kept content,
+// failed saves.
 #include "files/Cp932.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
@@ -89,6 +90,10 @@ class SettingsTest : public QObject {
     void unplacedBrowsersWriteNoKeys();
     // An existing file keeps every other line and its order; our keys are updated where they stand.
     void keepsOtherContent();
+    // The zoom: only the offered levels are read, and View/Zoom is written beside the other
+    // sections only once the zoom has left 100 or the file already has it.
+    void zoom_data();
+    void zoom();
     // A save that cannot be completed says so and leaves the old file as it was.
     void failedSave_data();
     void failedSave();
@@ -378,6 +383,58 @@ void SettingsTest::keepsOtherContent()
                                        "[User]\r\n"
                                        "Name=Taro                \r\n"));
     QCOMPARE(LoadSettings(file).positions, positions);
+}
+
+void SettingsTest::zoom_data()
+{
+    QTest::addColumn<QByteArray>("content");  // the file before
+    QTest::addColumn<int>("loaded");
+    QTest::addColumn<int>("saved");        // the zoom then saved
+    QTest::addColumn<QByteArray>("view");  // the View section's lines after the save; empty: none
+    const QByteArray point = "[Point]\r\nLeft=3\r\n";
+    QTest::newRow("no file, kept at 100") << QByteArray() << 100 << 100 << QByteArray();
+    QTest::newRow("no file, zoomed") << QByteArray() << 100 << 150 << QByteArray("[View]\r\nZoom=150\r\n");
+    QTest::newRow("read") << point + "[View]\r\nZoom=200\r\n" << 200 << 200 << QByteArray("[View]\r\nZoom=200\r\n");
+    QTest::newRow("back to 100") << point + "[View]\r\nZoom=300\r\n"
+                                 << 300 << 100 << QByteArray("[View]\r\nZoom=100\r\n");
+    QTest::newRow("not a level") << point + "[view]\r\nzoom=125\r\n"
+                                 << 100 << 100 << QByteArray("[view]\r\nzoom=100\r\n");
+    QTest::newRow("not a number") << point + "[View]\r\nZoom=big\r\n"
+                                  << 100 << 200 << QByteArray("[View]\r\nZoom=200\r\n");
+    QTest::newRow("in another section") << point + "Zoom=200\r\n" << 100 << 100 << QByteArray();
+}
+
+void SettingsTest::zoom()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(int, loaded);
+    QFETCH(int, saved);
+    QFETCH(QByteArray, view);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    if (!content.isEmpty())
+        WriteFile(file, Bytes(content));
+
+    Settings settings = LoadSettings(file);
+    QCOMPARE(settings.zoom, loaded);
+    settings.zoom = saved;
+    QVERIFY(SaveSettings(file, settings));
+    const QByteArray after = QByteArray::fromStdString(ReadFile(file));
+    QCOMPARE(LoadSettings(file).zoom, saved);
+    // The View section: from its header to the next section or a blank line.
+    QByteArray section;
+    const qsizetype at = std::max(after.indexOf("[View]"), after.indexOf("[view]"));
+    if (at >= 0) {
+        qsizetype end = after.indexOf("\r\n[", at);
+        const qsizetype blank = after.indexOf("\r\n\r\n", at);
+        if (end < 0 || (blank >= 0 && blank < end))
+            end = blank;
+        section = end < 0 ? after.mid(at) : after.mid(at, end + 2 - at);
+    }
+    QCOMPARE(section, view);
+    // Point and User are as they always were, with the zoom or without.
+    QVERIFY(after.contains("[Point]\r\n"));
+    QVERIFY(after.contains("[User]\r\nName="));
 }
 
 void SettingsTest::failedSave_data()

@@ -1,20 +1,30 @@
-// Writes every built-in picture and glyph as PNG into the folder given, for looking at them.
+// Writes every built-in picture and glyph as PNG into the folder given, for looking at them; with a
+// scale (such as 1.5 or 2) as they are drawn for it.
 #include "draw/BuiltinPictures.h"
 
 #include <QDir>
 #include <QGuiApplication>
 
 #include <cstdio>
+#include <cstdlib>
 
 using namespace kilu;
 
 int main(int argc, char** argv)
 {
     QGuiApplication app(argc, argv);
-    if (argc != 2) {
-        std::fprintf(stderr, "usage: draw_pictures <folder>\n");
+    if (argc != 2 && argc != 3) {
+        std::fprintf(stderr, "usage: draw_pictures <folder> [scale]\n");
         return 2;
     }
+    const double factor = argc == 3 ? std::atof(argv[2]) : 1.0;
+    if (!(factor > 0)) {
+        std::fprintf(stderr, "no scale: %s\n", argv[2]);
+        return 2;
+    }
+    // Each picture as the main window draws it: the sheets in the phase of their copies.
+    const PixelScale board = PixelScale::board(factor);
+    const PixelScale palette = PixelScale::even(30, static_cast<int>(30 * factor));
     const QDir dir(QString::fromLocal8Bit(argv[1]));
     if (!dir.mkpath(QStringLiteral("."))) {
         std::fprintf(stderr, "cannot create %s\n", argv[1]);
@@ -25,8 +35,12 @@ int main(int argc, char** argv)
         QImage image;
     };
     const Named pictures[] = {
-        {"MainImg", MakeMainImg()},         {"ImgClrBmp", MakeStartPictures()}, {"ImgVect", MakeChooserPanel()},
-        {"PenVect", MakeOrientIconSheet()}, {"ImgPIcon", MakePaletteIcons()},   {"ImgPice", MakePalettePicture()},
+        {"MainImg", MakeMainImg(board)},
+        {"ImgClrBmp", MakeStartPictures(board.shifted(30, 30))},
+        {"ImgVect", MakeChooserPanel(board.shifted(395, 189))},
+        {"PenVect", MakeOrientIconSheet(board.shifted(400, 220))},
+        {"ImgPIcon", MakePaletteIcons(palette)},
+        {"ImgPice", MakePalettePicture(palette)},
         {"Icon", MakeProgramIcon()},
     };
     bool ok = true;
@@ -37,8 +51,8 @@ int main(int argc, char** argv)
     for (int k = 0; k <= static_cast<int>(ButtonGlyph::Eturan); ++k) {
         const auto glyph = static_cast<ButtonGlyph>(k);
         const QString base = dir.filePath(QStringLiteral("Btn") + QString::fromLatin1(glyphNames[k]));
-        ok = MakeGlyph(glyph).save(base + QStringLiteral(".png")) && ok;
-        ok = MakeDisabledGlyph(glyph).save(base + QStringLiteral("-disabled.png")) && ok;
+        ok = MakeGlyph(glyph, factor).save(base + QStringLiteral(".png")) && ok;
+        ok = MakeDisabledGlyph(glyph, factor).save(base + QStringLiteral("-disabled.png")) && ok;
     }
     return ok ? 0 : 1;
 }

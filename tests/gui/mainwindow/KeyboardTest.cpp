@@ -212,6 +212,8 @@ class KeyboardTest : public QObject {
     void keyModifiersAndRepeats();
     // The board's accessible description follows the keyboard cursor's cell.
     void cursorDescribed();
+    // At 200 % the cursor frame lies on the zoomed cell as at 100 %, twice as large.
+    void cursorZoomed();
 };
 
 void KeyboardTest::f1OpensHelp()
@@ -541,6 +543,23 @@ void KeyboardTest::cursorDescribed()
     QVERIFY2(description().startsWith(QStringLiteral("列 2 行 3: ＊")), qPrintable(description()));
     QTest::keyClick(game.form.get(), Qt::Key_Return);
     QVERIFY2(description().startsWith(QStringLiteral("列 2 行 3: X")), qPrintable(description()));
+}
+
+void KeyboardTest::cursorZoomed()
+{
+    WindowGame game;
+    QVERIFY(Activate(game.form.get()));
+    QTest::keyClick(game.form.get(), Qt::Key_Right);
+    QTest::keyClick(game.form.get(), Qt::Key_Right);
+    QTest::keyClick(game.form.get(), Qt::Key_Down);
+    const QWidget* frame = game.form->findChild<QWidget*>(QStringLiteral("BoardCursor"));
+    QVERIFY(frame && frame->isVisible());
+    const QRect plain = frame->geometry();
+    QCOMPARE(plain, ToQRect(layout::CursorFrame(1, 1)));
+    game.action("mnuZoom200")->trigger();
+    QCOMPARE(frame->geometry(), QRect(plain.topLeft() * 2, plain.size() * 2));
+    game.action("mnuZoom100")->trigger();
+    QCOMPARE(frame->geometry(), plain);
 }
 
 KILU_TEST(KeyboardTest);

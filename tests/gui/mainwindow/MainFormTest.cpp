@@ -288,7 +288,18 @@ void MainFormTest::menus_data()
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
     QTest::newRow("file") << "ファイル(&F)" << QStringList{"mnuSave 完成形保存(&S)...", "-", "mnuQuit 終了(&X)"};
-    QTest::newRow("view") << "表示(&V)" << QStringList{"mnuEturan 完成形閲覧(&L)...", "-", "mnuNew 盤のクリア(&C)..."};
+    QTest::newRow("view") << "表示(&V)"
+                          << QStringList{"mnuEturan 完成形閲覧(&L)...",
+                                         "-",
+                                         "mnuNew 盤のクリア(&C)...",
+                                         "-",
+                                         "mnuZoomIn 拡大(&I)",
+                                         "mnuZoomOut 縮小(&O)",
+                                         "-",
+                                         "mnuZoom100 100%(&1)",
+                                         "mnuZoom150 150%(&5)",
+                                         "mnuZoom200 200%(&2)",
+                                         "mnuZoom300 300%(&3)"};
     QTest::newRow("options") << "オプション(&O)"
                              << QStringList{"mnuRect 長方形選択(&R)...", "mnuUser ユーザー名変更(&N)..."};
     QTest::newRow("help") << "ヘルプ(&H)"
@@ -311,7 +322,8 @@ void MainFormTest::menus()
     QStringList shown;
     for (QAction* action : menu->actions()) {
         shown << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + ' ' + action->text());
-        QVERIFY(action->shortcut().isEmpty());
+        // Of the items, only the zoom's have keys (ZoomTest).
+        QVERIFY(action->shortcut().isEmpty() || action->objectName().startsWith(QLatin1String("mnuZoom")));
     }
     QCOMPARE(shown, items);
 }

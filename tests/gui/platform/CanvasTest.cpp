@@ -68,6 +68,11 @@ class CanvasTest : public QObject {
     void clipping();
     // Empty and inverted rectangles draw nothing.
     void emptyRectangles();
+    // On pictures drawn for a scale, a copy between lined-up mappings moves device pixels one for
+    // one with each raster operation, clipped at the edges; inverting a mapped rectangle twice
+    // restores it.
+    void scaledCopies_data();
+    void scaledCopies();
 };
 
 void CanvasTest::rasterOps_data()
@@ -222,6 +227,57 @@ void CanvasTest::emptyRectangles()
     CopyRect(image, Rect(2, 2, 5, 5), source, Rect(4, 4, 1, 1));
     InvertRect(image, Rect(6, 1, 4, 3));
     QVERIFY(SameBits(image, before));
+}
+
+void CanvasTest::scaledCopies_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<RasterOp>("op");
+    QTest::addColumn<QPoint>("at");  // design corner of the target rectangle
+    for (const double factor : {1.5, 2.0}) {
+        for (const RasterOp op : {RasterOp::Copy, RasterOp::SourceOr, RasterOp::SourceAnd}) {
+            for (const QPoint at : {QPoint(37, 41), QPoint(-9, 120), QPoint(150, 5)}) {
+                QTest::addRow("%g op %d at (%d, %d)", factor, static_cast<int>(op), at.x(), at.y())
+                    << factor << op << at;
+            }
+        }
+    }
+}
+
+void CanvasTest::scaledCopies()
+{
+    QFETCH(double, factor);
+    QFETCH(RasterOp, op);
+    QFETCH(QPoint, at);
+    const PixelScale board = PixelScale::board(factor);
+    const PixelRect from = Rect(12, 37, 111, 86);  // a sprite box
+    const PixelRect to = Rect(at.x(), at.y(), at.x() + 99, at.y() + 49);
+    const PixelScale sourceScale = board.shifted(to.left - from.left, to.top - from.top);
+    const QSize sourceSize = sourceScale.size(125, 125), targetSize = board.size(180, 140);
+    const ScaledPicture source{Numbered(sourceSize.width(), sourceSize.height(), 5), sourceScale};
+    ScaledPicture target{Numbered(targetSize.width(), targetSize.height(), 9), board};
+    const QImage before = target.image;
+
+    CopyRect(target, to, source, from, op);
+    const QRect device = board.rect(to);
+    const QRect read = sourceScale.rect(from);
+    QCOMPARE(read.size(), device.size());
+    for (int y = 0; y < targetSize.height(); ++y) {
+        for (int x = 0; x < targetSize.width(); ++x) {
+            const QRgb old = before.pixel(x, y);
+            QRgb expected = old;
+            if (device.contains(x, y)) {
+                const QRgb in = source.image.pixel(read.left() + x - device.left(), read.top() + y - device.top());
+                expected = op == RasterOp::Copy ? in : op == RasterOp::SourceOr ? (in | old) : (in & old);
+            }
+            QCOMPARE(target.image.pixel(x, y), expected | 0xFF000000u);
+        }
+    }
+
+    InvertRect(target, to);
+    InvertRect(target, to);
+    CopyRect(target, to, ScaledPicture{before, board}, to);
+    QVERIFY(SameBits(target.image, before));
 }
 
 KILU_TEST(CanvasTest);

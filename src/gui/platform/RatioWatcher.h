@@ -1,0 +1,29 @@
+// Tells when a window comes to a screen of another device pixel ratio.
+#pragma once
+
+#include <QObject>
+
+class QWidget;
+
+namespace kilu {
+
+// Watches `window` (a top-level widget) and emits ratioChanged() when it is shown on, or moved to,
+// a screen whose device pixel ratio differs from the one last seen (at first, the one the window
+// had when the watcher was made).
+class RatioWatcher : public QObject {
+    Q_OBJECT
+  public:
+    explicit RatioWatcher(QWidget& window);
+
+  signals:
+    void ratioChanged(qreal ratio);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    QWidget& m_window;
+    qreal m_ratio;
+};
+
+}  // namespace kilu

@@ -1,0 +1,15 @@
+// A picture held at device resolution together with the mapping its design pixels are drawn by.
+#pragma once
+
+#include "platform/PixelScale.h"
+
+#include <QImage>
+
+namespace kilu {
+
+struct ScaledPicture {
+    QImage image;
+    PixelScale scale;
+};
+
+}  // namespace kilu
