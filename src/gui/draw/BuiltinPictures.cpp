@@ -700,36 +700,45 @@ const std::array<QImage, 2 * GlyphCount>& GlyphCache()
     return cache;
 }
 
+// A picture as drawn at 1:1, drawn once.
+template <QImage (*Build)(const PixelScale&)> const QImage& AtDesignSize()
+{
+    static const QImage picture = Build(PixelScale());
+    return picture;
+}
+
+// A picture drawn for `scale`, kept for the scales asked for; at 1:1 the one above.
+template <QImage (*Build)(const PixelScale&)> QImage AtScale(const PixelScale& scale)
+{
+    static ScaledCache cache;
+    return scale.isIdentity() ? AtDesignSize<Build>() : cache.get(scale, Build);
+}
+
 }  // namespace
 
 QImage MakeMainImg()
 {
-    static const QImage picture = BuildMainImg(PixelScale());
-    return picture;
+    return AtDesignSize<BuildMainImg>();
 }
 
 QImage MakeStartPictures()
 {
-    static const QImage picture = BuildStartPictures(PixelScale());
-    return picture;
+    return AtDesignSize<BuildStartPictures>();
 }
 
 QImage MakeChooserPanel()
 {
-    static const QImage picture = BuildChooserPanel(PixelScale());
-    return picture;
+    return AtDesignSize<BuildChooserPanel>();
 }
 
 QImage MakeOrientIconSheet()
 {
-    static const QImage picture = BuildOrientIconSheet(PixelScale());
-    return picture;
+    return AtDesignSize<BuildOrientIconSheet>();
 }
 
 QImage MakePaletteIcons()
 {
-    static const QImage picture = BuildPaletteIcons(PixelScale());
-    return picture;
+    return AtDesignSize<BuildPaletteIcons>();
 }
 
 QImage MakePalettePicture()
@@ -740,32 +749,27 @@ QImage MakePalettePicture()
 
 QImage MakeMainImg(const PixelScale& scale)
 {
-    static ScaledCache cache;
-    return scale.isIdentity() ? MakeMainImg() : cache.get(scale, BuildMainImg);
+    return AtScale<BuildMainImg>(scale);
 }
 
 QImage MakeStartPictures(const PixelScale& scale)
 {
-    static ScaledCache cache;
-    return scale.isIdentity() ? MakeStartPictures() : cache.get(scale, BuildStartPictures);
+    return AtScale<BuildStartPictures>(scale);
 }
 
 QImage MakeChooserPanel(const PixelScale& scale)
 {
-    static ScaledCache cache;
-    return scale.isIdentity() ? MakeChooserPanel() : cache.get(scale, BuildChooserPanel);
+    return AtScale<BuildChooserPanel>(scale);
 }
 
 QImage MakeOrientIconSheet(const PixelScale& scale)
 {
-    static ScaledCache cache;
-    return scale.isIdentity() ? MakeOrientIconSheet() : cache.get(scale, BuildOrientIconSheet);
+    return AtScale<BuildOrientIconSheet>(scale);
 }
 
 QImage MakePaletteIcons(const PixelScale& scale)
 {
-    static ScaledCache cache;
-    return scale.isIdentity() ? MakePaletteIcons() : cache.get(scale, BuildPaletteIcons);
+    return AtScale<BuildPaletteIcons>(scale);
 }
 
 QImage MakePalettePicture(const PixelScale& scale)
