@@ -1,7 +1,6 @@
 // A straightforward search on Board and PieceState, kept only to measure Search against.
 #include "bench/PlainSearch.h"
 
-#include "files/ShapeFile.h"
 
 namespace kilu {
 
@@ -10,15 +9,7 @@ void PlainSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::ui
     if (depth > state.LastCandidate) {
         if (counters)
             ++counters->completions;
-        host.showCompletion();
-        state.SearchStop = true;
-        state.PlacedCount = 11;
-        if (host.ask(SearchQuestion::SaveCompletion)) {
-            state.SavedByAnalysis = true;
-            host.saveDone(SaveIfNew(state, [&] { return host.now(); }));
-        }
-        if (host.ask(SearchQuestion::GoOn))
-            state.SearchStop = false;
+        OfferCompletion(state, host);
         return;
     }
     if (state.SearchStop)

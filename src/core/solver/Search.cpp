@@ -103,18 +103,8 @@ inline unsigned FittingOrientations(const CandidateMasks& candidate, std::uint32
 // The board is complete: show it, offer to save it, and let the player decide whether to go on.
 [[gnu::noinline, gnu::cold]] void Completion(SearchContext& context)
 {
-    GameState& state = context.state;
-    SearchHost& host = context.host;
     ++context.completions;
-    host.showCompletion();
-    state.SearchStop = true;
-    state.PlacedCount = 11;
-    if (host.ask(SearchQuestion::SaveCompletion)) {
-        state.SavedByAnalysis = true;
-        host.saveDone(SaveIfNew(state, [&] { return host.now(); }));
-    }
-    if (host.ask(SearchQuestion::GoOn))
-        state.SearchStop = false;
+    OfferCompletion(context.state, context.host);
 }
 
 // Search(depth, cell) with the scan starting at `base`, whose 64 cells on are in `window`.
@@ -190,6 +180,19 @@ void Step(SearchContext& context, unsigned depth, unsigned base, std::uint64_t w
 }
 
 }  // namespace
+
+void OfferCompletion(GameState& state, SearchHost& host)
+{
+    host.showCompletion();
+    state.SearchStop = true;
+    state.PlacedCount = 11;
+    if (host.ask(SearchQuestion::SaveCompletion)) {
+        state.SavedByAnalysis = true;
+        host.saveDone(SaveIfNew(state, [&] { return host.now(); }));
+    }
+    if (host.ask(SearchQuestion::GoOn))
+        state.SearchStop = false;
+}
 
 int PrepareCandidates(GameState& state)
 {

@@ -29,4 +29,9 @@ int PrepareCandidates(GameState& state);
 void Search(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell,
             SearchCounters* counters = nullptr);
 
+// What the search does at a completion on the board: show it, count the board complete and stop,
+// ask SaveCompletion (on Yes SaveIfNew under the analysis name, its outcome to saveDone), and go
+// on only when GoOn is answered Yes. Shared by every search over the same host.
+void OfferCompletion(GameState& state, SearchHost& host);
+
 }  // namespace kilu
