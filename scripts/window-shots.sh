@@ -16,6 +16,7 @@
 # The game is started with `--dir GAME_DIRECTORY`; for a build older than that option, set
 # KILU_SHOTS_ONE_FOLDER= (empty) and it runs in that directory instead.
 set -uo pipefail
+. "$(dirname "$0")/lib/xvfb.sh"
 
 usage() { echo "usage: $0 KILU_BINARY ARCHIVE_DIR OUT_DIR" >&2; exit 2; }
 die() { echo "window-shots: $*" >&2; exit 1; }
@@ -67,29 +68,8 @@ fi
   printf 'Name=\x96\xbc\x96\xb3\x82\xb5\x82\xb3\x82\xf1          \r\n'
 } >"$play/ZUVAD16.INI"
 
-# A display number nobody uses. A run started at the same moment may pick the same number; the
-# server's lock file, which holds the pid of the server that got the display, settles whose it is,
-# and the other run goes on to the next number.
-owns_display() { # n
-  [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$1-lock")" = "$xvfb_pid" ] &&
-    DISPLAY=":$1" xdotool getmouselocation >/dev/null 2>&1
-}
-display=""
-for n in $(seq 93 160); do
-  [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-  Xvfb ":$n" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  for _ in $(seq 200); do
-    owns_display "$n" && { display=":$n"; break 2; }
-    kill -0 "$xvfb_pid" 2>/dev/null || break
-    sleep 0.05
-  done
-  kill "$xvfb_pid" 2>/dev/null
-  wait "$xvfb_pid" 2>/dev/null
-  xvfb_pid=""
-done
-[ -n "$display" ] || die "could not start Xvfb on a free display"
-export DISPLAY=$display
+# A display number nobody uses.
+start_xvfb 93 160 1024x768x24 "$scratch/xvfb.log" || die "could not start Xvfb on a free display"
 
 # Nothing of the caller's desktop reaches the game: no Qt scaling, style or theme variables, no
 # user configuration, one locale.

@@ -4,6 +4,7 @@
 # played again by keys alone, the help by F1, and quitting by the menu.
 # Usage: play_e2e.sh <kilu binary> <directory holding the BKILU*.DAT archives>
 set -uo pipefail
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 kilu=${1:?kilu binary}
 archives=${2:-}
@@ -27,16 +28,7 @@ cleanup() {
 trap cleanup EXIT
 
 # A display number nobody uses.
-display=""
-for n in $(seq 93 160); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || skip "no free display number"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
-xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+start_xvfb 93 160 1024x768x24 "$scratch/xvfb.log" || skip "could not start Xvfb on a free display"
 
 play="$scratch/play"
 mkdir -p "$play"

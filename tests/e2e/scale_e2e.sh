@@ -8,6 +8,7 @@
 # with the answer archives, opens the all-answers browser and measures its board the same way.
 # Usage: scale_e2e.sh <kilu binary> [directory holding the BKILU*.DAT archives] [directory for the screenshots]
 set -uo pipefail
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 kilu=${1:?kilu binary}
 archives=${2:-}
@@ -64,29 +65,8 @@ play_at() { # name ratio zoom environment...: the screen's pixel ratio that the 
   local k
   k=$(calc "$factor * $zoom / 100")
 
-  # A display nobody uses, in numbers apart from the other end-to-end tests'. A run started at the
-  # same moment may pick the same number: the server's lock file, holding the pid of the server
-  # that got it, settles whose it is, and the other run goes on to the next number.
-  local display=""
-  for n in $(seq 170 240); do
-    [ -e "/tmp/.X11-unix/X$n" ] || [ -e "/tmp/.X$n-lock" ] && continue
-    Xvfb ":$n" -screen 0 2000x1500x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-    xvfb_pid=$!
-    for _ in $(seq 200); do
-      if [ "$(tr -d ' \n' 2>/dev/null <"/tmp/.X$n-lock")" = "$xvfb_pid" ] &&
-        DISPLAY=":$n" xdotool getmouselocation >/dev/null 2>&1; then
-        display=":$n"
-        break 2
-      fi
-      kill -0 "$xvfb_pid" 2>/dev/null || break
-      sleep 0.05
-    done
-    kill "$xvfb_pid" 2>/dev/null
-    wait "$xvfb_pid" 2>/dev/null
-    xvfb_pid=""
-  done
-  [ -n "$display" ] || skip "could not start Xvfb on a free display"
-  export DISPLAY=$display
+  # A display nobody uses, in numbers apart from the other end-to-end tests'.
+  start_xvfb 170 240 2000x1500x24 "$scratch/xvfb.log" || skip "could not start Xvfb on a free display"
 
   local play="$scratch/$name"
   mkdir -p "$play"

@@ -6,6 +6,7 @@
 # no error box, and nothing else is written anywhere.
 # Usage: installed_game_e2e.sh <build directory>
 set -uo pipefail
+. "$(dirname "$0")/../../scripts/lib/xvfb.sh"
 
 build=${1:?build directory}
 skip() { echo "SKIP: $*"; exit 77; }
@@ -40,16 +41,7 @@ chmod 555 "$readonly_dir"
 # What the tree looked like before the game ran; the game may not change it.
 (cd "$prefix" && find . -printf '%p %s %T@\n' | sort) >"$scratch/prefix.before"
 
-display=""
-for n in $(seq 161 230); do
-  if [ ! -e "/tmp/.X11-unix/X$n" ] && [ ! -e "/tmp/.X$n-lock" ]; then display=":$n"; break; fi
-done
-[ -n "$display" ] || skip "no free display number"
-Xvfb "$display" -screen 0 1024x768x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-xvfb_pid=$!
-export DISPLAY=$display
-for _ in $(seq 100); do xdotool getmouselocation >/dev/null 2>&1 && break; sleep 0.05; done
-xdotool getmouselocation >/dev/null 2>&1 || fail "Xvfb did not start on $display"
+start_xvfb 161 230 1024x768x24 "$scratch/xvfb.log" || skip "could not start Xvfb on a free display"
 
 # The game's own environment: its folders, no data folders of the system, no caller's desktop (and
 # no session bus, which a desktop would have: without one the bus library starts its own under HOME).
