@@ -1,7 +1,6 @@
 // A straightforward search on Board and PieceState, kept only to measure Search against.
 #include "bench/PlainSearch.h"
 
-
 namespace kilu {
 
 void PlainSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters)
