@@ -22,6 +22,24 @@ off_t RecordOffset(long long n, std::size_t recordSize)
     return static_cast<off_t>(n) * static_cast<off_t>(recordSize);
 }
 
+// Opens without blocking, since a named pipe or a device would otherwise wait in open() until a peer
+// appears, and keeps the descriptor only for a regular file: anything else holds no records and is
+// treated as a missing file. O_NONBLOCK means nothing for a regular file, so it stays set.
+int OpenRegular(const std::filesystem::path& file, int flags)
+{
+    int fd;
+    do
+        fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
+    while (fd < 0 && errno == EINTR);
+    struct stat info = {};
+    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
+        ::close(fd);
+        errno = EINVAL;
+        return -1;
+    }
+    return fd;
+}
+
 }  // namespace
 
 RecordFile::RecordFile(int fd) : m_fd(fd)
@@ -32,18 +50,12 @@ RecordFile::RecordFile(int fd) : m_fd(fd)
 
 RecordFile RecordFile::openForReading(const std::filesystem::path& file)
 {
-    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
-    struct stat info = {};
-    if (fd >= 0 && ::fstat(fd, &info) == 0 && S_ISDIR(info.st_mode)) {
-        ::close(fd);
-        return RecordFile(-1);
-    }
-    return RecordFile(fd);
+    return RecordFile(OpenRegular(file, O_RDONLY));
 }
 
 RecordFile RecordFile::openForWriting(const std::filesystem::path& file)
 {
-    RecordFile opened(::open(file.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0666));
+    RecordFile opened(OpenRegular(file, O_WRONLY | O_CREAT));
     // Two games saving into one file at once must not both take the same record number. The lock is
     // advisory and held until close; where it is not supported the write goes ahead unlocked.
     if (opened.isOpen())

@@ -12,10 +12,10 @@ class RecordFile {
     enum class ReadResult { Whole, Absent, Error };
 
     // Read-only, so a write-protected file can still be read. Not open when the file is missing,
-    // unreadable or a directory.
+    // unreadable or not a regular file (a directory, a named pipe, a device); never blocks.
     static RecordFile openForReading(const std::filesystem::path& file);
     // Write-only, created when missing; never O_APPEND, so a short tail can be overwritten. Not open
-    // when the file can neither be opened nor created.
+    // when the file can neither be opened nor created, or is not a regular file; never blocks.
     static RecordFile openForWriting(const std::filesystem::path& file);
 
     RecordFile(RecordFile&& other) noexcept;

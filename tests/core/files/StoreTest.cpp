@@ -264,6 +264,8 @@ void StoreTest::appendFailures_data()
     QTest::newRow("missing directory") << "missing";
     QTest::newRow("full disk") << "full";
     QTest::newRow("directory in the file's place") << "directory";
+    // Opening a named pipe without a peer would wait for ever; it counts as no file.
+    QTest::newRow("named pipe in the file's place") << "pipe";
 }
 
 void StoreTest::appendFailures()
@@ -275,6 +277,8 @@ void StoreTest::appendFailures()
         state.ProgramDir.assign(dir.filePath("gone").toStdString());
     else if (where == "full")
         QVERIFY(QFile::link("/dev/full", ShapePath(state)));
+    else if (where == "pipe")
+        QCOMPARE(::mkfifo(QFile::encodeName(ShapePath(state)).constData(), 0600), 0);
     else
         QVERIFY(QDir(dir.path()).mkdir("VIDER.ANS"));
 
