@@ -71,6 +71,42 @@ GameFolders ResolveFolders(const EnvironmentLookup& environment, const std::file
     return folders;
 }
 
+std::optional<std::filesystem::path> OneFolderArgument(int argc, const char* const* argv)
+{
+    constexpr std::string_view option = "--dir";
+    std::optional<std::string> value;
+    for (int i = 1; i < argc; ++i) {
+        const std::string_view argument(argv[i]);
+        if (argument == "--")
+            break;
+        if (argument == option && i + 1 < argc)
+            value = argv[++i];
+        else if (argument.starts_with(option) && argument.size() > option.size() && argument[option.size()] == '=')
+            value = std::string(argument.substr(option.size() + 1));
+    }
+    if (!value)
+        return std::nullopt;
+    // The folder is named as the file system names it; a round trip through text would turn bytes
+    // that are not UTF-8 (a Shift-JIS name) into others.
+    std::error_code error;
+    std::filesystem::path folder = std::filesystem::current_path(error);
+    if (error)
+        folder.clear();
+    folder = (folder / *value).lexically_normal();
+    if (!folder.has_filename() && folder != folder.root_path())
+        folder = folder.parent_path();
+    return folder;
+}
+
+std::filesystem::path ProgramFolder(const std::filesystem::path& fallback)
+{
+    std::error_code error;
+    const std::filesystem::path program = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (error || !program.is_absolute())
+        return fallback;
+    return program.parent_path();
+}
+
 std::filesystem::path FindSharedFile(const std::vector<std::filesystem::path>& folders, std::string_view name)
 {
     for (const std::filesystem::path& folder : folders) {

@@ -37,6 +37,15 @@ GameFolders ResolveFolders(const EnvironmentLookup& environment, const std::file
 // The first of `folders` holding `name` as a regular file; empty when none does.
 std::filesystem::path FindSharedFile(const std::vector<std::filesystem::path>& folders, std::string_view name);
 
+// The folder `kilu --dir` names, in the command line's own bytes: the value of the last
+// `--dir <folder>` or `--dir=<folder>` before any `--`, made absolute from the current folder (an
+// empty value names that folder) with "." and ".." taken out as written; nullopt without the option.
+std::optional<std::filesystem::path> OneFolderArgument(int argc, const char* const* argv);
+
+// The folder of the running program as the file system names it (the target of /proc/self/exe);
+// `fallback` where that link cannot be read.
+std::filesystem::path ProgramFolder(const std::filesystem::path& fallback);
+
 // Makes `folder` and any missing parents; true when it is a folder afterwards.
 bool MakeFolder(const std::filesystem::path& folder);
 

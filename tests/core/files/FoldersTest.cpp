@@ -27,6 +27,21 @@ EnvironmentLookup From(const Environment& values)
     };
 }
 
+// キルー in Shift-JIS, which is not UTF-8.
+const std::string ShiftJisName = "\x83\x4c\x83\x8b\x81\x5b";
+
+// The current folder for one scope, put back after it.
+class CurrentFolder {
+  public:
+    explicit CurrentFolder(const fs::path& folder) : m_previous(fs::current_path()) { fs::current_path(folder); }
+    ~CurrentFolder() { fs::current_path(m_previous); }
+    CurrentFolder(const CurrentFolder&) = delete;
+    CurrentFolder& operator=(const CurrentFolder&) = delete;
+
+  private:
+    fs::path m_previous;
+};
+
 QStringList Texts(const std::vector<fs::path>& paths)
 {
     QStringList texts;
@@ -49,6 +64,10 @@ class FoldersTest : public QObject {
     // Folders are made with their parents; a file in the way or a folder without write access
     // is told apart.
     void makeAndWrite();
+    // --dir's folder keeps the command line's bytes, a Shift-JIS name among them, and a relative
+    // one is taken from the current folder as the file system names it.
+    void oneFolderArgument_data();
+    void oneFolderArgument();
 };
 
 void FoldersTest::resolve_data()
@@ -125,6 +144,50 @@ void FoldersTest::makeAndWrite()
     QVERIFY(!MakeFolder(root / "file"));
     QVERIFY(!MakeFolder(root / "file" / "kilu"));
     QVERIFY(!FolderWritable(root / "missing"));
+}
+
+void FoldersTest::oneFolderArgument_data()
+{
+    // "@" stands for the Shift-JIS folder the game starts in; nullopt is written as "-".
+    QTest::addColumn<QByteArrayList>("arguments");
+    QTest::addColumn<QByteArray>("folder");
+    const QByteArray sjis = QByteArray::fromStdString(ShiftJisName);
+    QTest::newRow("absolute") << QByteArrayList{"--dir", "/tmp/" + sjis} << "/tmp/" + sjis;
+    QTest::newRow("with =") << QByteArrayList{"--dir=/tmp/" + sjis} << "/tmp/" + sjis;
+    QTest::newRow("relative") << QByteArrayList{"--dir", sjis + "/x"} << "@/" + sjis + "/x";
+    QTest::newRow("dot") << QByteArrayList{"--dir", "."} << QByteArray("@");
+    QTest::newRow("empty") << QByteArrayList{"--dir="} << QByteArray("@");
+    QTest::newRow("dots and slashes") << QByteArrayList{"--dir", "/a//b/../c/"} << QByteArray("/a/c");
+    QTest::newRow("the last counts") << QByteArrayList{"--dir", "/a", "--dir=/b"} << QByteArray("/b");
+    QTest::newRow("after --") << QByteArrayList{"--", "--dir", "/a"} << QByteArray("-");
+    QTest::newRow("none") << QByteArrayList{} << QByteArray("-");
+}
+
+void FoldersTest::oneFolderArgument()
+{
+    QFETCH(QByteArrayList, arguments);
+    QFETCH(QByteArray, folder);
+    QTemporaryDir dir;
+    const fs::path start = fs::path(dir.path().toStdString()) / ShiftJisName;
+    QVERIFY(fs::create_directory(start));
+    std::vector<const char*> argv{"kilu"};
+    for (const QByteArray& argument : arguments)
+        argv.push_back(argument.constData());
+    std::optional<fs::path> found;
+    {
+        const CurrentFolder inStart(start);
+        found = OneFolderArgument(static_cast<int>(argv.size()), argv.data());
+    }
+    // Qt cannot remove a name that is not UTF-8.
+    fs::remove_all(start);
+    if (folder == "-") {
+        QVERIFY(!found);
+        return;
+    }
+    QVERIFY(found);
+    const QByteArray expected =
+        folder.startsWith('@') ? QByteArray::fromStdString(start.native()) + folder.mid(1) : folder;
+    QCOMPARE(QByteArray::fromStdString(found->native()), expected);
 }
 
 KILU_TEST(FoldersTest);
