@@ -8,7 +8,6 @@
 
 #include <QApplication>
 #include <QCommandLineParser>
-#include <QDir>
 #include <QFile>
 
 #include <filesystem>
@@ -44,11 +43,15 @@ int main(int argc, char* argv[])
     // above keeps the language of its own descriptions.
     kilu::InstallQtJapanese(app);
 
+    // The folders keep the file system's own bytes: Qt's text for a name that is not UTF-8 (a
+    // Shift-JIS folder) names another file. The parser has checked the command line; the folder's
+    // bytes come from what is left of it once Qt took its own options out.
     std::optional<std::filesystem::path> oneFolder;
     if (parser.isSet(dir))
-        oneFolder = std::filesystem::path(QFile::encodeName(QDir(parser.value(dir)).absolutePath()).toStdString());
+        oneFolder = kilu::OneFolderArgument(argc, argv);
     const kilu::GameFolders folders = kilu::ResolveFolders(
-        kilu::SystemEnvironment, QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(), oneFolder);
+        kilu::SystemEnvironment,
+        kilu::ProgramFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()), oneFolder);
 
     // Its questions come in message boxes over the window, and its remarks from a clock-seeded generator.
     kilu::TMainForm form(folders);
