@@ -24,6 +24,7 @@
 #include <QtTest>
 
 #include <cstdint>
+#include <filesystem>
 #include <functional>
 #include <memory>
 #include <string_view>
@@ -66,6 +67,8 @@ struct WindowGame {
     std::uint32_t seed;
     // The clock the game reads for saved dates, kept across open(); the system's when empty.
     std::function<kilu::LocalDateTime()> clock;
+    // The game's one folder as the file system names it, for a name Qt cannot hold; `dir` when empty.
+    std::filesystem::path folder;
     std::unique_ptr<kilu::TMainForm> form;
 
     explicit WindowGame(std::uint32_t randomSeed = 20240611, bool openNow = true)
@@ -88,7 +91,8 @@ struct WindowGame {
     void open()
     {
         form.reset();
-        form = std::make_unique<kilu::TMainForm>(prompter, seed, dir.path());
+        form = folder.empty() ? std::make_unique<kilu::TMainForm>(prompter, seed, dir.path())
+                              : std::make_unique<kilu::TMainForm>(prompter, seed, folder);
         if (clock)
             form->setClock(clock);
         form->show();

@@ -27,13 +27,19 @@ TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed
     FormCreate(folders);
 }
 
-TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
-                     QWidget* parent)
+TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed,
+                     const std::filesystem::path& oneFolder, QWidget* parent)
     : TMainForm(prompter, randomSeed,
                 ResolveFolders(SystemEnvironment,
-                               QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString(),
-                               std::filesystem::path(QFile::encodeName(oneFolder).toStdString())),
+                               ProgramFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()),
+                               oneFolder),
                 parent)
+{
+}
+
+TMainForm::TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
+                     QWidget* parent)
+    : TMainForm(prompter, randomSeed, std::filesystem::path(QFile::encodeName(oneFolder).toStdString()), parent)
 {
 }
 

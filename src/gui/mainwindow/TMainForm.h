@@ -46,6 +46,9 @@ class TMainForm : public QMainWindow, private GameView {
     TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const GameFolders& folders,
               QWidget* parent = nullptr);
     // A game that keeps everything in `oneFolder`, as `kilu --dir` does (tests).
+    TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const std::filesystem::path& oneFolder,
+              QWidget* parent = nullptr);
+    // The same for a folder Qt names, whose name is UTF-8 (tests).
     TMainForm(Prompter& prompter, std::optional<std::uint32_t> randomSeed, const QString& oneFolder,
               QWidget* parent = nullptr);
     // The game as the player gets it: message boxes over this window and questions beside it, the
