@@ -75,6 +75,19 @@ char32_t CodePoint(std::string_view sequence)
     return c;
 }
 
+// The character one sequence of Utf8SequenceLength stands for; U+FFFD for a byte that starts no
+// sequence, a surrogate, an overlong form or a value beyond U+10FFFF.
+char32_t ScalarValue(std::string_view sequence)
+{
+    if (sequence.size() == 1)
+        return static_cast<unsigned char>(sequence[0]) < 0x80 ? static_cast<char32_t>(sequence[0]) : char32_t{0xFFFD};
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const char32_t c = CodePoint(sequence);
+    if (c < Smallest[sequence.size()] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return 0xFFFD;
+    return c;
+}
+
 // Appends the UTF-8 form of one code point.
 void AppendUtf8(char32_t c, std::string& out)
 {
@@ -150,11 +163,22 @@ std::string Cp932ToUtf8(std::string_view cp932)
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
+    return Utf8ToCp932Checked(utf8).bytes;
+}
+
+Cp932Encoding Utf8ToCp932Checked(std::string_view utf8)
+{
     thread_local Converter encoder("CP932", "UTF-8");
-    return encoder.convert(WithMicrosoftTwins(utf8), [](std::string_view rest, std::string& out) {
+    Cp932Encoding result;
+    result.bytes = encoder.convert(WithMicrosoftTwins(utf8), [&result](std::string_view rest, std::string& out) {
         out += '?';
-        return Utf8SequenceLength(rest);
+        const std::size_t length = Utf8SequenceLength(rest);
+        const char32_t c = ScalarValue(rest.substr(0, length));
+        if (result.unencodable.find(c) == std::u32string::npos)
+            result.unencodable += c;
+        return length;
     });
+    return result;
 }
 
 }  // namespace kilu

@@ -15,4 +15,15 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // A character code page 932 cannot hold, and a byte that is not UTF-8, becomes '?'.
 std::string Utf8ToCp932(std::string_view utf8);
 
+// What Utf8ToCp932Checked made of a text.
+struct Cp932Encoding {
+    std::string bytes;           // as Utf8ToCp932 gives them
+    std::u32string unencodable;  // each character that became '?', once, in the order first met;
+                                 // U+FFFD for a byte that is not UTF-8
+};
+
+// Utf8ToCp932, which also says which characters code page 932 could not hold, so that a caller
+// can refuse the text rather than store '?' for them.
+Cp932Encoding Utf8ToCp932Checked(std::string_view utf8);
+
 }  // namespace kilu

@@ -30,6 +30,10 @@ class Cp932Test : public QObject {
     // its code page 932 twin, and those bytes read back as the twin.
     void jisTwins_data();
     void jisTwins();
+    // A character code page 932 has no code for is named, once, beside the '?' that stands for it;
+    // a '?' typed as such is not.
+    void unencodableNamed_data();
+    void unencodableNamed();
 };
 
 void Cp932Test::jisTwins_data()
@@ -64,6 +68,35 @@ void Cp932Test::jisTwins()
     QCOMPARE(Bytes(Utf8ToCp932(Utf8(jis))), bytes);
     QCOMPARE(Bytes(Utf8ToCp932(Utf8(microsoft))), bytes);
     QCOMPARE(QString::fromStdString(Cp932ToUtf8(bytes.toStdString())), microsoft);
+    const Cp932Encoding checked = Utf8ToCp932Checked(Utf8(jis));
+    QCOMPARE(Bytes(checked.bytes), bytes);
+    QVERIFY(checked.unencodable.empty());
+}
+
+void Cp932Test::unencodableNamed_data()
+{
+    QTest::addColumn<QByteArray>("utf8");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("unencodable");
+    QTest::newRow("euro sign") << QStringLiteral("€").toUtf8() << QByteArray("?") << QStringLiteral("€");
+    QTest::newRow("each once, in order") << QStringLiteral("山€田♥€").toUtf8() << QByteArray("\x8E\x52?\x93\x63??")
+                                         << QStringLiteral("€♥");
+    QTest::newRow("beyond the basic plane")
+        << QStringLiteral("あ😀").toUtf8() << QByteArray("\x82\xA0?") << QStringLiteral("😀");
+    QTest::newRow("beside a twin") << QStringLiteral("〜é").toUtf8() << QByteArray("\x81\x60?") << QStringLiteral("é");
+    QTest::newRow("not UTF-8") << QByteArray("a\xFF") << QByteArray("a?") << QStringLiteral("\uFFFD");
+    QTest::newRow("a typed question mark") << QStringLiteral("何?").toUtf8() << QByteArray("\x89\xBD?") << QString();
+}
+
+void Cp932Test::unencodableNamed()
+{
+    QFETCH(QByteArray, utf8);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, unencodable);
+    const Cp932Encoding checked = Utf8ToCp932Checked(utf8.toStdString());
+    QCOMPARE(Bytes(checked.bytes), bytes);
+    QCOMPARE(QString::fromUcs4(checked.unencodable.data(), qsizetype(checked.unencodable.size())), unencodable);
+    QCOMPARE(Bytes(Utf8ToCp932(utf8.toStdString())), bytes);
 }
 
 KILU_TEST(Cp932Test);
