@@ -138,7 +138,7 @@ std::string WithMicrosoftTwins(std::string_view utf8)
     for (std::size_t i = 0; i < utf8.size();) {
         const std::size_t length = Utf8SequenceLength(utf8.substr(i));
         const std::string_view sequence = utf8.substr(i, length);
-        const char32_t c = length > 1 ? CodePoint(sequence) : 0;
+        const char32_t c = ScalarValue(sequence);
         const auto twin =
             std::find_if(JisTwins.begin(), JisTwins.end(), [c](const JisTwin& pair) { return pair.jis == c; });
         if (twin != JisTwins.end())

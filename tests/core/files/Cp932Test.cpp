@@ -85,6 +85,7 @@ void Cp932Test::unencodableNamed_data()
         << QStringLiteral("あ😀").toUtf8() << QByteArray("\x82\xA0?") << QStringLiteral("😀");
     QTest::newRow("beside a twin") << QStringLiteral("〜é").toUtf8() << QByteArray("\x81\x60?") << QStringLiteral("é");
     QTest::newRow("not UTF-8") << QByteArray("a\xFF") << QByteArray("a?") << QStringLiteral("\uFFFD");
+    QTest::newRow("overlong yen sign") << QByteArray("\xE0\x82\xA5") << QByteArray("?") << QStringLiteral("\uFFFD");
     QTest::newRow("a typed question mark") << QStringLiteral("何?").toUtf8() << QByteArray("\x89\xBD?") << QString();
 }
 
