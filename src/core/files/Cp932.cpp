@@ -1,6 +1,7 @@
 // Code page 932 conversion through the C library's iconv.
 #include "files/Cp932.h"
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <iconv.h>
@@ -74,25 +75,79 @@ char32_t CodePoint(std::string_view sequence)
     return c;
 }
 
-// Characters the C library's table writes with the code page 932 form of a neighbouring character
-// (U+00A5 as the backslash, U+2014 as the full-width dash...). The game has always stored them as
-// '?', so names already saved keep matching the names typed again.
-bool KeptAsQuestionMark(char32_t c)
+// The character one sequence of Utf8SequenceLength stands for; U+FFFD for a byte that starts no
+// sequence, a surrogate, an overlong form or a value beyond U+10FFFF.
+char32_t ScalarValue(std::string_view sequence)
 {
-    switch (c) {
-    case 0x00A2:
-    case 0x00A3:
-    case 0x00A5:
-    case 0x00AC:
-    case 0x2014:
-    case 0x2016:
-    case 0x203E:
-    case 0x2212:
-    case 0x301C:
-        return true;
-    default:
-        return false;
+    if (sequence.size() == 1)
+        return static_cast<unsigned char>(sequence[0]) < 0x80 ? static_cast<char32_t>(sequence[0]) : char32_t{0xFFFD};
+    constexpr char32_t Smallest[] = {0, 0, 0x80, 0x800, 0x10000};
+    const char32_t c = CodePoint(sequence);
+    if (c < Smallest[sequence.size()] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
+        return 0xFFFD;
+    return c;
+}
+
+// Appends the UTF-8 form of one code point.
+void AppendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
     }
+}
+
+// A code that JIS X 0201, 0208 and 0212 tables read as one character and code page 932 as
+// another: Shift_JIS and EUC-JP decoders and Linux input methods give the first, code page 932
+// encodes only the second.
+struct JisTwin {
+    char32_t jis;
+    char32_t microsoft;
+};
+
+constexpr std::array<JisTwin, 10> JisTwins{{
+    {0x00A2, 0xFFE0},  // ¢ 0x8191
+    {0x00A3, 0xFFE1},  // £ 0x8192
+    {0x00A5, 0x005C},  // ¥ 0x5C, the yen sign of JIS X 0201 where ASCII has the backslash
+    {0x00A6, 0xFFE4},  // ¦ 0xFA55 (JIS X 0212 0x2243)
+    {0x00AC, 0xFFE2},  // ¬ 0x81CA
+    {0x2014, 0x2015},  // — 0x815C
+    {0x2016, 0x2225},  // ‖ 0x8161
+    {0x203E, 0x007E},  // ‾ 0x7E, the overline of JIS X 0201 where ASCII has the tilde
+    {0x2212, 0xFF0D},  // − 0x817C
+    {0x301C, 0xFF5E},  // 〜 0x8160
+}};
+
+// The text with every JIS-style character replaced by its code page 932 twin; the C library's
+// table maps some of them and not others, and another library's table may map none.
+std::string WithMicrosoftTwins(std::string_view utf8)
+{
+    std::string out;
+    out.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = Utf8SequenceLength(utf8.substr(i));
+        const std::string_view sequence = utf8.substr(i, length);
+        const char32_t c = ScalarValue(sequence);
+        const auto twin =
+            std::find_if(JisTwins.begin(), JisTwins.end(), [c](const JisTwin& pair) { return pair.jis == c; });
+        if (twin != JisTwins.end())
+            AppendUtf8(twin->microsoft, out);
+        else
+            out += sequence;
+        i += length;
+    }
+    return out;
 }
 
 }  // namespace
@@ -108,26 +163,22 @@ std::string Cp932ToUtf8(std::string_view cp932)
 
 std::string Utf8ToCp932(std::string_view utf8)
 {
+    return Utf8ToCp932Checked(utf8).bytes;
+}
+
+Cp932Encoding Utf8ToCp932Checked(std::string_view utf8)
+{
     thread_local Converter encoder("CP932", "UTF-8");
-    const auto encode = [](std::string_view part) {
-        return encoder.convert(part, [](std::string_view rest, std::string& out) {
-            out += '?';
-            return Utf8SequenceLength(rest);
-        });
-    };
-    std::string out;
-    std::size_t start = 0;
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length = Utf8SequenceLength(utf8.substr(i));
-        if (length > 1 && KeptAsQuestionMark(CodePoint(utf8.substr(i, length)))) {
-            out += encode(utf8.substr(start, i - start));
-            out += '?';
-            start = i + length;
-        }
-        i += length;
-    }
-    out += encode(utf8.substr(start));
-    return out;
+    Cp932Encoding result;
+    result.bytes = encoder.convert(WithMicrosoftTwins(utf8), [&result](std::string_view rest, std::string& out) {
+        out += '?';
+        const std::size_t length = Utf8SequenceLength(rest);
+        const char32_t c = ScalarValue(rest.substr(0, length));
+        if (result.unencodable.find(c) == std::u32string::npos)
+            result.unencodable += c;
+        return length;
+    });
+    return result;
 }
 
 }  // namespace kilu

@@ -1,8 +1,11 @@
-// The creator-name dialog's controls, at their places for the screen's resolution.
+// The creator-name dialog's controls, at their places for the screen's resolution, and its refusal
+// of a name code page 932 cannot hold.
 #include "dialogs/TUserDlg.h"
 
+#include "platform/Cp932Text.h"
 #include "platform/DialogScale.h"
 #include "platform/MinchoFont.h"
+#include "platform/Prompter.h"
 
 #include <QLineEdit>
 #include <QPushButton>
@@ -12,9 +15,30 @@ namespace {
 
 constexpr double DesignDpi = 96.0;
 
+// A character as the refusal shows it: itself when it has a glyph of its own, else its code, since
+// a space, a joiner or a lone mark would show as nothing between the brackets.
+QString Shown(char32_t c)
+{
+    const QChar::Category category = QChar::category(c);
+    const bool visible = (category >= QChar::Number_DecimalDigit && category <= QChar::Number_Other) ||
+                         category >= QChar::Letter_Uppercase;
+    if (visible)
+        return QString::fromUcs4(&c, 1);
+    return QStringLiteral("U+%1").arg(static_cast<uint>(c), 4, 16, QLatin1Char('0')).toUpper();
+}
+
+// What the player is told of the characters the name cannot hold, each quoted in brackets.
+QString UnusableCharacters(const std::u32string& characters)
+{
+    QString list;
+    for (const char32_t c : characters)
+        list += QStringLiteral("「%1」").arg(Shown(c));
+    return QStringLiteral("この文字は名前に使えまへん！ ﾒﾒ\n") + list;
+}
+
 }  // namespace
 
-TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent)
+TUserDlg::TUserDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter)
 {
     const DialogScale px = FrameDialog(*this, "UserDlg", QStringLiteral("ユーザー名変更"), DesignDpi, 259, 92);
     QPalette colours = palette();
@@ -50,8 +74,21 @@ TUserDlg::TUserDlg(QWidget* parent) : QDialog(parent)
 
 void TUserDlg::BtnOkClick()
 {
-    if (!EditUser->text().isEmpty())
-        m_choice = Choice{EditUser->text(), pos()};
+    const QString text = EditUser->text();
+    if (!text.isEmpty()) {
+        Cp932Encoding encoded = ToCp932Checked(text);
+        if (!encoded.unencodable.empty()) {
+            m_prompter.tell(UnusableCharacters(encoded.unencodable));
+            // The player changes the name where it stands, beginning at the first character named.
+            const char32_t first = encoded.unencodable.front();
+            const QString firstText = QString::fromUcs4(&first, 1);
+            EditUser->setFocus();
+            if (const qsizetype at = text.indexOf(firstText); at >= 0)
+                EditUser->setSelection(static_cast<int>(at), static_cast<int>(firstText.size()));
+            return;
+        }
+        m_choice = Choice{text, pos(), std::move(encoded.bytes)};
+    }
     accept();
 }
 

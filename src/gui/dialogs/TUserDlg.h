@@ -6,23 +6,31 @@
 #include <QString>
 
 #include <optional>
+#include <string>
 
 class QLineEdit;
 class QPushButton;
 
 namespace kilu {
 
+class Prompter;
+
 class TUserDlg : public QDialog {
     Q_OBJECT
   public:
-    // Laid out for 96 pixels per inch and scaled to the screen's logical resolution.
-    explicit TUserDlg(QWidget* parent = nullptr);
+    // Laid out for 96 pixels per inch and scaled to the screen's logical resolution. `prompter`
+    // tells the player of characters a name cannot hold.
+    explicit TUserDlg(Prompter& prompter, QWidget* parent = nullptr);
 
-    // What BtnOk took, when it closed the dialog over a non-empty edit box: the text and the
-    // dialog's top-left corner at that moment. Empty after Cancel, any other close, or an empty box.
+    // What BtnOk took, when it closed the dialog over a non-empty edit box: the text, the dialog's
+    // top-left corner at that moment and the text in code page 932. Empty after Cancel, any other
+    // close, or an empty box. BtnOk on a text with a character code page 932 cannot hold names the
+    // characters through the prompter and leaves the dialog open on the text, so nothing is ever
+    // stored as '?'.
     struct Choice {
         QString name;
         QPoint corner;
+        std::string cp932;
     };
     const std::optional<Choice>& choice() const { return m_choice; }
 
@@ -33,6 +41,7 @@ class TUserDlg : public QDialog {
   private:
     void BtnOkClick();
 
+    Prompter& m_prompter;
     std::optional<Choice> m_choice;
 };
 

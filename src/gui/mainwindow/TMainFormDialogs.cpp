@@ -35,13 +35,13 @@ void TMainForm::ChoiceRect()
 
 void TMainForm::editUserName()
 {
-    TUserDlg dialog(this);
+    TUserDlg dialog(*m_prompter, this);
     DialogPositions& positions = m_game.state().Positions;
     MoveVisibly(dialog, positions.userDlg, DialogPositions{}.userDlg);
     dialog.EditUser->setText(FromCp932(m_game.state().userNameBytes()));
     dialog.exec();
     if (const auto& choice = dialog.choice()) {
-        m_game.setUserName(ToCp932(choice->name));
+        m_game.setUserName(choice->cp932);
         positions.userDlg = ToScreenPoint(choice->corner);
     }
 }

@@ -22,4 +22,10 @@ inline std::string ToCp932(const QString& text)
     return Utf8ToCp932(text.toStdString());
 }
 
+// Encodes to code page 932 and names the characters it cannot hold.
+inline Cp932Encoding ToCp932Checked(const QString& text)
+{
+    return Utf8ToCp932Checked(text.toStdString());
+}
+
 }  // namespace kilu

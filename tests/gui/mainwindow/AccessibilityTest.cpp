@@ -257,7 +257,8 @@ void AccessibilityTest::mirrorButton()
 
 void AccessibilityTest::dialogs()
 {
-    TUserDlg user;
+    kilutest::ScriptedPrompter prompter;
+    TUserDlg user(prompter);
     QCOMPARE(Name(user.EditUser), QStringLiteral("作成者名"));
     QVERIFY(!Description(user.EditUser).isEmpty());
     QCOMPARE(Name(user.BtnOk), QStringLiteral("決定(O)"));

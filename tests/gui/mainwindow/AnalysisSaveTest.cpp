@@ -222,6 +222,11 @@ class AnalysisSaveTest : public QObject {
     // Cancel or any other close keeps the name and the corner, even after editing and moving.
     void userDlgCancel_data();
     void userDlgCancel();
+    // OK on a name with a character code page 932 cannot hold names the character and keeps the
+    // dialog open on the name, nothing taken; the name then changed to "ゆう〜" is taken with 〜
+    // as 0x8160 and written so at exit.
+    void userDlgRefusesUnencodable_data();
+    void userDlgRefusesUnencodable();
 };
 
 void AnalysisSaveTest::analysisRefused_data()
@@ -532,7 +537,8 @@ void AnalysisSaveTest::saveFailure()
 
 void AnalysisSaveTest::userDlgLayout()
 {
-    TUserDlg dialog;
+    kilutest::ScriptedPrompter prompter;
+    TUserDlg dialog(prompter);
     const double scale = dialog.screen()->logicalDotsPerInch() / 96.0;
     const auto px = [scale](int design) { return int(std::lround(design * scale)); };
     QCOMPARE(dialog.windowTitle(), QStringLiteral("ユーザー名変更"));
@@ -572,6 +578,8 @@ void AnalysisSaveTest::userDlgOk_data()
         << "山田太郎山田太郎山田太郎" << QByteArray(ToCp932(QStringLiteral("山田太郎山田太郎山田")).c_str()) << false;
     QTest::newRow("typed after the padding is lost") << old + "X" << QByteArray(ToCp932(old).c_str()) << false;
     QTest::newRow("Enter takes the name") << "Jiro" << QByteArray("Jiro                ") << true;
+    QTest::newRow("JIS-style wave dash") << QStringLiteral("ゆう\u301C")
+                                         << QByteArray("\x82\xE4\x82\xA4\x81\x60              ") << false;
     QTest::newRow("empty keeps the old name") << "" << QByteArray(ToCp932(old).c_str()) << false;
 }
 
@@ -630,6 +638,61 @@ void AnalysisSaveTest::userDlgCancel()
     });
     QVERIFY(seen);
     QVERIFY(game.state() == before);
+}
+
+void AnalysisSaveTest::userDlgRefusesUnencodable_data()
+{
+    const QString refusal = QStringLiteral("この文字は名前に使えまへん！ ﾒﾒ\n");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("told");
+    QTest::addColumn<QString>("selected");  // where the edit box stands after the refusal
+    QTest::newRow("euro sign") << QStringLiteral("ゆう€") << refusal + QStringLiteral("「€」") << QStringLiteral("€");
+    QTest::newRow("each once, in order") << QStringLiteral("♥山€♥") << refusal + QStringLiteral("「♥」「€」")
+                                         << QStringLiteral("♥");
+    QTest::newRow("beyond the basic plane")
+        << QStringLiteral("花😀") << refusal + QStringLiteral("「😀」") << QStringLiteral("😀");
+    QTest::newRow("shows nothing, named by code")
+        << QStringLiteral("山\u200B田") << refusal + QStringLiteral("「U+200B」") << QStringLiteral("\u200B");
+    QTest::newRow("past the 20th byte") << QStringLiteral("花子") + QString(16, ' ') + QStringLiteral("é")
+                                        << refusal + QStringLiteral("「é」") << QStringLiteral("é");
+}
+
+void AnalysisSaveTest::userDlgRefusesUnencodable()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, told);
+    QFETCH(QString, selected);
+    AnalysisGame game;
+    QVERIFY(StartGame(game));
+    game.state().UserName = MakeUserName(ToCp932(QStringLiteral("花子")));
+    const GameState before = game.state();
+    bool openAfterRefusal = false;
+    QString selectedAfterRefusal;
+    QStringList toldAtRefusal;
+    GameState atRefusal;
+    const bool seen = WithUserDlg(game, [&](TUserDlg& dialog) {
+        dialog.move(300, 200);
+        dialog.EditUser->setText(typed);
+        QTest::mouseClick(dialog.BtnOk, Qt::LeftButton);
+        openAfterRefusal = dialog.isVisible();
+        selectedAfterRefusal = dialog.EditUser->selectedText();
+        toldAtRefusal = game.snapshots.told;
+        atRefusal = game.state();
+        dialog.EditUser->setText(QStringLiteral("ゆう\u301C"));
+        QTest::mouseClick(dialog.BtnOk, Qt::LeftButton);
+    });
+    QVERIFY(seen);
+    QVERIFY(openAfterRefusal);
+    QCOMPARE(toldAtRefusal, QStringList{told});
+    QCOMPARE(selectedAfterRefusal, selected);
+    QVERIFY(atRefusal == before);
+
+    const QByteArray name("\x82\xE4\x82\xA4\x81\x60              ");
+    QCOMPARE(QByteArray(game.state().UserName.data(), 20), name);
+    QCOMPARE(game.state().Positions.userDlg, (ScreenPoint{300, 200}));
+    QCOMPARE(game.snapshots.told, QStringList{told});
+    QVERIFY(game.form->close());
+    QVERIFY(kilutest::ReadFile(game.path(QStringLiteral("ZUVAD16.INI"))).contains("\r\nName=" + name + "\r\n"));
 }
 
 KILU_TEST(AnalysisSaveTest);
