@@ -40,6 +40,13 @@ int OpenRegular(const std::filesystem::path& file, int flags)
     return fd;
 }
 
+// Waits for the exclusive lock on the whole file, which closing the descriptor gives up.
+void WaitForLock(int fd)
+{
+    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
 }  // namespace
 
 RecordFile::RecordFile(int fd) : m_fd(fd)
@@ -59,8 +66,16 @@ RecordFile RecordFile::openForWriting(const std::filesystem::path& file)
     // Two games saving into one file at once must not both take the same record number. The lock is
     // advisory and held until close; where it is not supported the write goes ahead unlocked.
     if (opened.isOpen())
-        while (::flock(opened.m_fd, LOCK_EX) != 0 && errno == EINTR) {
-        }
+        WaitForLock(opened.m_fd);
+    return opened;
+}
+
+RecordFile RecordFile::openForUpdate(const std::filesystem::path& file)
+{
+    RecordFile opened(OpenRegular(file, O_RDWR | O_CREAT));
+    // The same lock as openForWriting's, so a scan made under it still holds when the write follows.
+    if (opened.isOpen())
+        WaitForLock(opened.m_fd);
     return opened;
 }
 

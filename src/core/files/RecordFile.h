@@ -17,6 +17,10 @@ class RecordFile {
     // Write-only, created when missing; never O_APPEND, so a short tail can be overwritten. Not open
     // when the file can neither be opened nor created, or is not a regular file; never blocks.
     static RecordFile openForWriting(const std::filesystem::path& file);
+    // Read and write, created when missing, under the same lock as openForWriting, held until close:
+    // what is read can be acted on before anyone else writes. Not open when the file cannot be
+    // opened so (unreadable, say) or is not a regular file; never blocks but for the lock.
+    static RecordFile openForUpdate(const std::filesystem::path& file);
 
     RecordFile(RecordFile&& other) noexcept;
     RecordFile& operator=(RecordFile&& other) noexcept;

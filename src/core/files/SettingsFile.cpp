@@ -2,21 +2,24 @@
 // View/Zoom for the main window's zoom.
 #include "files/SettingsFile.h"
 
+#include "files/FolderLock.h"
 #include "files/ProfileFile.h"
 #include "files/UserName.h"
 
+#include <cerrno>
+#include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
 #include <fstream>
 #include <iterator>
 #include <limits>
 #include <optional>
 #include <sstream>
+#include <sys/stat.h>
 #include <system_error>
-
-#if defined(__unix__) || defined(__APPLE__)
 #include <unistd.h>
-#endif
 
 namespace kilu {
 namespace {
@@ -75,20 +78,108 @@ std::optional<std::string> ReadBytes(const std::filesystem::path& file)
     return std::move(bytes).str();
 }
 
-// Writes the whole text to a new file and forces it to the disk, so that the rename which follows
-// never leaves a short file behind.
-bool WriteNewFile(const std::filesystem::path& file, const std::string& bytes)
+// A save writes the new text to the file's name, this and six letters or digits of mkstemp's, beside
+// it. Versions before took the file's name and ".tmp" alone, a name two games saving at once share.
+constexpr std::string_view TemporaryInfix = ".tmp-";
+constexpr std::string_view TemporaryMark = "XXXXXX";
+constexpr std::string_view OlderTemporarySuffix = ".tmp";
+// Such an older game holds no lock; it writes and renames its temporary in well under this time.
+constexpr auto OlderTemporaryAge = std::chrono::minutes(1);
+
+bool IsLetterOrDigit(char c)
 {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr)
-        return false;
-    bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
-    ok = std::fflush(out) == 0 && ok;
-#if defined(__unix__) || defined(__APPLE__)
-    ok = ok && ::fsync(::fileno(out)) == 0;
-#endif
-    ok = std::fclose(out) == 0 && ok;
-    return ok;
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+enum class Temporary { None, Ours, Older };
+
+// Whether `name` is that of a temporary of the file `fileName`, and whose.
+Temporary TemporaryOf(std::string_view name, std::string_view fileName)
+{
+    if (name.substr(0, fileName.size()) != fileName)
+        return Temporary::None;
+    name.remove_prefix(fileName.size());
+    if (name == OlderTemporarySuffix)
+        return Temporary::Older;
+    if (name.size() != TemporaryInfix.size() + TemporaryMark.size() ||
+        name.substr(0, TemporaryInfix.size()) != TemporaryInfix)
+        return Temporary::None;
+    for (const char c : name.substr(TemporaryInfix.size()))
+        if (!IsLetterOrDigit(c))
+            return Temporary::None;
+    return Temporary::Ours;
+}
+
+// Removes the temporaries of `file` that saves cut short (killed before the rename, say) left in
+// its folder. Called under the folder's lock, which every save holds while its temporary exists, so
+// each of ours found is such a leftover; an older version's is left alone while it may be a save in
+// progress. Only regular files go: a folder or link of such a name is not a temporary.
+void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::filesystem::path& file)
+{
+    const std::string fileName = file.filename().string();
+    const auto now = std::filesystem::file_time_type::clock::now();
+    std::error_code error;
+    for (std::filesystem::directory_iterator entry(folder, error), end; !error && entry != end;
+         entry.increment(error)) {
+        const Temporary kind = TemporaryOf(entry->path().filename().string(), fileName);
+        std::error_code ignored;
+        if (kind == Temporary::None || entry->symlink_status(ignored).type() != std::filesystem::file_type::regular)
+            continue;
+        if (kind == Temporary::Older) {
+            const auto written = std::filesystem::last_write_time(entry->path(), ignored);
+            if (ignored || now - written < OlderTemporaryAge)
+                continue;
+        }
+        std::filesystem::remove(entry->path(), ignored);
+    }
+}
+
+// The mode a file made now is given: 0666 less the umask, as a settings file made without a
+// temporary would have. The umask is read from /proc, since umask() could only tell it by setting
+// it for every thread meanwhile; where it cannot be read, mkstemp's owner-only mode stays.
+mode_t NewFileMode()
+{
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("Umask:", 0) != 0)
+            continue;
+        char* end = nullptr;
+        const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
+        if (end != line.c_str() + 6)
+            return static_cast<mode_t>(0666 & ~mask);
+    }
+    return 0600;
+}
+
+// Writes the whole text to a new temporary beside `file`, of a name no other save holds, with
+// `mode`, and forces it to the disk, so that the rename which follows never leaves a short file
+// behind. The temporary's path, or nothing when it could not be written whole (and is gone).
+std::optional<std::filesystem::path> WriteTemporary(const std::filesystem::path& file, const std::string& bytes,
+                                                    mode_t mode)
+{
+    std::string name = file.native();
+    name.append(TemporaryInfix).append(TemporaryMark);
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);
+    if (fd < 0)
+        return std::nullopt;
+    // The mode is the old file's, or a new file's; where it cannot be given, mkstemp's will do.
+    static_cast<void>(::fchmod(fd, mode));
+    bool ok = true;
+    for (std::size_t done = 0; ok && done < bytes.size();) {
+        const ssize_t written = ::write(fd, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR)
+            continue;
+        ok = written > 0;
+        done += ok ? static_cast<std::size_t>(written) : 0;
+    }
+    ok = ok && ::fsync(fd) == 0;
+    ok = ::close(fd) == 0 && ok;
+    if (!ok) {
+        ::unlink(name.c_str());
+        return std::nullopt;
+    }
+    return std::filesystem::path(std::move(name));
 }
 
 }  // namespace
@@ -138,6 +229,14 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
             target = resolved;
     }
 
+    // Two games closing at the same moment take turns from the read of the old file, whose lines of
+    // others are kept, to the rename of the new one; and what one left of a save cut short is
+    // removed by the next.
+    const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
+    const FolderLock lock(folder);
+    if (lock.locked())
+        RemoveStaleTemporaries(folder, target);
+
     std::string old;
     const std::filesystem::file_status status = std::filesystem::status(target, error);
     const bool exists = std::filesystem::exists(status);
@@ -169,22 +268,17 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
     if (settings.zoom != Settings{}.zoom || profile.value(ViewSection, ZoomKey))
         profile.setInt(ViewSection, ZoomKey, settings.zoom);
 
-    std::filesystem::path temporary = target;
-    temporary += ".tmp";
-    if (!WriteNewFile(temporary, profile.serialize())) {
-        std::filesystem::remove(temporary, error);
+    const std::optional<std::filesystem::path> temporary =
+        WriteTemporary(target, profile.serialize(), exists ? static_cast<mode_t>(status.permissions()) : NewFileMode());
+    if (!temporary)
         return false;
-    }
-    if (exists) {
-        std::error_code ignored;  // the default mode of a new file will do
-        std::filesystem::permissions(temporary, status.permissions(), ignored);
-    }
-    std::filesystem::rename(temporary, target, error);
+    std::filesystem::rename(*temporary, target, error);
     if (error) {
-        std::filesystem::remove(temporary, error);
+        std::filesystem::remove(*temporary, error);
         return false;
     }
-    return true;
+    // The rename is the save: only once the folder is on the disk does it outlast a power cut.
+    return lock.sync();
 }
 
 }  // namespace kilu

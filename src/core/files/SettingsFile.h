@@ -32,7 +32,12 @@ Settings LoadSettings(const std::filesystem::path& file);
 // in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is written when
 // the zoom is not 100 or the file has the key already, so a file of a game never zoomed keeps the
 // two sections it always had. False when the file cannot be written (the file is then left as it
-// was).
+// was), or when the new file is in place but its folder could not be forced to the disk.
+// Saves take turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of
+// the old file to the rename of the new one, which is written beside it under a name of its own
+// (ZUVAD16.INI.tmp- and six letters or digits) and forced to the disk first, so a reader always
+// finds one save's whole file. Temporaries of saves cut short are removed by the next save, and an
+// older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace kilu

@@ -45,6 +45,33 @@ bool Matches(const ShapeRecord& stored, const GameState& state, BoardMirror mirr
     return true;
 }
 
+// The scan of CheckSameShapeDetailed over a file already open; the caller closes it.
+SameShapeResult ScanForShape(const RecordFile& records, const GameState& state)
+{
+    const long long count = records.recordCount(ShapeRecordSize);
+    if (count < 0)
+        return SameShapeResult::ReadError;
+    std::array<std::uint8_t, ShapeRecordSize> bytes{};
+    for (long long n = 0; n < count; ++n) {
+        const RecordFile::ReadResult read = records.readRecord(n, bytes);
+        if (read == RecordFile::ReadResult::Error)
+            return SameShapeResult::ReadError;
+        // The file shrank under us: the records that are gone were never there.
+        if (read == RecordFile::ReadResult::Absent)
+            break;
+        if (SameShape(DecodeShapeRecord(bytes.data()), state))
+            return SameShapeResult::Stored;
+    }
+    return SameShapeResult::NotStored;
+}
+
+// After the last whole record: a short tail left by an interrupted write is overwritten.
+bool AppendRecord(RecordFile& records, const std::array<std::uint8_t, ShapeRecordSize>& bytes)
+{
+    const long long count = records.recordCount(ShapeRecordSize);
+    return count >= 0 && records.writeRecord(count, bytes);
+}
+
 }  // namespace
 
 std::array<std::uint8_t, ShapeRecordSize> EncodeShapeRecord(const ShapeRecord& record)
@@ -112,23 +139,10 @@ SameShapeResult CheckSameShapeDetailed(const GameState& state)
     RecordFile records = RecordFile::openForReading(ShapeFilePath(state));
     if (!records.isOpen())
         return SameShapeResult::NotStored;
-    const long long count = records.recordCount(ShapeRecordSize);
-    if (count < 0)
-        return SameShapeResult::ReadError;
-    bool stored = false;
-    std::array<std::uint8_t, ShapeRecordSize> bytes{};
-    for (long long n = 0; n < count && !stored; ++n) {
-        const RecordFile::ReadResult read = records.readRecord(n, bytes);
-        if (read == RecordFile::ReadResult::Error)
-            return SameShapeResult::ReadError;
-        // The file shrank under us: the records that are gone were never there.
-        if (read == RecordFile::ReadResult::Absent)
-            break;
-        stored = SameShape(DecodeShapeRecord(bytes.data()), state);
-    }
+    const SameShapeResult result = ScanForShape(records, state);
     if (!records.close())
         return SameShapeResult::ReadError;
-    return stored ? SameShapeResult::Stored : SameShapeResult::NotStored;
+    return result;
 }
 
 ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when)
@@ -157,9 +171,7 @@ bool AppendShape(const GameState& state, const LocalDateTime& when)
     RecordFile records = RecordFile::openForWriting(ShapeFilePath(state));
     if (!records.isOpen())
         return false;
-    // After the last whole record: a short tail left by an interrupted write is overwritten.
-    const long long count = records.recordCount(ShapeRecordSize);
-    const bool written = count >= 0 && records.writeRecord(count, bytes);
+    const bool written = AppendRecord(records, bytes);
     const bool closed = records.close();
     return written && closed;
 }
@@ -167,6 +179,9 @@ bool AppendShape(const GameState& state, const LocalDateTime& when)
 SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime()>& now,
                       const std::function<bool()>& confirm)
 {
+    // The player is asked only about a board not stored yet, and a file that can be read but not
+    // written still tells that the board is in it. The lock is not held meanwhile: another game saving
+    // into the file would wait for as long as the player takes to answer.
     switch (CheckSameShapeDetailed(state)) {
     case SameShapeResult::Stored:
         return SaveOutcome::AlreadyStored;
@@ -179,8 +194,31 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
     }
     if (confirm && !confirm())
         return SaveOutcome::Declined;
+
+    // The check that counts and the append under one lock, so that of two games saving the board at
+    // once (or one saving it while the other's player was asked) the second finds the first's record.
+    const std::filesystem::path file = ShapeFilePath(state);
+    RecordFile records = RecordFile::openForUpdate(file);
+    const bool readable = records.isOpen();
+    // A file that may be written but not read is scanned as none, as one that cannot be opened is.
+    if (!readable)
+        records = RecordFile::openForWriting(file);
+    if (!records.isOpen())
+        return SaveOutcome::Failed;
+    switch (readable ? ScanForShape(records, state) : SameShapeResult::NotStored) {
+    case SameShapeResult::Stored:
+        records.close();
+        return SaveOutcome::AlreadyStored;
+    case SameShapeResult::ReadError:
+        records.close();
+        return SaveOutcome::Failed;
+    case SameShapeResult::NotStored:
+        break;
+    }
     // The player asked for the save; a record that did not reach the file must not pass for a stored one.
-    return AppendShape(state, now()) ? SaveOutcome::Saved : SaveOutcome::Failed;
+    const bool written = AppendRecord(records, EncodeShapeRecord(MakeShapeRecord(state, now())));
+    const bool closed = records.close();
+    return written && closed ? SaveOutcome::Saved : SaveOutcome::Failed;
 }
 
 }  // namespace kilu

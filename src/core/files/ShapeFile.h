@@ -76,8 +76,11 @@ enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed };
 // is in the shape file already. Order: the same-shape scan first (a file that cannot be opened
 // counts as nothing stored; a read error on a file that did open is Failed and nothing is
 // written), then `confirm` when given (false -> Declined, nothing written), then the append with
-// the record stamped `now()` (taken only when appending). Failed when the record did not wholly
-// reach the file.
+// the record stamped `now()` (taken only once the file is open and the board not in it). Failed
+// when the record did not wholly reach the file. The scan is made again together with the append
+// under the file's lock (the one AppendShape takes; the question is asked without it): of two
+// games saving one board at once, one stores it and the other gets AlreadyStored, also when both
+// players had answered Yes.
 SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime()>& now,
                       const std::function<bool()>& confirm = {});
 

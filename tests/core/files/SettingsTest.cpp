@@ -1,18 +1,28 @@
 // The settings file ZUVAD16.INI: defaults, number forms, the creator name, the zoom, kept content,
-// failed saves.
+// failed saves, two games saving at once.
 #include "files/Cp932.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
 #include "support/FileSizeLimit.h"
+#include "support/SettingsOfSave.h"
 #include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
 
+#include <QProcess>
 #include <QtTest>
 
+#include <atomic>
+#include <chrono>
 #include <csignal>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
+#include <future>
+#include <sys/file.h>
 #include <sys/resource.h>
+#include <thread>
+#include <unistd.h>
+#include <unordered_map>
 
 using namespace kilu;
 
@@ -62,6 +72,33 @@ QStringList Entries(const std::filesystem::path& dir)
     return names;
 }
 
+// The file after save `save` of writer `writer` (kilutest::SettingsOfSave), written out here line
+// by line: our keys where they stand, the lines of others kept.
+std::string TextOfSave(int writer, int save)
+{
+    const Settings settings = kilutest::SettingsOfSave(writer, save);
+    const DialogPositions& p = settings.positions;
+    std::string text = "; kept by every save\r\n[Mine]\r\nKey=value\r\n\r\n[Point]\r\n";
+    const auto key = [&](const char* name, int value) {
+        text.append(name).append("=").append(std::to_string(value)).append("\r\n");
+    };
+    key("Left", p.mainWindow.x);
+    key("Top", p.mainWindow.y);
+    key("RectDlgLeft", p.rectDlg.x);
+    key("RectDlgTop", p.rectDlg.y);
+    key("ShowAllLeft", p.showAll->x);
+    key("ShowAllTop", p.showAll->y);
+    key("ShowPatLeft", p.showPat->x);
+    key("ShowPatTop", p.showPat->y);
+    key("UserDlgLeft", p.userDlg.x);
+    key("UserDlgTop", p.userDlg.y);
+    key("AbotDlgLeft", p.aboutDlg.x);
+    key("AbotDlgTop", p.aboutDlg.y);
+    text += "\r\n[User]\r\nName=" + UserNameOf(settings) + "\r\n\r\n[View]\r\n";
+    key("Zoom", settings.zoom);
+    return text;
+}
+
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -97,6 +134,15 @@ class SettingsTest : public QObject {
     // A save that cannot be completed says so and leaves the old file as it was.
     void failedSave_data();
     void failedSave();
+    // Two games saving at once: every read finds one save's whole file, no save fails, and the
+    // file ends as the last save left it, without a line of any other.
+    void twoGamesSavingAtOnce();
+    // A save waits while another holds the lock on the settings folder, and reads the file only
+    // once it holds the lock itself, so what the other wrote meanwhile is kept.
+    void saveWaitsForTheLock();
+    // A save removes the temporaries that saves cut short left behind, and nothing else.
+    void staleTemporaries_data();
+    void staleTemporaries();
 };
 
 void SettingsTest::defaults_data()
@@ -486,6 +532,161 @@ void SettingsTest::failedSave()
         QCOMPARE(QByteArray::fromStdString(ReadFile(file)), QByteArray::fromStdString(old));
         QCOMPARE(Entries(base), QStringList{"ZUVAD16.INI"});
     }
+}
+
+void SettingsTest::twoGamesSavingAtOnce()
+{
+    // In memory where there is a memory file system: a save forces the file and the folder to the
+    // disk, which on a disk takes milliseconds, and taking turns is what is tested here.
+    const QFileInfo memory(QStringLiteral("/dev/shm"));
+    const bool inMemory = memory.isDir() && memory.isWritable();
+    const int saves = inMemory ? 2000 : 400;  // by each writer
+    QTemporaryDir dir((inMemory ? memory.filePath() : QDir::tempPath()) + "/kilu-XXXXXX");
+    QVERIFY(dir.isValid());
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    // Every whole result there may be, and whose it is: writer 0 is the file before.
+    std::unordered_map<std::string, int> whole{{TextOfSave(0, 0), 0}};
+    for (int writer = 1; writer <= 2; ++writer)
+        for (int save = 0; save < saves; ++save)
+            whole.emplace(TextOfSave(writer, save), writer);
+    WriteFile(file, TextOfSave(0, 0));
+
+    QProcess writers[2];
+    for (int w = 0; w < 2; ++w) {
+        writers[w].setProcessChannelMode(QProcess::ForwardedErrorChannel);
+        writers[w].start(QStringLiteral(KILU_SETTINGS_SAVER),
+                         {QString::fromStdString(file.string()), QString::number(saves), QString::number(w + 1)});
+    }
+    for (QProcess& writer : writers)
+        QVERIFY(writer.waitForStarted());
+    QElapsedTimer clock;
+    clock.start();
+    for (QProcess& writer : writers) {
+        writer.write("go\n");
+        QVERIFY(writer.waitForBytesWritten());
+    }
+    // Read as a game starting meanwhile would, until both have done.
+    int reads = 0, torn = 0, running = 2;
+    std::string sample;
+    while (running > 0 && clock.elapsed() < 30000) {
+        const std::string bytes = ReadFile(file);
+        ++reads;
+        if (whole.find(bytes) == whole.end()) {
+            ++torn;
+            sample = bytes;
+        }
+        // A pause, so that on a machine of two cores the reader leaves the writers room to run.
+        std::this_thread::sleep_for(std::chrono::microseconds(50));
+        if (reads % 8 == 0) {
+            running = 0;
+            for (QProcess& writer : writers)
+                running += writer.waitForFinished(0) || writer.state() == QProcess::NotRunning ? 0 : 1;
+        }
+    }
+    const qint64 took = clock.elapsed();
+    QStringList failed;
+    for (QProcess& writer : writers) {
+        QVERIFY(writer.state() == QProcess::NotRunning || writer.waitForFinished(5000));
+        failed << QString::fromLatin1(writer.readAllStandardOutput().trimmed());
+    }
+    const std::string last = ReadFile(file);
+    const auto found = whole.find(last);
+    const QByteArray figures = QStringLiteral("%1 reads, %2 torn, failed saves %3 of %4 each, %5 ms")
+                                   .arg(reads)
+                                   .arg(torn)
+                                   .arg(failed.join(QLatin1Char('/')))
+                                   .arg(saves)
+                                   .arg(took)
+                                   .toUtf8();
+    qInfo("%s", figures.constData());
+    QVERIFY2(torn == 0, (figures + "; a torn read:\n" + QByteArray::fromStdString(sample)).constData());
+    QVERIFY2(failed == QStringList({"0", "0"}), figures.constData());
+    // The last save to finish was some writer's last.
+    QVERIFY2(last == TextOfSave(1, saves - 1) || last == TextOfSave(2, saves - 1),
+             (figures + "; left: " + (found == whole.end() ? "no whole result" : "an earlier save")).constData());
+    QCOMPARE(Entries(Dir(dir)), QStringList{"ZUVAD16.INI"});
+}
+
+void SettingsTest::saveWaitsForTheLock()
+{
+    using namespace std::chrono_literals;
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    const std::string before = "[Point]\r\nLeft=1\r\n";
+    WriteFile(file, before);
+    const int folder = ::open(QFile::encodeName(dir.path()).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    QVERIFY(folder >= 0);
+    QCOMPARE(::flock(folder, LOCK_EX), 0);
+
+    std::atomic<bool> started = false;
+    std::future<bool> saved = std::async(std::launch::async, [&] {
+        started = true;
+        return SaveSettings(file, Settings{DialogPositions{}, MakeUserName("Taro")});
+    });
+    while (!started)
+        std::this_thread::yield();
+    const bool waited = saved.wait_for(300ms) == std::future_status::timeout;
+    const std::string during = ReadFile(file);
+    // What the holder of the lock stores before it lets go.
+    WriteFile(file, before + "[Theirs]\r\nKept=yes\r\n");
+    ::close(folder);
+
+    QVERIFY(saved.wait_for(10s) == std::future_status::ready);
+    QVERIFY(waited);
+    QCOMPARE(QByteArray::fromStdString(during), QByteArray::fromStdString(before));
+    QVERIFY(saved.get());
+    const std::string after = ReadFile(file);
+    QVERIFY2(after.find("\r\n[Theirs]\r\nKept=yes\r\n") != std::string::npos, after.c_str());
+    QCOMPARE(LoadSettings(file).positions.mainWindow, (ScreenPoint{10, 10}));
+}
+
+void SettingsTest::staleTemporaries_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("folder");  // a folder of that name, not a file
+    QTest::addColumn<int>("age");      // seconds since it was last written
+    QTest::addColumn<bool>("removed");
+    // Only a save holds the lock, so one of ours found under it is a save cut short, however new.
+    QTest::newRow("ours, cut short") << "ZUVAD16.INI.tmp-Ab12Cd" << false << 0 << true;
+    QTest::newRow("ours, long ago") << "ZUVAD16.INI.tmp-000000" << false << 86400 << true;
+    // Older versions wrote this one name, without a lock: one just written may be such a game's save
+    // in progress.
+    QTest::newRow("older version's, long ago") << "ZUVAD16.INI.tmp" << false << 3600 << true;
+    QTest::newRow("older version's, just written") << "ZUVAD16.INI.tmp" << false << 0 << false;
+    QTest::newRow("older version's name on a folder") << "ZUVAD16.INI.tmp" << true << 3600 << false;
+    QTest::newRow("folder of our pattern") << "ZUVAD16.INI.tmp-Ab12Cd" << true << 3600 << false;
+    QTest::newRow("five letters") << "ZUVAD16.INI.tmp-Ab12C" << false << 3600 << false;
+    QTest::newRow("seven letters") << "ZUVAD16.INI.tmp-Ab12Cde" << false << 3600 << false;
+    QTest::newRow("not letters or digits") << "ZUVAD16.INI.tmp-Ab.2Cd" << false << 3600 << false;
+    QTest::newRow("another file's") << "OTHER.INI.tmp-Ab12Cd" << false << 3600 << false;
+    QTest::newRow("a backup") << "ZUVAD16.INI.bak" << false << 3600 << false;
+}
+
+void SettingsTest::staleTemporaries()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, folder);
+    QFETCH(int, age);
+    QFETCH(bool, removed);
+    namespace fs = std::filesystem;
+    QTemporaryDir dir;
+    const fs::path file = SettingsPath(Dir(dir));
+    WriteFile(file, "[Point]\r\nLeft=1\r\n");
+    const fs::path left = Dir(dir) / name.toStdString();
+    if (folder)
+        fs::create_directory(left);
+    else
+        WriteFile(left, "[Point]\r\nLe");
+    fs::last_write_time(left, fs::file_time_type::clock::now() - std::chrono::seconds(age));
+
+    QVERIFY(SaveSettings(file, Settings{DialogPositions{}, MakeUserName("Taro")}));
+    QCOMPARE(fs::exists(left), !removed);
+    QCOMPARE(LoadSettings(file).positions.mainWindow, (ScreenPoint{10, 10}));
+    QStringList expected{"ZUVAD16.INI"};
+    if (!removed)
+        expected << name;
+    expected.sort();
+    QCOMPARE(Entries(Dir(dir)), expected);
 }
 
 KILU_TEST(SettingsTest);

@@ -14,8 +14,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <chrono>
+#include <condition_variable>
 #include <fcntl.h>
+#include <mutex>
+#include <set>
 #include <sys/stat.h>
+#include <thread>
 #include <unistd.h>
 
 using namespace kilu;
@@ -82,6 +87,47 @@ bool OpensButCannotBeRead(const char* path)
     return fails;
 }
 
+// Where two threads wait for each other, as two games reaching the same step at once. A side that
+// never comes is waited for a few seconds only, so that a fault cannot hang the test.
+class Rendezvous {
+  public:
+    // False when the other side did not come in time; from then on nobody waits here.
+    bool arrive()
+    {
+        std::unique_lock lock(m_mutex);
+        if (m_broken)
+            return false;
+        const long round = m_round;
+        if (++m_waiting == 2) {
+            m_waiting = 0;
+            ++m_round;
+            m_met.notify_all();
+            return true;
+        }
+        if (m_met.wait_for(lock, std::chrono::seconds(5), [&] { return m_round != round; }))
+            return true;
+        m_broken = true;
+        m_met.notify_all();
+        return false;
+    }
+
+  private:
+    std::mutex m_mutex;
+    std::condition_variable m_met;
+    long m_round = 0;
+    int m_waiting = 0;
+    bool m_broken = false;
+};
+
+// Board `n` of many: the first three cells spell n in base 12, so no two are alike.
+GameState NumberedBoard(const GameState& state, int n)
+{
+    GameState numbered = state;
+    for (int digit = 0; digit < 3; ++digit, n /= PieceCount)
+        numbered.Board[digit] = static_cast<std::uint8_t>(PieceLetters[n % PieceCount]);
+    return numbered;
+}
+
 }  // namespace
 
 class StoreTest : public QObject {
@@ -107,6 +153,10 @@ class StoreTest : public QObject {
     void saveIfNew();
     // Two games appending to one file at once: every record whole, none lost, each writer's in order.
     void concurrentAppends();
+    // Two games saving the same board at the same moment store it once; the other is told it is
+    // stored already, also when both players had answered Yes before either wrote.
+    void sameBoardSavedAtOnce_data();
+    void sameBoardSavedAtOnce();
     // An empty ProgramDir means the current directory.
     void emptyProgramDirIsCurrentDirectory();
     // The 20-byte creator name never ends in half a double-byte character.
@@ -292,7 +342,8 @@ void StoreTest::saveIfNew_data()
     QTest::addColumn<int>("kind");
     QTest::addColumn<QByteArray>("key");
     QTest::addColumn<QString>("file");     // what the shape file is before the save
-    QTest::addColumn<QString>("confirm");  // "-" for none, else the player's answer
+    QTest::addColumn<QString>("confirm");  // "-" for none, else the player's answer ("Yes, stored meanwhile":
+                                           // another game stores the board while the player is asked)
     QTest::addColumn<SaveOutcome>("outcome");
     QTest::addColumn<bool>("asked");
     QTest::addColumn<bool>("stamped");  // the clock was read, for the record
@@ -309,8 +360,16 @@ void StoreTest::saveIfNew_data()
     row("mirror stored under 4x15 start 6", 4, "0406", "mirror", "Yes", SaveOutcome::AlreadyStored, false, false);
     row("mirror stored under 6x10 is new", 6, "0605", "mirror", "Yes", SaveOutcome::Saved, true, true);
     row("read error on an open file", 6, "0601", "unreadable", "Yes", SaveOutcome::Failed, false, false);
-    row("folder missing", 6, "0601", "missing folder", "Yes", SaveOutcome::Failed, true, true);
-    row("folder write-protected", 6, "0601", "read-only folder", "Yes", SaveOutcome::Failed, true, true);
+    // The record is made, and the clock read, only once the file is open and the board not in it.
+    row("folder missing", 6, "0601", "missing folder", "Yes", SaveOutcome::Failed, true, false);
+    row("folder write-protected", 6, "0601", "read-only folder", "Yes", SaveOutcome::Failed, true, false);
+    row("file write-protected", 6, "0601", "read-only file", "Yes", SaveOutcome::Failed, true, false);
+    row("stored in a write-protected file", 6, "0601", "read-only identity", "-", SaveOutcome::AlreadyStored, false,
+        false);
+    // A file that cannot be read has nothing stored that could be seen, as before there was a lock.
+    row("file not readable", 6, "0601", "write-only file", "Yes", SaveOutcome::Saved, true, true);
+    row("stored by another game while asked", 6, "0601", "other", "Yes, stored meanwhile", SaveOutcome::AlreadyStored,
+        true, false);
 }
 
 void StoreTest::saveIfNew()
@@ -330,7 +389,7 @@ void StoreTest::saveIfNew()
     const QByteArray others = RecordBytes(key.constData(), other, Turn::Identity);
     if (file == "other")
         WriteFile(path, others);
-    else if (file == "identity")
+    else if (file == "identity" || file == "read-only identity")
         WriteFile(path, others + RecordBytes(key.constData(), state, Turn::Identity));
     else if (file == "mirror")
         WriteFile(path, others + RecordBytes(key.constData(), state, kind == 4 ? Turn::LeftRight : Turn::TopBottom));
@@ -340,8 +399,9 @@ void StoreTest::saveIfNew()
         if (!OpensButCannotBeRead(UnreadableFile))
             QSKIP("no file here that opens and then fails to read");
         QVERIFY(QFile::link(UnreadableFile, path));
-    }
-    const QByteArray before = ReadFile(path);
+    } else if (file == "read-only file" || file == "write-only file")
+        WriteFile(path, others);
+    QByteArray before = ReadFile(path);
 
     int questions = 0, stamps = 0;
     const std::function<LocalDateTime()> now = [&] {
@@ -352,11 +412,21 @@ void StoreTest::saveIfNew()
     if (confirm != "-")
         ask = [&] {
             ++questions;
-            return confirm == "Yes";
+            if (confirm == "Yes, stored meanwhile") {
+                GameState theirs = state;
+                theirs.UserName = MakeUserName("theirs");
+                AppendShape(theirs, SavedAt);
+                before = ReadFile(path);
+            }
+            return confirm.startsWith("Yes");
         };
     SaveOutcome got;
-    if (file == "read-only folder") {
-        QVERIFY(::chmod(dir.path().toLocal8Bit().constData(), 0555) == 0);
+    if (file == "read-only folder" || file.startsWith("read-only ") || file == "write-only file") {
+        if (file == "read-only folder")
+            QVERIFY(::chmod(QFile::encodeName(dir.path()).constData(), 0555) == 0);
+        else
+            QVERIFY(::chmod(QFile::encodeName(path).constData(), file.startsWith("read-only ") ? 0444 : 0222) == 0 &&
+                    ::chmod(QFile::encodeName(dir.path()).constData(), 0755) == 0);
         const Unprivileged user;
         if (!user.ready())
             QSKIP("cannot drop root rights; file modes would be ignored");
@@ -364,6 +434,8 @@ void StoreTest::saveIfNew()
     } else {
         got = SaveIfNew(state, now, ask);
     }
+    if (file == "write-only file")
+        QVERIFY(::chmod(QFile::encodeName(path).constData(), 0644) == 0);
 
     QCOMPARE(got, outcome);
     QCOMPARE(questions, asked ? 1 : 0);
@@ -434,6 +506,66 @@ void StoreTest::concurrentAppends()
     }
     QCOMPARE(next[0], PerWriter);
     QCOMPARE(next[1], PerWriter);
+}
+
+void StoreTest::sameBoardSavedAtOnce_data()
+{
+    QTest::addColumn<bool>("asked");  // each player is asked, and both answer Yes at once
+    QTest::newRow("both players answer Yes together") << true;
+    QTest::newRow("no question, as the analysis saves") << false;
+}
+
+void StoreTest::sameBoardSavedAtOnce()
+{
+    QFETCH(bool, asked);
+    constexpr int Rounds = 200;
+    QTemporaryDir dir;
+    const GameState board = Game(6, "0601", dir);
+    Rendezvous start, answered;
+    SaveOutcome outcomes[2][Rounds];
+    const auto game = [&](int player) {
+        for (int round = 0; round < Rounds; ++round) {
+            GameState state = NumberedBoard(board, round);
+            state.UserName = MakeUserName(player == 0 ? "A" : "B");
+            std::function<bool()> confirm;
+            if (asked)
+                confirm = [&] { return answered.arrive(); };
+            start.arrive();
+            outcomes[player][round] = SaveIfNew(
+                state, [] { return SavedAt; }, confirm);
+        }
+    };
+    std::thread first(game, 0), second(game, 1);
+    first.join();
+    second.join();
+
+    // Which round each record is of, read back from its board.
+    const QByteArray bytes = ReadFile(ShapePath(board));
+    std::vector<int> stored(Rounds, 0);
+    for (qsizetype at = 0; at + ShapeRecordSize <= bytes.size(); at += ShapeRecordSize) {
+        int round = 0;
+        for (int digit = 2; digit >= 0; --digit)
+            round = round * PieceCount +
+                    static_cast<int>(std::string_view(PieceLetters, PieceCount).find(bytes[at + 43 + digit]));
+        QVERIFY(round >= 0 && round < Rounds);
+        ++stored[round];
+    }
+    int twice = 0, badOutcomes = 0;
+    for (int round = 0; round < Rounds; ++round) {
+        twice += stored[round] > 1 ? 1 : 0;
+        const std::set<SaveOutcome> both{outcomes[0][round], outcomes[1][round]};
+        badOutcomes += both == std::set<SaveOutcome>{SaveOutcome::Saved, SaveOutcome::AlreadyStored} ? 0 : 1;
+    }
+    const QByteArray figures = QStringLiteral("%1 of %2 boards stored twice, %3 rounds without one Saved and one "
+                                              "AlreadyStored, %4 records")
+                                   .arg(twice)
+                                   .arg(Rounds)
+                                   .arg(badOutcomes)
+                                   .arg(bytes.size() / ShapeRecordSize)
+                                   .toUtf8();
+    QVERIFY2(twice == 0 && badOutcomes == 0, figures.constData());
+    QCOMPARE(bytes.size(), Rounds * ShapeRecordSize);
+    QVERIFY(std::all_of(stored.begin(), stored.end(), [](int n) { return n == 1; }));
 }
 
 void StoreTest::emptyProgramDirIsCurrentDirectory()

@@ -1,0 +1,37 @@
+// The folder lock over a descriptor of the folder.
+#include "files/FolderLock.h"
+
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+namespace kilu {
+
+FolderLock::FolderLock(const std::filesystem::path& folder)
+{
+    do
+        m_fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    while (m_fd < 0 && errno == EINTR);
+    if (m_fd < 0)
+        return;
+    int result;
+    do
+        result = ::flock(m_fd, LOCK_EX);
+    while (result != 0 && errno == EINTR);
+    m_locked = result == 0;
+}
+
+FolderLock::~FolderLock()
+{
+    // Closing the only descriptor of the open folder gives the lock up.
+    if (m_fd >= 0)
+        ::close(m_fd);
+}
+
+bool FolderLock::sync() const
+{
+    return m_fd < 0 || ::fsync(m_fd) == 0 || errno == EINVAL;
+}
+
+}  // namespace kilu
