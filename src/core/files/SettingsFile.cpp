@@ -3,15 +3,16 @@
 #include "files/SettingsFile.h"
 
 #include "files/ProfileFile.h"
+#include "files/RegularFile.h"
 #include "files/UserName.h"
 
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
-#include <fstream>
+#include <fcntl.h>
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <system_error>
 
 #if defined(__unix__) || defined(__APPLE__)
@@ -27,6 +28,8 @@ constexpr std::string_view NameKey = "Name";
 // A section of its own, which readers that know only Point and User pass over.
 constexpr std::string_view ViewSection = "View";
 constexpr std::string_view ZoomKey = "Zoom";
+// Far beyond any settings file; a larger one is not read, and not written over either.
+constexpr std::size_t SettingsFileLimit = 16 * 1024 * 1024;
 
 // A row holds either a corner every window has or, for a window that may not have been placed
 // yet, one that may be missing.
@@ -59,29 +62,25 @@ std::int16_t ReadCoordinate(const ProfileFile& profile, std::string_view key, st
     return static_cast<std::int16_t>(value);
 }
 
-// Only a regular file is read: a device or pipe in the file's place could never end.
+// Only a regular file is read, and it is opened before it is looked at: a device or pipe in the
+// file's place could never end, and one put there after a look would make the open wait.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
+    return ReadRegularFile(file, SettingsFileLimit);
 }
 
 // Writes the whole text to a new file and forces it to the disk, so that the rename which follows
 // never leaves a short file behind.
 bool WriteNewFile(const std::filesystem::path& file, const std::string& bytes)
 {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (out == nullptr)
+    // A named pipe left under the temporary's name must not make the save wait for a reader.
+    const int fd = OpenRegularFile(file, O_WRONLY | O_CREAT | O_TRUNC);
+    std::FILE* out = fd < 0 ? nullptr : ::fdopen(fd, "wb");
+    if (out == nullptr) {
+        if (fd >= 0)
+            ::close(fd);
         return false;
+    }
     bool ok = std::fwrite(bytes.data(), 1, bytes.size(), out) == bytes.size();
     ok = std::fflush(out) == 0 && ok;
 #if defined(__unix__) || defined(__APPLE__)
@@ -149,10 +148,10 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
             return false;
         old = std::move(*bytes);
         // The rename below would replace even a read-only file; a read-only file is meant to stay.
-        std::FILE* probe = std::fopen(target.c_str(), "r+b");
-        if (probe == nullptr)
+        const int probe = OpenRegularFile(target, O_RDWR);
+        if (probe < 0)
             return false;
-        std::fclose(probe);
+        ::close(probe);
     }
 
     ProfileFile profile = ProfileFile::parse(old);
