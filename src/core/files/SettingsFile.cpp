@@ -4,10 +4,12 @@
 
 #include "files/FolderLock.h"
 #include "files/ProfileFile.h"
+#include "files/RegularFile.h"
 #include "files/UserName.h"
 
 #include <cerrno>
 #include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -16,7 +18,6 @@
 #include <iterator>
 #include <limits>
 #include <optional>
-#include <sstream>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -30,6 +31,8 @@ constexpr std::string_view NameKey = "Name";
 // A section of its own, which readers that know only Point and User pass over.
 constexpr std::string_view ViewSection = "View";
 constexpr std::string_view ZoomKey = "Zoom";
+// Far beyond any settings file; a larger one is not read, and not written over either.
+constexpr std::size_t SettingsFileLimit = 16 * 1024 * 1024;
 
 // A row holds either a corner every window has or, for a window that may not have been placed
 // yet, one that may be missing.
@@ -62,20 +65,11 @@ std::int16_t ReadCoordinate(const ProfileFile& profile, std::string_view key, st
     return static_cast<std::int16_t>(value);
 }
 
-// Only a regular file is read: a device or pipe in the file's place could never end.
+// Only a regular file is read, and it is opened before it is looked at: a device or pipe in the
+// file's place could never end, and one put there after a look would make the open wait.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file)
 {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error))
-        return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in)
-        return std::nullopt;
-    std::ostringstream bytes;
-    bytes << in.rdbuf();
-    if (in.bad())
-        return std::nullopt;
-    return std::move(bytes).str();
+    return ReadRegularFile(file, SettingsFileLimit);
 }
 
 // A save writes the new text to the file's name, this and six letters or digits of mkstemp's, beside
@@ -248,10 +242,10 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
             return false;
         old = std::move(*bytes);
         // The rename below would replace even a read-only file; a read-only file is meant to stay.
-        std::FILE* probe = std::fopen(target.c_str(), "r+b");
-        if (probe == nullptr)
+        const int probe = OpenRegularFile(target, O_RDWR);
+        if (probe < 0)
             return false;
-        std::fclose(probe);
+        ::close(probe);
     }
 
     ProfileFile profile = ProfileFile::parse(old);

@@ -25,7 +25,8 @@ struct Settings {
 std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
 
 // Reads the file; every missing or bad value takes its default. A browser with neither of its two
-// keys has no corner (never placed). Never fails.
+// keys has no corner (never placed). Never fails, and never waits: anything but a regular file
+// (a named pipe, a device), or one past 16 MiB, counts as no file.
 Settings LoadSettings(const std::filesystem::path& file);
 
 // Writes section Point in order, User/Name and View/Zoom, keeping everything else the file holds,

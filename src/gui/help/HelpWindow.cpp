@@ -1,15 +1,28 @@
 // The help viewer: loading the help file as HTML and jumping to its contents.
 #include "help/HelpWindow.h"
 
+#include "files/RegularFile.h"
 #include "platform/MinchoFont.h"
 
-#include <QFileInfo>
+#include <QByteArray>
+#include <QFile>
 #include <QKeyEvent>
+#include <QStringDecoder>
 #include <QTextBrowser>
-#include <QUrl>
 #include <QVBoxLayout>
 
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <system_error>
+
 namespace kilu {
+namespace {
+
+// Far beyond any help file; a larger one is not shown.
+constexpr std::size_t HelpFileLimit = 16 * 1024 * 1024;
+
+}  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
@@ -37,19 +50,23 @@ QSize HelpWindow::smallestSize() const
     return designed(320, 240);
 }
 
-bool HelpWindow::showContents(const QString& path)
+bool HelpWindow::showContents(const std::filesystem::path& file)
 {
-    const QFileInfo file(path);
-    if (!file.isFile() || !file.isReadable())
+    // Read here rather than by the browser, whose plain open() would wait for ever on a named pipe
+    // in the file's place; and by the file's own path, whatever encoding its folder's name has.
+    const std::optional<std::string> bytes = ReadRegularFile(file, HelpFileLimit);
+    if (!bytes)
         return false;
-    const QUrl url = QUrl::fromLocalFile(file.absoluteFilePath());
-    Browser->setSearchPaths({file.absolutePath()});
-    // The extension says nothing to the browser; the type is given. A file already shown is read
-    // again, so the window always shows what the file holds now.
-    if (Browser->source().adjusted(QUrl::RemoveFragment) == url)
-        Browser->reload();
-    else
-        Browser->setSource(url, QTextDocument::HtmlResource);
+    const QByteArray html(bytes->data(), static_cast<qsizetype>(bytes->size()));
+    // As the browser decodes a file it loads: the charset the file names, else UTF-8.
+    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
+    if (!decoder.isValid())
+        decoder = QStringDecoder(QStringDecoder::Utf8);
+    const QString text = decoder(html);
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
+    Browser->setSearchPaths({QFile::decodeName(folder.c_str())});
+    Browser->setHtml(text);
     if (Browser->document()->isEmpty())
         return false;
     const QString title = Browser->documentTitle();

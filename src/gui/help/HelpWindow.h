@@ -2,8 +2,9 @@
 #pragma once
 
 #include <QSize>
-#include <QString>
 #include <QWidget>
+
+#include <filesystem>
 
 class QTextBrowser;
 
@@ -20,9 +21,11 @@ class HelpWindow : public QWidget {
     // A window of its own; with a parent it closes and goes away with it.
     explicit HelpWindow(QWidget* parent = nullptr);
 
-    // Shows the help file at `path` (HTML, whatever its extension) and jumps to its topic
-    // CONTENTS, reading the file afresh. False, with nothing shown, when it cannot be read.
-    bool showContents(const QString& path);
+    // Shows the help file `file` (HTML, whatever its extension) and jumps to its topic CONTENTS,
+    // reading the file afresh. Pictures it names are looked for beside it. False, with nothing
+    // shown, when it cannot be read: also when it is not a regular file (a named pipe, say), which
+    // is never waited on, or is past 16 MiB.
+    bool showContents(const std::filesystem::path& file);
     // Closes the window, as the help engine quits.
     void quit();
     // The least size, frame included, the window may be given where the screen has no room for

@@ -177,7 +177,7 @@ class TMainForm : public QMainWindow, private GameView {
     void showHelpContents();
     void quitHelp();
     // Redad16.eve from the read-only data folders; empty when none has it.
-    QString helpFilePath() const;
+    std::filesystem::path helpFilePath() const;
     void openShapeBrowser(long long records);
     void openAnswerBrowser(const std::filesystem::path& archive, bool hasAnswers);
     void closeShapeBrowser();

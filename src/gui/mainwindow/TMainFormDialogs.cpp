@@ -13,8 +13,6 @@
 #include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QLineEdit>
 
 namespace kilu {
@@ -55,17 +53,16 @@ void TMainForm::showAboutBox()
     box.exec();
 }
 
-QString TMainForm::helpFilePath() const
+std::filesystem::path TMainForm::helpFilePath() const
 {
-    const std::filesystem::path file = FindSharedFile(m_game.folders().shared, HelpFileName);
-    return file.empty() ? QString() : QFileInfo(QFile::decodeName(file.c_str())).absoluteFilePath();
+    return FindSharedFile(m_game.folders().shared, HelpFileName);
 }
 
 void TMainForm::showHelpContents()
 {
     const QString name = QString::fromLatin1(HelpFileName);
-    const QString path = helpFilePath();
-    if (path.isEmpty()) {
+    const std::filesystem::path path = helpFilePath();
+    if (path.empty()) {
         m_prompter->tell(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(name));
         return;
     }

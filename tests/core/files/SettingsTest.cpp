@@ -4,6 +4,8 @@
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
 #include "support/FileSizeLimit.h"
+#include "support/FlippingFile.h"
+#include "support/PipeWatchdog.h"
 #include "support/SettingsOfSave.h"
 #include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
@@ -20,6 +22,7 @@
 #include <future>
 #include <sys/file.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 #include <thread>
 #include <unistd.h>
 #include <unordered_map>
@@ -143,6 +146,11 @@ class SettingsTest : public QObject {
     // A save removes the temporaries that saves cut short left behind, and nothing else.
     void staleTemporaries_data();
     void staleTemporaries();
+    // A named pipe in the file's place, under the temporary's name, or taking the file's place
+    // between a look at the file and its open never makes loading or saving wait: the pipe reads as
+    // no file, is not written over, and a save either leaves the old file or writes the new one.
+    void namedPipe_data();
+    void namedPipe();
 };
 
 void SettingsTest::defaults_data()
@@ -687,6 +695,66 @@ void SettingsTest::staleTemporaries()
         expected << name;
     expected.sort();
     QCOMPARE(Entries(Dir(dir)), expected);
+}
+
+void SettingsTest::namedPipe_data()
+{
+    QTest::addColumn<QString>("where");
+    QTest::newRow("pipe in the file's place") << "file";
+    QTest::newRow("pipe under the temporary's name") << "temporary";
+    QTest::newRow("file turning into a pipe and back") << "flipping";
+}
+
+void SettingsTest::namedPipe()
+{
+    QFETCH(QString, where);
+    QTemporaryDir dir;
+    namespace fs = std::filesystem;
+    const fs::path base = Dir(dir);
+    const fs::path file = SettingsPath(base);
+    fs::path temporary = file;
+    temporary += ".tmp";
+    const std::string old = "[Point]\r\nLeft=77\r\n[Mine]\r\nKey=value\r\n";
+    const Settings settings{DialogPositions{}, MakeUserName("Taro")};
+
+    if (where == "file") {
+        QCOMPARE(::mkfifo(file.c_str(), 0600), 0);
+        kilutest::PipeWatchdog watchdog({file});
+        const Settings loaded = LoadSettings(file);
+        const bool saved = SaveSettings(file, settings);
+        QVERIFY2(!watchdog.waited(), "loading or saving waited on the pipe");
+        QCOMPARE(loaded.positions.mainWindow.x, 10);
+        QCOMPARE(UserNameOf(loaded), Padded(std::string(DefaultUserName())));
+        QVERIFY(!saved);
+        QVERIFY(fs::is_fifo(file));
+        QCOMPARE(Entries(base), QStringList{"ZUVAD16.INI"});
+    } else if (where == "temporary") {
+        WriteFile(file, old);
+        QCOMPARE(::mkfifo(temporary.c_str(), 0600), 0);
+        kilutest::PipeWatchdog watchdog({temporary});
+        const bool saved = SaveSettings(file, settings);
+        QVERIFY2(!watchdog.waited(), "the save waited on the pipe");
+        const std::string after = ReadFile(file);
+        if (saved) {
+            QCOMPARE(UserNameOf(LoadSettings(file)), Padded("Taro"));
+            QVERIFY(after.find("[Mine]\r\nKey=value\r\n") != std::string::npos);
+        } else {
+            QCOMPARE(QByteArray::fromStdString(after), QByteArray::fromStdString(old));
+        }
+    } else {
+        const kilutest::FlippingFile flipping(file, old, base / "flipping");
+        QVERIFY(flipping.ready());
+        kilutest::PipeWatchdog watchdog({flipping.pipe()});
+        int readOld = 0;
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(1);
+        while (std::chrono::steady_clock::now() < end && !watchdog.fired()) {
+            readOld += LoadSettings(file).positions.mainWindow.x == 77 ? 1 : 0;
+            SaveSettings(file, settings);
+        }
+        QVERIFY2(!watchdog.waited(), "loading or saving waited on the pipe");
+        QVERIFY2(flipping.pipeTurns() > 100, "the pipe took the file's place too seldom to tell");
+        QVERIFY(readOld > 0);
+    }
 }
 
 KILU_TEST(SettingsTest);

@@ -3,6 +3,7 @@
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TRectDlg.h"
 #include "draw/BuiltinPictures.h"
+#include "files/Folders.h"
 #include "help/HelpWindow.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
@@ -22,14 +23,20 @@
 #include <QFile>
 #include <QFrame>
 #include <QGroupBox>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScopeGuard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QtTest>
+
+#include <filesystem>
+#include <fstream>
 
 using namespace kilu;
 using kilutest::BuiltProgramDir;
@@ -147,6 +154,11 @@ class DialogsTest : public QObject {
     void aboutBoxPosition();
     // Help shows the HTML file beside the program at its CONTENTS topic, also when opened again.
     void helpShowsContents();
+    // Each opening shows the file as it is now (its title, its text), with the pictures beside it;
+    // a link to one of its topics jumps there.
+    void helpFollowsItsFile();
+    // A help file in a folder whose name is Shift-JIS bytes, not UTF-8, is shown all the same.
+    void helpInShiftJisFolder();
     // A missing help file is reported by name and opens no window.
     void helpFileMissing();
     // Closing the main window closes the help and still writes the settings.
@@ -493,6 +505,73 @@ void DialogsTest::helpShowsContents()
     game.action("mnuMokuji")->trigger();
     QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
     QVERIFY(game.prompter.told.isEmpty());
+}
+
+void DialogsTest::helpFollowsItsFile()
+{
+    WindowGame game;
+    const QString file = game.path(QStringLiteral("Redad16.eve"));
+    QImage picture(7, 5, QImage::Format_RGB32);
+    picture.fill(Qt::red);
+    QVERIFY(picture.save(game.path(QStringLiteral("pic.png"))));
+    // Enough text below the contents that the last topic lies out of sight.
+    const QByteArray filler = QByteArray("<p>line</p>").repeated(300);
+    kilutest::WriteFile(file, "<html><head><title>First</title></head><body><p><a name=\"CONTENTS\"></a>Old text</p>" +
+                                  filler + "</body></html>");
+    game.clickButton("BtnHelp");
+    HelpWindow* help = Help(game);
+    QVERIFY(Shown(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("First"));
+    QTextBrowser& browser = *help->Browser;
+    QVERIFY(browser.toPlainText().contains(QStringLiteral("Old text")));
+
+    kilutest::WriteFile(file, "<html><head><title>Second</title></head><body>" + filler +
+                                  "<p><a name=\"CONTENTS\"></a>New text <a href=\"#END\">to the end</a> "
+                                  "<img src=\"pic.png\"></p>" +
+                                  filler + "<p><a name=\"END\"></a>End</p></body></html>");
+    game.action("mnuMokuji")->trigger();
+    QVERIFY(game.prompter.told.isEmpty());
+    QCOMPARE(help->windowTitle(), QStringLiteral("Second"));
+    QVERIFY(!browser.toPlainText().contains(QStringLiteral("Old text")));
+    QVERIFY(browser.toPlainText().contains(QStringLiteral("New text")));
+    QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
+    const QVariant image = browser.document()->resource(QTextDocument::ImageResource, QUrl(QStringLiteral("pic.png")));
+    // Held as the file's bytes or, once laid out, as the picture.
+    QImage loaded = image.value<QImage>();
+    if (loaded.isNull())
+        loaded.loadFromData(image.toByteArray());
+    QCOMPARE(loaded.size(), QSize(7, 5));
+
+    // The player clicks the link.
+    QTextCursor link = browser.document()->find(QStringLiteral("to the end"));
+    QVERIFY(!link.isNull());
+    link.setPosition(link.selectionStart() + 3);
+    const QPoint at = browser.cursorRect(link).center();
+    QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, at);
+    QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("END")));
+    QVERIFY(browser.verticalScrollBar()->value() > AnchorScroll(browser, QStringLiteral("CONTENTS")));
+}
+
+void DialogsTest::helpInShiftJisFolder()
+{
+    QTemporaryDir dir;
+    const std::filesystem::path base(QFile::encodeName(dir.path()).toStdString());
+    // ヘルプ in code page 932: bytes that are no UTF-8.
+    const std::filesystem::path folder = base / std::string("\x83\x77\x83\x8B\x83\x76");
+    QVERIFY(std::filesystem::create_directory(folder));
+    // Qt cannot name the folder to remove it.
+    const auto removeFolder = qScopeGuard([&folder] { std::filesystem::remove_all(folder); });
+    std::ofstream(folder / "Redad16.eve", std::ios::binary)
+        << "<html><head><title>Folder help</title></head><body><a name=\"CONTENTS\"></a>Help</body></html>";
+    kilutest::ScriptedPrompter prompter;
+    TMainForm form(prompter, 1u, GameFolders{base, base, {folder}});
+    form.show();
+    QTest::mouseClick(form.findChild<QAbstractButton*>(QStringLiteral("BtnHelp")), Qt::LeftButton);
+    QCOMPARE(prompter.told, QStringList());
+    HelpWindow* help = form.findChild<HelpWindow*>();
+    QVERIFY(Shown(help));
+    QCOMPARE(help->windowTitle(), QStringLiteral("Folder help"));
+    QVERIFY(help->Browser->toPlainText().contains(QStringLiteral("Help")));
 }
 
 void DialogsTest::helpFileMissing()
