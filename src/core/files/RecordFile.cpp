@@ -1,6 +1,8 @@
 // Fixed-size record files over POSIX descriptors.
 #include "files/RecordFile.h"
 
+#include "files/RegularFile.h"
+
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -22,24 +24,6 @@ off_t RecordOffset(long long n, std::size_t recordSize)
     return static_cast<off_t>(n) * static_cast<off_t>(recordSize);
 }
 
-// Opens without blocking, since a named pipe or a device would otherwise wait in open() until a peer
-// appears, and keeps the descriptor only for a regular file: anything else holds no records and is
-// treated as a missing file. O_NONBLOCK means nothing for a regular file, so it stays set.
-int OpenRegular(const std::filesystem::path& file, int flags)
-{
-    int fd;
-    do
-        fd = ::open(file.c_str(), flags | O_NONBLOCK | O_CLOEXEC, 0666);
-    while (fd < 0 && errno == EINTR);
-    struct stat info = {};
-    if (fd >= 0 && (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode))) {
-        ::close(fd);
-        errno = EINVAL;
-        return -1;
-    }
-    return fd;
-}
-
 // Waits for the exclusive lock on the whole file, which closing the descriptor gives up.
 void WaitForLock(int fd)
 {
@@ -57,12 +41,12 @@ RecordFile::RecordFile(int fd) : m_fd(fd)
 
 RecordFile RecordFile::openForReading(const std::filesystem::path& file)
 {
-    return RecordFile(OpenRegular(file, O_RDONLY));
+    return RecordFile(OpenRegularFile(file, O_RDONLY));
 }
 
 RecordFile RecordFile::openForWriting(const std::filesystem::path& file)
 {
-    RecordFile opened(OpenRegular(file, O_WRONLY | O_CREAT));
+    RecordFile opened(OpenRegularFile(file, O_WRONLY | O_CREAT));
     // Two games saving into one file at once must not both take the same record number. The lock is
     // advisory and held until close; where it is not supported the write goes ahead unlocked.
     if (opened.isOpen())
@@ -72,7 +56,7 @@ RecordFile RecordFile::openForWriting(const std::filesystem::path& file)
 
 RecordFile RecordFile::openForUpdate(const std::filesystem::path& file)
 {
-    RecordFile opened(OpenRegular(file, O_RDWR | O_CREAT));
+    RecordFile opened(OpenRegularFile(file, O_RDWR | O_CREAT));
     // The same lock as openForWriting's, so a scan made under it still holds when the write follows.
     if (opened.isOpen())
         WaitForLock(opened.m_fd);
