@@ -7,13 +7,18 @@
 #include "tools/CompletionCollector.h"
 #include "tools/RecordDump.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <iterator>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -183,6 +188,42 @@ int Archive(const std::filesystem::path& directory)
     return 0;
 }
 
+// What a file that is not a regular file is, for a message.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "neither a file nor a directory";
+}
+
+// Opens `path` for reading, or gives -1 and says why in `error`. It opens without blocking, since a
+// named pipe would wait in open() until a writer comes, and keeps only a regular file.
+int OpenRegularFile(const std::string& path, std::string& error)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = path + ": cannot open: " + std::strerror(errno);
+        return -1;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+        error = path + (S_ISREG(info.st_mode) ? ": cannot open: " + std::string(std::strerror(errno))
+                                              : ": not a regular file (" + std::string(KindOf(info.st_mode)) + ")");
+        ::close(fd);
+        return -1;
+    }
+    return fd;
+}
+
 int Dump(const std::string& path)
 {
     const kilu::DumpTarget target = kilu::ClassifyDumpFile(path);
@@ -191,13 +232,26 @@ int Dump(const std::string& path)
                   << ": not a completed-shape file (*.ANS) or an answer archive (BKILU320.DAT .. BKILU610.DAT)\n";
         return ExitUsage;
     }
-    std::error_code failed;
-    const auto size = std::filesystem::file_size(path, failed);  // also refuses directories
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(failed ? 0 : size);
-    if (file)
-        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (failed || !file || static_cast<std::uintmax_t>(file.gcount()) != size) {
+    std::string error;
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) {
+        std::cerr << "kilutool dump: " << error << '\n';
+        return ExitUsage;
+    }
+    struct stat info = {};
+    ::fstat(fd, &info);
+    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
+    std::size_t got = 0;
+    while (got < bytes.size()) {
+        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r <= 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    ::close(fd);
+    if (got != bytes.size()) {
         std::cerr << "kilutool dump: cannot read " << path << '\n';
         return ExitUsage;
     }

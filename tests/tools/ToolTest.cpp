@@ -13,6 +13,7 @@
 #include <QtTest>
 
 #include <set>
+#include <sys/stat.h>
 
 using namespace kilu;
 
@@ -28,7 +29,9 @@ QString BinDir()
     return qEnvironmentVariable("KILU_BIN_DIR");
 }
 
-Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {})
+// Runs the built tool; one that has not ended after `deadlineMs` is killed and gives exit code -1.
+Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {},
+            int deadlineMs = 120000)
 {
     Run run;
     QProcess process;
@@ -38,7 +41,12 @@ Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString
         return run;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(deadlineMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
@@ -184,7 +192,8 @@ class ToolTest : public QObject {
     // A shape file made byte by byte: Japanese creator, key rectangles, bad records reported.
     void dumpShapeFile();
     void dumpAnswerFile();
-    // Usage errors, unknown and unreadable files.
+    // Usage errors, unknown and unreadable files, and files that are no regular file, named pipes
+    // included (which must not keep the tool waiting for a writer).
     void refusals_data();
     void refusals();
 };
@@ -471,21 +480,34 @@ void ToolTest::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("no command") << QStringList{} << 2;
-    QTest::newRow("unknown command") << QStringList{"play"} << 2;
-    QTest::newRow("solve with an argument") << QStringList{"solve", "x"} << 2;
-    QTest::newRow("dump without a file") << QStringList{"dump"} << 2;
-    QTest::newRow("dump of an unknown name") << QStringList{"dump", "notes.txt"} << 2;
-    QTest::newRow("dump of a rectangle that is none") << QStringList{"dump", "BKILU611.DAT"} << 2;
-    QTest::newRow("dump of a missing file") << QStringList{"dump", "VIDER6_1.ANS"} << 2;
-    QTest::newRow("dump of a directory") << QStringList{"dump", "VIDER6_2.ANS"} << 2;
-    QTest::newRow("archive into a missing directory") << QStringList{"archive", "missing"} << 1;
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("no command") << QStringList{} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("unknown command") << QStringList{"play"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("solve with an argument") << QStringList{"solve", "x"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("dump without a file") << QStringList{"dump"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("dump of an unknown name")
+        << QStringList{"dump", "notes.txt"} << 2 << QByteArray("not a completed-shape file");
+    QTest::newRow("dump of a rectangle that is none")
+        << QStringList{"dump", "BKILU611.DAT"} << 2 << QByteArray("not a completed-shape file");
+    QTest::newRow("dump of a missing file")
+        << QStringList{"dump", "VIDER6_1.ANS"} << 2 << QByteArray("No such file or directory");
+    QTest::newRow("dump of a directory") << QStringList{"dump", "VIDER6_2.ANS"} << 2
+                                         << QByteArray("not a regular file (a directory)");
+    QTest::newRow("dump of a named pipe for a shape file")
+        << QStringList{"dump", "VIDER6_3.ANS"} << 2 << QByteArray("not a regular file (a named pipe)");
+    QTest::newRow("dump of a named pipe for an archive")
+        << QStringList{"dump", "BKILU415.DAT"} << 2 << QByteArray("not a regular file (a named pipe)");
+    QTest::newRow("dump of a device") << QStringList{"dump", "VIDER6_4.ANS"} << 2
+                                      << QByteArray("not a regular file (a device)");
+    QTest::newRow("archive into a missing directory")
+        << QStringList{"archive", "missing"} << 1 << QByteArray("is not a directory");
 }
 
 void ToolTest::refusals()
 {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile notes(dir.filePath("notes.txt"));
@@ -496,12 +518,18 @@ void ToolTest::refusals()
     QFile other(dir.filePath("BKILU611.DAT"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
+    for (const char* pipe : {"VIDER6_3.ANS", "BKILU415.DAT"})
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(pipe)).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("VIDER6_4.ANS")));
     if (args.size() == 2)
         args[1] = dir.filePath(args[1]);
-    const Run run = RunTool(args);
+    // A tool waiting on a named pipe would wait for ever.
+    const Run run = RunTool(args, {}, {}, 5000);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
-    QVERIFY(!run.err.isEmpty());
+    QVERIFY2(run.err.contains(says), run.err.constData());
+    if (args.size() == 2 && args[0] != "solve")
+        QVERIFY2(run.err.contains(QFile::encodeName(args[1])), run.err.constData());
     QVERIFY(!QFile::exists(dir.filePath("missing")));
 }
 
