@@ -5,7 +5,9 @@
 #include "tools/AnswerArchive.h"
 #include "tools/BoardText.h"
 #include "tools/CompletionCollector.h"
+#include "tools/OutputBuffer.h"
 #include "tools/RecordDump.h"
+#include "tools/RecordDumper.h"
 
 #include <cerrno>
 #include <cstdint>
@@ -188,6 +190,17 @@ int Archive(const std::filesystem::path& directory)
     return 0;
 }
 
+// Bytes read from a file or standard input at a time.
+constexpr std::size_t InputChunk = 1 << 16;
+
+// Tells that standard output could not be written; the exit status for it.
+int OutputFailed(const std::string& command, int error)
+{
+    std::cerr << "kilutool" << (command.empty() ? "" : " ") << command
+              << ": cannot write standard output: " << std::strerror(error) << '\n';
+    return ExitFailed;
+}
+
 // What a file that is not a regular file is, for a message.
 const char* KindOf(mode_t mode)
 {
@@ -224,6 +237,20 @@ int OpenRegularFile(const std::string& path, std::string& error)
     return fd;
 }
 
+// Where the records after `offset` start again past a hole of the file, which reads as zero bytes
+// and so holds nothing but zero records; `offset` itself when there is no hole there or when the
+// file system cannot tell.
+off_t EndOfHole(int fd, off_t offset)
+{
+    const off_t data = ::lseek(fd, offset, SEEK_DATA);
+    if (data >= 0)
+        return data;
+    struct stat info = {};
+    if (errno == ENXIO && ::fstat(fd, &info) == 0 && info.st_size > offset)
+        return info.st_size;  // no data after `offset`: a hole to the end
+    return offset;
+}
+
 int Dump(const std::string& path)
 {
     const kilu::DumpTarget target = kilu::ClassifyDumpFile(path);
@@ -238,31 +265,74 @@ int Dump(const std::string& path)
         std::cerr << "kilutool dump: " << error << '\n';
         return ExitUsage;
     }
-    struct stat info = {};
-    ::fstat(fd, &info);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(info.st_size));
-    std::size_t got = 0;
-    while (got < bytes.size()) {
-        const ssize_t r = ::read(fd, bytes.data() + got, bytes.size() - got);
-        if (r < 0 && errno == EINTR)
+
+    // Record by record, holding one chunk of the file and one of each output, so that a file of any
+    // size is shown in constant memory, and the dump ends as soon as an output takes no more.
+    kilu::RecordDumper dumper(target, [](std::string_view text) { return kilu::Cp932ToUtf8(text); });
+    const std::size_t recordSize = dumper.recordSize();
+    std::vector<std::uint8_t> chunk(InputChunk / recordSize * recordSize);
+    kilu::OutputBuffer out(STDOUT_FILENO), err(STDERR_FILENO);
+    kilu::DumpOutput shown;
+    // Problems and boards go out in the file's order, even when both outputs are one terminal.
+    const auto pass = [&] {
+        for (const std::string& problem : shown.problems) {
+            if (out.pending())
+                out.flush();
+            err.write("kilutool dump: " + problem + '\n');
+        }
+        if (!shown.text.empty()) {
+            if (err.pending())
+                err.flush();
+            out.write(shown.text);
+        }
+        shown.problems.clear();
+        shown.text.clear();
+        return !out.failed() && !err.failed();
+    };
+
+    off_t offset = 0;      // where in the file chunk[0] lies
+    std::size_t held = 0;  // bytes of chunk read and not yet shown, less than a record between reads
+    int readError = 0;
+    bool going = true;
+    while (going) {
+        if (held == 0) {
+            const long long zeroRecords = (EndOfHole(fd, offset) - offset) / static_cast<off_t>(recordSize);
+            dumper.addZeroRecords(zeroRecords, shown);
+            offset += static_cast<off_t>(zeroRecords) * static_cast<off_t>(recordSize);
+        }
+        const ssize_t got = ::pread(fd, chunk.data() + held, chunk.size() - held, offset + static_cast<off_t>(held));
+        if (got < 0 && errno == EINTR)
             continue;
-        if (r <= 0)
+        if (got <= 0) {
+            readError = got < 0 ? errno : 0;
             break;
-        got += static_cast<std::size_t>(r);
+        }
+        held += static_cast<std::size_t>(got);
+        std::size_t used = 0;
+        for (; going && held - used >= recordSize; used += recordSize) {
+            dumper.add(chunk.data() + used, shown);
+            going = pass();
+        }
+        std::memmove(chunk.data(), chunk.data() + used, held - used);
+        offset += static_cast<off_t>(used);
+        held -= used;
     }
     ::close(fd);
-    if (got != bytes.size()) {
-        std::cerr << "kilutool dump: cannot read " << path << '\n';
-        return ExitUsage;
+    if (going && readError == 0) {
+        dumper.finish(held, shown);
+        pass();
     }
-    const auto decode = [](std::string_view text) { return kilu::Cp932ToUtf8(text); };
-    const kilu::DumpOutput out = target.kind == kilu::DumpKind::ShapeFile
-                                     ? kilu::DumpShapeRecords(bytes, decode)
-                                     : kilu::DumpAnswerRecords(bytes, target.rectKind);
-    std::cout << out.text << std::flush;
-    for (const std::string& problem : out.problems)
-        std::cerr << "kilutool dump: " << problem << '\n';
-    return out.problems.empty() && std::cout ? 0 : ExitFailed;
+    out.flush();
+    err.flush();
+    if (out.failed())
+        return OutputFailed("dump", out.error());
+    if (err.failed())
+        return ExitFailed;
+    if (readError != 0) {
+        std::cerr << "kilutool dump: cannot read " << path << " through: " << std::strerror(readError) << '\n';
+        return ExitFailed;
+    }
+    return dumper.anyProblem() ? ExitFailed : 0;
 }
 
 }  // namespace

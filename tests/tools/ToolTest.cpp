@@ -7,13 +7,24 @@
 #include "tools/AnswerArchive.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
 #include <set>
+#include <string>
+#include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace kilu;
 
@@ -52,6 +63,135 @@ Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// The tool run as a child of its own with a bound on its address space (what `ulimit -v` sets),
+// standard input from a file, standard output to a pipe the test reads (or to a file) and standard
+// error to a file; a child that has not ended by the deadline is killed.
+struct Limited {
+    QStringList args;
+    QString input = "/dev/null";
+    rlim_t addressSpace = RLIM_INFINITY;
+    QString outputFile;         // standard output to this file instead of the pipe
+    qsizetype readOutput = -1;  // bytes read from the pipe before the test closes it; -1 all
+    bool ignorePipeSignal = false;
+    int deadlineMs = 10000;
+};
+
+struct LimitedRun {
+    int exitCode = -1;  // -1 unless it ended by exit
+    int signal = 0;     // the signal that ended it
+    bool killed = false;
+    qint64 elapsedMs = 0;
+    QByteArray out, err;
+};
+
+LimitedRun RunLimited(const Limited& how)
+{
+    LimitedRun run;
+    const std::string program = QFile::encodeName(QDir(BinDir()).filePath("kilutool")).toStdString();
+    std::vector<std::string> words{program};
+    for (const QString& arg : how.args)
+        words.push_back(QFile::encodeName(arg).toStdString());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray inputName = QFile::encodeName(how.input), outputName = QFile::encodeName(how.outputFile);
+
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return run;
+    std::FILE* errFile = std::tmpfile();
+    const int errFd = errFile ? ::fileno(errFile) : -1;
+    const int input = ::open(inputName.constData(), O_RDONLY | O_CLOEXEC);
+    const int output = how.outputFile.isEmpty() ? pipeEnds[1] : ::open(outputName.constData(), O_WRONLY | O_CLOEXEC);
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t child = errFile && input >= 0 && output >= 0 ? ::fork() : -1;
+    if (child == 0) {
+        // Only calls that are safe between fork and exec.
+        const rlimit limit{how.addressSpace, how.addressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+        ::signal(SIGPIPE, how.ignorePipeSignal ? SIG_IGN : SIG_DFL);
+        ::dup2(input, STDIN_FILENO);
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(126);
+    }
+    ::close(pipeEnds[1]);
+    if (input >= 0)
+        ::close(input);
+    if (!how.outputFile.isEmpty() && output >= 0)
+        ::close(output);
+    if (child > 0) {
+        char buffer[1 << 16];
+        while (how.readOutput < 0 || run.out.size() < how.readOutput) {
+            pollfd ready{pipeEnds[0], POLLIN, 0};
+            const int left = how.deadlineMs - static_cast<int>(clock.elapsed());
+            if (left <= 0 || ::poll(&ready, 1, left) <= 0)
+                break;
+            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            run.out += QByteArray(buffer, static_cast<qsizetype>(got));
+        }
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > how.deadlineMs) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            run.killed = true;
+            break;
+        }
+        QThread::msleep(2);
+    }
+    run.elapsedMs = clock.elapsed();
+    if (child > 0 && !run.killed) {
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    if (errFile) {
+        std::rewind(errFile);
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, errFile)) > 0;)
+            run.err += QByteArray(buffer, static_cast<qsizetype>(got));
+        std::fclose(errFile);
+    }
+    return run;
+}
+
+// A bound on the tool's address space far below the inputs of the tests that use it, and far above
+// what the tool needs to stream them.
+constexpr rlim_t SmallAddressSpace = 64 << 20;
+
+// Address space limits mean nothing to a sanitized build, which reserves terabytes for its shadow.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// A file of `size` bytes holding nothing, a hole on any file system that has them.
+void MakeSparse(const QString& path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(size));
+}
+
+// Writes `bytes` at `offset` into the file.
+void WriteAt(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    QCOMPARE(file.write(bytes), bytes.size());
 }
 
 // A tiling as the tool reads and prints boards: row by row, each row ended by a newline.
@@ -174,6 +314,9 @@ class ToolTest : public QObject {
     // Every kind of bad board: exit 2, one line on stderr, nothing on stdout.
     void solveRejects_data();
     void solveRejects();
+    // Standard output that takes nothing: a message naming the error.
+    void outputAndInputErrors_data();
+    void outputAndInputErrors();
     // Each archive: size, numbering, byte 2, X on the cells of the start whose range holds it.
     void archiveFiles_data();
     void archiveFiles();
@@ -192,6 +335,14 @@ class ToolTest : public QObject {
     // A shape file made byte by byte: Japanese creator, key rectangles, bad records reported.
     void dumpShapeFile();
     void dumpAnswerFile();
+    // What ends a file other than whole records: a partial record, zero records one by one or as a
+    // run; each reported after the whole records, exit 1.
+    void dumpEnds_data();
+    void dumpEnds();
+    // A sparse file of 100 GiB, dumped in a 64 MiB address space: to its end quickly, or to a pipe
+    // that is closed after a few lines (the dump ends at once, by the pipe's signal or by exit 1).
+    void dumpHugeFile_data();
+    void dumpHugeFile();
     // Usage errors, unknown and unreadable files, and files that are no regular file, named pipes
     // included (which must not keep the tool waiting for a writer).
     void refusals_data();
@@ -271,6 +422,43 @@ void ToolTest::solveRejects()
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.endsWith('\n') && run.err.contains(says), run.err.constData());
+}
+
+void ToolTest::outputAndInputErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says");
+    const QString archive = QDir(BinDir()).filePath("BKILU610.DAT");
+    QTest::newRow("dump to a full device")
+        << QStringList{"dump", archive} << "/dev/null"
+        << "/dev/full" << 1 << QByteArray("kilutool dump: cannot write standard output: No space left on device\n");
+}
+
+void ToolTest::outputAndInputErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kilutest::WriteFile(dir.filePath("board"), XOnlyBoard(*FindStartCell(6, 1)));
+    for (QString& arg : args)
+        if (arg == "dir")
+            arg = dir.path();
+    Limited how;
+    how.args = args;
+    how.input = input == "board" || input == "dir" ? dir.filePath(input == "dir" ? "." : input) : input;
+    how.outputFile = output;
+    how.deadlineMs = 120000;
+    const LimitedRun run = RunLimited(how);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, says);
 }
 
 void ToolTest::archiveFiles_data()
@@ -452,9 +640,10 @@ void ToolTest::dumpShapeFile()
              QString::fromUtf8("1\t山田太郎\t0601\t2024/03/05 14:07\n" + Solution6x10 +
                                "\n3\tＣｏｍ　ちゃん\t0301\t2024/03/05 14:07\n" + Solution3x20 + "\n"));
     const QList<QByteArray> problems = run.err.trimmed().split('\n');
-    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.size(), 3);
     QVERIFY2(problems[0].contains("record 2: unknown key \"0699\""), problems[0].constData());
     QVERIFY2(problems[1].contains("record 4: cell (column 1, row 1)"), problems[1].constData());
+    QCOMPARE(problems[2], "kilutool dump: the file ends in 100 bytes of a partial record (a record is 123 bytes)");
 }
 
 void ToolTest::dumpAnswerFile()
@@ -467,13 +656,114 @@ void ToolTest::dumpAnswerFile()
     const QByteArray board = ColumnBytes(Solution6x10, 69);
     file.write(QByteArray("\x07\x00\xee", 3) + board);
     file.write(QByteArray("\x2c\x01\x00", 3) + ColumnBytes(MirrorRows(Solution6x10, true), 69));
-    file.write(QByteArray("\x03\x00\x00", 3) + board.left(40));
     file.close();
 
     const Run run = RunTool({"dump", path});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.out, "7\n" + Solution6x10 + "\n300\n" + MirrorRows(Solution6x10, true) + "\n");
     QCOMPARE(run.err, QByteArray());
+}
+
+void ToolTest::dumpEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray record = QByteArray("\x07\x00\x00", 3) + ColumnBytes(Solution6x10, 69);
+    const QByteArray shown = "7\n" + Solution6x10 + "\n";
+    QTest::newRow("a partial record after whole ones")
+        << "BKILU610.DAT" << record + record.left(43) << shown
+        << QByteArray("kilutool dump: the file ends in 43 bytes of a partial record (a record is 72 bytes)\n");
+    QTest::newRow("nothing but a partial record")
+        << "BKILU320.DAT" << QByteArray(81, 'X') << QByteArray()
+        << QByteArray("kilutool dump: the file ends in 81 bytes of a partial record (a record is 82 bytes)\n");
+    QTest::newRow("a zero record between whole ones")
+        << "BKILU610.DAT" << record + QByteArray(72, '\0') + record << shown + shown
+        << QByteArray("kilutool dump: record 2: every byte is zero\n");
+    QTest::newRow("a run of zero records at the end")
+        << "BKILU610.DAT" << record + QByteArray(3 * 72, '\0') << shown
+        << QByteArray("kilutool dump: records 2 to 4: every byte is zero\n");
+}
+
+void ToolTest::dumpEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kilutest::WriteFile(dir.filePath(name), bytes);
+    const Run run = RunTool({"dump", dir.filePath(name)});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+}
+
+void ToolTest::dumpHugeFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withRecords");
+    QTest::addColumn<qsizetype>("readOutput");
+    QTest::addColumn<bool>("ignorePipeSignal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("archive read to its end") << "BKILU610.DAT" << true << qsizetype(-1) << false << 1 << 0
+                                             << QByteArray("kilutool dump: records 2340 to 1491308087: every byte "
+                                                           "is zero\nkilutool dump: the file ends in 64 bytes");
+    QTest::newRow("shape file of nothing") << "VIDER6_1.ANS" << false << qsizetype(-1) << false << 1 << 0
+                                           << QByteArray("kilutool dump: records 1 to 872960832: every byte is "
+                                                         "zero\nkilutool dump: the file ends in 64 bytes");
+    QTest::newRow("output closed after a few lines")
+        << "BKILU610.DAT" << true << qsizetype(200) << false << -1 << int(SIGPIPE) << QByteArray();
+    QTest::newRow("output closed, the pipe's signal ignored")
+        << "BKILU610.DAT" << true << qsizetype(200) << true << 1 << 0
+        << QByteArray("kilutool dump: cannot write standard output: Broken pipe\n");
+}
+
+void ToolTest::dumpHugeFile()
+{
+    if (Sanitized)
+        QSKIP("no address space limit for a sanitized build");
+    QFETCH(QString, name);
+    QFETCH(bool, withRecords);
+    QFETCH(qsizetype, readOutput);
+    QFETCH(bool, ignorePipeSignal);
+    QFETCH(int, exitCode);
+    QFETCH(int, signal);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    // 100 GiB: the answer archive as built, a hole, the archive's first record as the last whole
+    // one, and 64 bytes of a partial record.
+    constexpr qint64 Size = qint64(100) << 30;
+    const QByteArray archive = kilutest::ReadFile(QDir(BinDir()).filePath("BKILU610.DAT"));
+    QVERIFY(!archive.isEmpty());
+    MakeSparse(path, Size);
+    if (withRecords) {
+        WriteAt(path, 0, archive);
+        WriteAt(path, Size / 72 * 72 - 72, archive.left(72));
+    }
+    Limited how;
+    how.args = QStringList{"dump", path};
+    how.addressSpace = SmallAddressSpace;
+    how.readOutput = readOutput;
+    how.ignorePipeSignal = ignorePipeSignal;
+    const LimitedRun run = RunLimited(how);
+    QVERIFY2(!run.killed, "the dump did not end");
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.signal, signal);
+    QVERIFY2(run.err.startsWith(says), run.err.constData());
+    if (readOutput >= 0) {
+        QVERIFY(run.out.startsWith("1\n"));
+        return;
+    }
+    const QByteArray whole = RunTool({"dump", QDir(BinDir()).filePath("BKILU610.DAT")}).out;
+    QVERIFY(!whole.isEmpty() || !withRecords);
+    QCOMPARE(run.out, withRecords ? whole + "1\n" + ReadArchive(6, 72).board(0) + "\n" : QByteArray());
 }
 
 void ToolTest::refusals_data()
