@@ -4,6 +4,7 @@
 #include "model/RectConfig.h"
 #include "tools/AnswerArchive.h"
 #include "tools/BoardText.h"
+#include "tools/BoardTextReader.h"
 #include "tools/CompletionCollector.h"
 #include "tools/OutputBuffer.h"
 #include "tools/RecordDump.h"
@@ -16,7 +17,6 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <iterator>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -58,38 +58,66 @@ int Usage()
     return ExitUsage;
 }
 
+// Bytes read from a file or standard input at a time.
+constexpr std::size_t InputChunk = 1 << 16;
+
+// Tells that standard output could not be written; the exit status for it.
+int OutputFailed(const std::string& command, int error)
+{
+    std::cerr << "kilutool" << (command.empty() ? "" : " ") << command
+              << ": cannot write standard output: " << std::strerror(error) << '\n';
+    return ExitFailed;
+}
+
+// Writes `text` to standard output; the exit status.
+int Print(const std::string& command, std::string_view text)
+{
+    kilu::OutputBuffer out(STDOUT_FILENO);
+    out.write(text);
+    return out.flush() ? 0 : OutputFailed(command, out.error());
+}
+
 int Help()
 {
-    std::cout << UsageText << HelpText << std::flush;
-    return std::cout ? 0 : ExitFailed;
+    return Print("", std::string(UsageText) + HelpText);
 }
 
 int Version()
 {
-    std::cout << "kilutool " << kilu::KiluVersion << '\n' << std::flush;
-    return std::cout ? 0 : ExitFailed;
+    return Print("", "kilutool " + std::string(kilu::KiluVersion) + '\n');
 }
 
 int Solve()
 {
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    // The board is taken as it comes, so that no input, however long, is held: a line or a row too
+    // many for any board ends the reading at once.
+    kilu::BoardTextReader reader;
+    std::vector<char> chunk(InputChunk);
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            std::cerr << "kilutool solve: cannot read standard input: " << std::strerror(error) << '\n';
+            return ExitUsage;
+        }
+        if (got == 0 || !reader.feed({chunk.data(), static_cast<std::size_t>(got)}))
+            break;
+    }
     kilu::GameState state;
-    const std::string problem = kilu::ReadBoardText(text, state);
+    const std::string problem = reader.finish(state);
     if (!problem.empty()) {
         std::cerr << "kilutool solve: " << problem << '\n';
         return ExitUsage;
     }
-    std::string out;
+    kilu::OutputBuffer out(STDOUT_FILENO);
     const auto count = kilu::EnumerateCompletions(state, [&out](const kilu::GameState& done) {
-        out += kilu::BoardRowsText(done.Board.data(), done.BoardWidth, done.BoardHeight);
-        out += '\n';
-        if (out.size() > 1 << 16) {
-            std::cout << out;
-            out.clear();
-        }
+        out.write(kilu::BoardRowsText(done.Board.data(), done.BoardWidth, done.BoardHeight));
+        out.write("\n");
     });
-    std::cout << out << count << " completions\n" << std::flush;
-    return std::cout ? 0 : ExitFailed;
+    out.write(std::to_string(count) + " completions\n");
+    return out.flush() ? 0 : OutputFailed("solve", out.error());
 }
 
 std::filesystem::path ArchivePath(const std::filesystem::path& directory, int rectKind)
@@ -188,17 +216,6 @@ int Archive(const std::filesystem::path& directory)
                   << archive.bytes.size() << " bytes\n";
     }
     return 0;
-}
-
-// Bytes read from a file or standard input at a time.
-constexpr std::size_t InputChunk = 1 << 16;
-
-// Tells that standard output could not be written; the exit status for it.
-int OutputFailed(const std::string& command, int error)
-{
-    std::cerr << "kilutool" << (command.empty() ? "" : " ") << command
-              << ": cannot write standard output: " << std::strerror(error) << '\n';
-    return ExitFailed;
 }
 
 // What a file that is not a regular file is, for a message.

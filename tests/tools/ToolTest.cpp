@@ -194,6 +194,16 @@ void WriteAt(const QString& path, qint64 offset, const QByteArray& bytes)
     QCOMPARE(file.write(bytes), bytes.size());
 }
 
+// `count` bytes of `pattern` over and over.
+QByteArray Repeated(const QByteArray& pattern, qsizetype count)
+{
+    QByteArray bytes;
+    bytes.reserve(count);
+    while (bytes.size() + pattern.size() <= count)
+        bytes += pattern;
+    return bytes;
+}
+
 // A tiling as the tool reads and prints boards: row by row, each row ended by a newline.
 QByteArray RowsText(const char* const rows[], int height)
 {
@@ -314,7 +324,12 @@ class ToolTest : public QObject {
     // Every kind of bad board: exit 2, one line on stderr, nothing on stdout.
     void solveRejects_data();
     void solveRejects();
-    // Standard output that takes nothing: a message naming the error.
+    // 100 MB on standard input: refused at the first line or row too many, or read through in a
+    // 64 MiB address space when it is blank lines or white space.
+    void solveHugeInput_data();
+    void solveHugeInput();
+    // Standard output that takes nothing, and standard input that cannot be read: a message
+    // naming the error.
     void outputAndInputErrors_data();
     void outputAndInputErrors();
     // Each archive: size, numbering, byte 2, X on the cells of the start whose range holds it.
@@ -424,6 +439,55 @@ void ToolTest::solveRejects()
     QVERIFY2(run.err.endsWith('\n') && run.err.contains(says), run.err.constData());
 }
 
+void ToolTest::solveHugeInput_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says");
+    const QByteArray board = XOnlyBoard(*FindStartCell(6, 1));
+    QTest::newRow("one line of 100 MB") << QByteArray() << QByteArray(".") << QByteArray() << 2
+                                        << QByteArray("line 1: a board row has no more than 20 cells");
+    QTest::newRow("100 MB of rows") << QByteArray() << QByteArray("..........\n") << QByteArray() << 2
+                                    << QByteArray("line 7: a board has no more than 6 rows");
+    QTest::newRow("a board after 100 MB of blank lines")
+        << QByteArray() << QByteArray("\n") << board << 0 << QByteArray("442 completions\n");
+    QTest::newRow("100 MB of white space after a row") << board.left(11).chopped(1) << QByteArray(" \t")
+                                                       << "\n" + board.mid(11) << 0 << QByteArray("442 completions\n");
+}
+
+void ToolTest::solveHugeInput()
+{
+    if (Sanitized)
+        QSKIP("no address space limit for a sanitized build");
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, pattern);
+    QFETCH(QByteArray, after);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = dir.filePath("input.txt");
+    {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+        const QByteArray block = Repeated(pattern, 1 << 20);
+        for (int k = 0; k < 100; ++k)
+            QCOMPARE(file.write(block), block.size());
+        file.write(after);
+    }
+    Limited how;
+    how.args = QStringList{"solve"};
+    how.input = input;
+    how.addressSpace = SmallAddressSpace;
+    const LimitedRun run = RunLimited(how);
+    QVERIFY2(!run.killed, "solve did not end");
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((exitCode == 0 ? run.out : run.err).contains(says), run.err.constData());
+}
+
 void ToolTest::outputAndInputErrors_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -435,6 +499,15 @@ void ToolTest::outputAndInputErrors_data()
     QTest::newRow("dump to a full device")
         << QStringList{"dump", archive} << "/dev/null"
         << "/dev/full" << 1 << QByteArray("kilutool dump: cannot write standard output: No space left on device\n");
+    QTest::newRow("solve to a full device")
+        << QStringList{"solve"} << "board"
+        << "/dev/full" << 1 << QByteArray("kilutool solve: cannot write standard output: No space left on device\n");
+    QTest::newRow("version to a full device")
+        << QStringList{"--version"} << "/dev/null"
+        << "/dev/full" << 1 << QByteArray("kilutool: cannot write standard output: No space left on device\n");
+    QTest::newRow("solve from a directory")
+        << QStringList{"solve"} << "dir" << QString() << 2
+        << QByteArray("kilutool solve: cannot read standard input: Is a directory\n");
 }
 
 void ToolTest::outputAndInputErrors()
