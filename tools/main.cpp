@@ -17,6 +17,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <new>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -354,9 +355,10 @@ int Dump(const std::string& path)
 
 }  // namespace
 
-int main(int argc, char** argv)
+namespace {
+
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return Help();
     if (args.size() == 1 && args[0] == "--version")
@@ -368,4 +370,25 @@ int main(int argc, char** argv)
     if (args.size() == 2 && args[0] == "dump")
         return Dump(args[1]);
     return Usage();
+}
+
+// Said without allocating, since the memory has run out.
+void SayOutOfMemory()
+{
+    constexpr std::string_view message = "kilutool: out of memory\n";
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        SayOutOfMemory();
+    } catch (const std::exception& failure) {
+        std::cerr << "kilutool: " << failure.what() << '\n';
+    }
+    return ExitFailed;
 }

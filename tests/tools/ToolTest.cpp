@@ -332,6 +332,10 @@ class ToolTest : public QObject {
     // naming the error.
     void outputAndInputErrors_data();
     void outputAndInputErrors();
+    // Memory that runs out, at whatever point: reported by the tool, never an uncaught
+    // std::bad_alloc.
+    void outOfMemory_data();
+    void outOfMemory();
     // Each archive: size, numbering, byte 2, X on the cells of the start whose range holds it.
     void archiveFiles_data();
     void archiveFiles();
@@ -532,6 +536,53 @@ void ToolTest::outputAndInputErrors()
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err, says);
+}
+
+void ToolTest::outOfMemory_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("board");
+    QTest::newRow("dump") << QStringList{"dump", QDir(BinDir()).filePath("BKILU610.DAT")} << false;
+    QTest::newRow("solve") << QStringList{"solve"} << true;
+}
+
+void ToolTest::outOfMemory()
+{
+    if (Sanitized)
+        QSKIP("no address space limit for a sanitized build");
+    QFETCH(QStringList, args);
+    QFETCH(bool, board);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kilutest::WriteFile(dir.filePath("board"), XOnlyBoard(*FindStartCell(6, 1)));
+    Limited how;
+    how.args = args;
+    how.input = board ? dir.filePath("board") : "/dev/null";
+    how.outputFile = "/dev/null";
+    const auto runWithin = [&how](rlim_t bytes) {
+        how.addressSpace = bytes;
+        return RunLimited(how);
+    };
+    // The smallest address space the command runs through in, to a page...
+    rlim_t enough = 256 << 20, tooLittle = 0;
+    QCOMPARE(runWithin(enough).exitCode, 0);
+    while (enough - tooLittle > 4096) {
+        const rlim_t middle = (enough + tooLittle) / 2 / 4096 * 4096;
+        (runWithin(middle).exitCode == 0 ? enough : tooLittle) = middle;
+    }
+    // ...and below it, page by page down to where the program cannot even be loaded (exit 127):
+    // wherever memory runs out, the tool says so and exits 1. Only where the runtime cannot make
+    // the exception itself does it end without a word from the tool.
+    bool toldOutOfMemory = false;
+    for (rlim_t bytes = enough - 4096; bytes > 4096; bytes -= 4096) {
+        const LimitedRun run = runWithin(bytes);
+        QVERIFY2(!run.err.contains("terminate called after throwing"), run.err.constData());
+        if (run.exitCode == 1 && run.err == "kilutool: out of memory\n")
+            toldOutOfMemory = true;
+        if (run.exitCode == 127)
+            break;
+    }
+    QVERIFY(toldOutOfMemory);
 }
 
 void ToolTest::archiveFiles_data()
