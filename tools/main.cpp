@@ -9,13 +9,13 @@
 #include "tools/OutputBuffer.h"
 #include "tools/RecordDump.h"
 #include "tools/RecordDumper.h"
+#include "tools/ReplaceFileSet.h"
 
 #include <cerrno>
 #include <cstdint>
 #include <cstring>
 #include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <new>
 #include <string>
@@ -126,63 +126,6 @@ std::filesystem::path ArchivePath(const std::filesystem::path& directory, int re
     return directory / std::string(kilu::FindRectConfig(rectKind)->AnswerFileName);
 }
 
-std::filesystem::path TemporaryName(const std::filesystem::path& target)
-{
-    std::filesystem::path temporary = target;
-    temporary += ".partial";
-    return temporary;
-}
-
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return static_cast<bool>(file);
-}
-
-void RemoveAll(const std::vector<std::filesystem::path>& paths)
-{
-    for (const auto& path : paths) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-}
-
-// Every archive goes to a temporary name first and is renamed only when all were written, so a
-// failure never leaves a partial archive behind.
-bool WriteArchives(const std::filesystem::path& directory, const std::vector<kilu::AnswerArchive>& archives,
-                   std::string& error)
-{
-    std::vector<std::filesystem::path> targets, written;
-    for (const kilu::AnswerArchive& archive : archives) {
-        const std::filesystem::path target = ArchivePath(directory, archive.rectKind);
-        const std::filesystem::path temporary = TemporaryName(target);
-        if (!WriteBytes(temporary, archive.bytes)) {
-            std::error_code ignored;
-            if (std::filesystem::is_regular_file(temporary, ignored))
-                written.push_back(temporary);
-            RemoveAll(written);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-        written.push_back(temporary);
-        targets.push_back(target);
-    }
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        std::error_code failed;
-        std::filesystem::rename(written[k], targets[k], failed);
-        if (failed) {
-            RemoveAll({written.begin() + static_cast<std::ptrdiff_t>(k), written.end()});
-            error = "cannot rename " + written[k].string() + " to " + targets[k].string() + ": " + failed.message();
-            return false;
-        }
-    }
-    return true;
-}
-
 int Archive(const std::filesystem::path& directory)
 {
     std::error_code failed;
@@ -204,19 +147,24 @@ int Archive(const std::filesystem::path& directory)
         std::cerr << "kilutool archive: no archive written\n";
         return ExitFailed;
     }
+    // All four are written and checked before any is replaced, and a failure leaves the old four.
+    std::vector<kilu::NewFileContent> files;
+    for (const kilu::AnswerArchive& archive : archives)
+        files.push_back({ArchivePath(directory, archive.rectKind), archive.bytes});
     std::string error;
-    if (!WriteArchives(directory, archives, error)) {
+    if (!kilu::ReplaceFileSet(files, error)) {
         std::cerr << "kilutool archive: " << error << '\n';
         return ExitFailed;
     }
+    std::string report;
     for (const kilu::AnswerArchive& archive : archives) {
         long long answers = 0;
         for (const auto& start : archive.starts)
             answers += start.found;
-        std::cout << "wrote " << ArchivePath(directory, archive.rectKind).string() << ": " << answers << " answers, "
-                  << archive.bytes.size() << " bytes\n";
+        report += "wrote " + ArchivePath(directory, archive.rectKind).string() + ": " + std::to_string(answers) +
+                  " answers, " + std::to_string(archive.bytes.size()) + " bytes\n";
     }
-    return 0;
+    return Print("archive", report);
 }
 
 // What a file that is not a regular file is, for a message.

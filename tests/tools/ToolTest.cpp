@@ -41,12 +41,16 @@ QString BinDir()
 }
 
 // Runs the built tool; one that has not ended after `deadlineMs` is killed and gives exit code -1.
+// `environment` holds NAME=value entries added to the test's own.
 Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {},
-            int deadlineMs = 120000)
+            int deadlineMs = 120000, const QStringList& environment = {})
 {
     Run run;
     QProcess process;
     process.setWorkingDirectory(workingDir);
+    QStringList env = QProcess::systemEnvironment();
+    env += environment;
+    process.setEnvironment(env);
     process.start(QDir(BinDir()).filePath("kilutool"), args);
     if (!process.waitForStarted())
         return run;
@@ -342,9 +346,11 @@ class ToolTest : public QObject {
     // A start whose answers do not fill its range makes the build fail, naming the start.
     void archiveCountCheck_data();
     void archiveCountCheck();
-    // Writing into another directory gives the same four files and leaves nothing else.
+    // Writing into another directory gives the same four files, readable by all, over any older
+    // ones, and leaves nothing else.
     void archiveIntoDirectory();
-    // A file that cannot be written or put in place: failure, and no partial archive left.
+    // An archive that cannot be written or put in place, before or after others were: failure, and
+    // the old set (or none) stays whole, with no temporary left.
     void archiveWriteFailure_data();
     void archiveWriteFailure();
     // Solving a start cell's X-only board gives that start's archive records in order (for a
@@ -509,6 +515,9 @@ void ToolTest::outputAndInputErrors_data()
     QTest::newRow("version to a full device")
         << QStringList{"--version"} << "/dev/null"
         << "/dev/full" << 1 << QByteArray("kilutool: cannot write standard output: No space left on device\n");
+    QTest::newRow("archive report to a full device")
+        << QStringList{"archive", "dir"} << "/dev/null"
+        << "/dev/full" << 1 << QByteArray("kilutool archive: cannot write standard output: No space left on device\n");
     QTest::newRow("solve from a directory")
         << QStringList{"solve"} << "dir" << QString() << 2
         << QByteArray("kilutool solve: cannot read standard input: Is a directory\n");
@@ -666,6 +675,9 @@ void ToolTest::archiveIntoDirectory()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Two archives of an older build stand there already and are replaced.
+    kilutest::WriteFile(dir.filePath("BKILU415.DAT"), "old");
+    kilutest::WriteFile(dir.filePath("BKILU610.DAT"), "old");
     const Run run = RunTool({"archive", dir.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
@@ -675,31 +687,63 @@ void ToolTest::archiveIntoDirectory()
         QFile written(dir.filePath(name)), built(QDir(BinDir()).filePath(name));
         QVERIFY(written.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
         QVERIFY2(written.readAll() == built.readAll(), qPrintable(name));
+        QVERIFY(written.permissions() & QFileDevice::ReadOther);
     }
 }
 
 void ToolTest::archiveWriteFailure_data()
 {
     QTest::addColumn<QString>("blocker");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("temporary file cannot be made") << "BKILU415.DAT.partial" << QStringList{"BKILU415.DAT.partial"};
-    QTest::newRow("archive cannot be put in place")
-        << "BKILU512.DAT" << QStringList{"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT"};
+    QTest::addColumn<QByteArray>("failCall");
+    QTest::addColumn<bool>("oldSet");
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("second name taken by a directory")
+        << "BKILU415.DAT" << QByteArray() << true << QByteArray("BKILU415.DAT: Is a directory");
+    QTest::newRow("last name taken by a directory")
+        << "BKILU610.DAT" << QByteArray() << true << QByteArray("BKILU610.DAT: Is a directory");
+    QTest::newRow("a directory in the way, no old set")
+        << "BKILU512.DAT" << QByteArray() << false << QByteArray("BKILU512.DAT: Is a directory");
+    QTest::newRow("third rename fails") << QString() << QByteArray("rename:3") << true
+                                        << QByteArray("BKILU512.DAT: Input/output error");
+    QTest::newRow("third rename fails, no old set")
+        << QString() << QByteArray("rename:3") << false << QByteArray("BKILU512.DAT: Input/output error");
+    QTest::newRow("second temporary cannot be flushed")
+        << QString() << QByteArray("fsync:2") << true << QByteArray("BKILU415.DAT.");
 }
 
 void ToolTest::archiveWriteFailure()
 {
     QFETCH(QString, blocker);
-    QFETCH(QStringList, left);
+    QFETCH(QByteArray, failCall);
+    QFETCH(bool, oldSet);
+    QFETCH(QByteArray, says);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // A non-empty directory in the way, which no rights can overwrite.
-    QVERIFY(QDir(dir.path()).mkpath(blocker + "/inside"));
-    const Run run = RunTool({"archive", dir.path()});
+    QStringList left;
+    for (const QString name : {"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT", "BKILU610.DAT"}) {
+        if (name == blocker) {
+            // A non-empty directory in the way, which no rights can overwrite.
+            QVERIFY(QDir(dir.path()).mkpath(blocker + "/inside"));
+            left += name;
+        } else if (oldSet) {
+            kilutest::WriteFile(dir.filePath(name), "old " + name.toLatin1());
+            left += name;
+        }
+    }
+    QStringList environment;
+    if (!failCall.isEmpty())
+        environment << "LD_PRELOAD=" KILU_FAILING_CALLS << "KILU_FAIL_CALL=" + QString::fromLatin1(failCall)
+                    << "ASAN_OPTIONS=verify_asan_link_order=0";
+    const Run run = RunTool({"archive", dir.path()}, {}, {}, 120000, environment);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(blocker.toUtf8()), run.err.constData());
+    QVERIFY2(run.err.contains(says), run.err.constData());
+    // The old set stays whole: no archive replaced, none added, and no temporary or backup left.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), left);
-    QVERIFY(QFileInfo(dir.filePath(blocker)).isDir());
+    for (const QString& name : left)
+        if (name != blocker)
+            QCOMPARE(kilutest::ReadFile(dir.filePath(name)), "old " + name.toLatin1());
+    if (!blocker.isEmpty())
+        QVERIFY(QFileInfo(dir.filePath(blocker)).isDir());
 }
 
 void ToolTest::solveAgreesWithArchive_data()
