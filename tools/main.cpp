@@ -50,8 +50,15 @@ constexpr const char* HelpText =
     "    ..........\n"
     "\n"
     "solve prints each completion as the same kind of text, a blank line after each, then the\n"
-    "number of completions. Exit status: 0 done, 1 a file could not be written or read through,\n"
-    "2 bad usage or input.\n";
+    "number of completions; a line longer than 20 cells or a 7th row is refused at once.\n"
+    "\n"
+    "dump shows every whole record; records it cannot show, and a partial record at the end of\n"
+    "the file, are reported on standard error.\n"
+    "\n"
+    "Exit status: 0 done; 1 a file or standard output could not be written, a file could not\n"
+    "be read through, or dump found records it cannot show; 2 bad usage or input: a refused\n"
+    "board, standard input that cannot be read, or a file dump does not know by its name,\n"
+    "cannot open, or that is not a regular file.\n";
 
 int Usage()
 {
