@@ -201,13 +201,14 @@ int OpenRegularFile(const std::string& path, std::string& error)
         return -1;
     }
     struct stat info = {};
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
-        error = path + (S_ISREG(info.st_mode) ? ": cannot open: " + std::string(std::strerror(errno))
-                                              : ": not a regular file (" + std::string(KindOf(info.st_mode)) + ")");
-        ::close(fd);
-        return -1;
-    }
-    return fd;
+    if (::fstat(fd, &info) != 0)
+        error = path + ": cannot open: " + std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        error = path + ": not a regular file (" + KindOf(info.st_mode) + ")";
+    else
+        return fd;
+    ::close(fd);
+    return -1;
 }
 
 // Where the records after `offset` start again past a hole of the file, which reads as zero bytes
@@ -307,10 +308,6 @@ int Dump(const std::string& path)
     }
     return dumper.anyProblem() ? ExitFailed : 0;
 }
-
-}  // namespace
-
-namespace {
 
 int Run(const std::vector<std::string>& args)
 {
