@@ -2,7 +2,6 @@
 #include "tools/BoardTextReader.h"
 
 #include "model/CellCodes.h"
-#include "model/RectConfig.h"
 #include "tools/BoardText.h"
 
 #include <cstdio>
