@@ -172,7 +172,8 @@ LimitedRun RunLimited(const Limited& how)
 // what the tool needs to stream them.
 constexpr rlim_t SmallAddressSpace = 64 << 20;
 
-// Address space limits mean nothing to a sanitized build, which reserves terabytes for its shadow.
+// Address space limits mean nothing to a sanitized build, which reserves terabytes for its shadow;
+// there the streaming tests run unbounded and only the out-of-memory test is skipped.
 #if defined(__SANITIZE_ADDRESS__)
 constexpr bool Sanitized = true;
 #elif defined(__has_feature)
@@ -469,8 +470,6 @@ void ToolTest::solveHugeInput_data()
 
 void ToolTest::solveHugeInput()
 {
-    if (Sanitized)
-        QSKIP("no address space limit for a sanitized build");
     QFETCH(QByteArray, before);
     QFETCH(QByteArray, pattern);
     QFETCH(QByteArray, after);
@@ -491,7 +490,7 @@ void ToolTest::solveHugeInput()
     Limited how;
     how.args = QStringList{"solve"};
     how.input = input;
-    how.addressSpace = SmallAddressSpace;
+    how.addressSpace = Sanitized ? RLIM_INFINITY : SmallAddressSpace;
     const LimitedRun run = RunLimited(how);
     QVERIFY2(!run.killed, "solve did not end");
     QCOMPARE(run.exitCode, exitCode);
@@ -893,8 +892,6 @@ void ToolTest::dumpHugeFile_data()
 
 void ToolTest::dumpHugeFile()
 {
-    if (Sanitized)
-        QSKIP("no address space limit for a sanitized build");
     QFETCH(QString, name);
     QFETCH(bool, withRecords);
     QFETCH(qsizetype, readOutput);
@@ -917,7 +914,7 @@ void ToolTest::dumpHugeFile()
     }
     Limited how;
     how.args = QStringList{"dump", path};
-    how.addressSpace = SmallAddressSpace;
+    how.addressSpace = Sanitized ? RLIM_INFINITY : SmallAddressSpace;
     how.readOutput = readOutput;
     how.ignorePipeSignal = ignorePipeSignal;
     const LimitedRun run = RunLimited(how);
