@@ -3,6 +3,7 @@
 
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
+#include "tools/BoardTextReader.h"
 
 #include <array>
 #include <cstdio>
@@ -11,26 +12,6 @@
 
 namespace kilu {
 namespace {
-
-bool IsTrailingSpace(char ch)
-{
-    return ch == ' ' || ch == '\t' || ch == '\r' || ch == '\v' || ch == '\f';
-}
-
-bool IsBoardChar(char ch)
-{
-    return ch == '.' || PieceOfLetter(static_cast<std::uint8_t>(ch)) != NoPiece;
-}
-
-std::string Shown(char ch)
-{
-    const auto byte = static_cast<unsigned char>(ch);
-    if (byte > 0x20 && byte < 0x7F)
-        return std::string("'") + ch + "'";
-    char hex[8];
-    std::snprintf(hex, sizeof hex, "0x%02X", byte);
-    return hex;
-}
 
 struct Grid {
     int width = 0, height = 0;
@@ -96,24 +77,15 @@ bool HasPieceShape(const Grid& grid, int piece, const std::array<int, 2>& anchor
 
 std::string ReadBoardText(std::string_view text, GameState& state)
 {
-    Grid grid;
-    int lineNumber = 0;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        std::string_view line = text.substr(0, end);
-        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
-        ++lineNumber;
-        while (!line.empty() && IsTrailingSpace(line.back()))
-            line.remove_suffix(1);
-        if (line.empty())
-            continue;
-        for (std::size_t k = 0; k < line.size(); ++k)
-            if (!IsBoardChar(line[k]))
-                return "line " + std::to_string(lineNumber) + ", column " + std::to_string(k + 1) +
-                       ": stray character " + Shown(line[k]) + " (expected '.' or one of " + PieceLetters + ")";
-        grid.rows.emplace_back(line);
-    }
+    BoardTextReader reader;
+    reader.feed(text);
+    return reader.finish(state);
+}
 
+std::string ReadBoardRows(const std::vector<std::string>& rows, GameState& state)
+{
+    Grid grid;
+    grid.rows = rows;
     if (grid.rows.empty())
         return "no board on input";
     grid.height = static_cast<int>(grid.rows.size());

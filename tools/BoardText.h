@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kilu {
 
@@ -14,7 +15,12 @@ namespace kilu {
 // are ignored. Returns an empty string on success, otherwise one line saying what is wrong (then
 // `state` is unspecified). Every letter must cover exactly five cells in one of its piece's shapes,
 // and X must be present.
+// A line longer than a board's row, or more rows than a board has, is refused as such.
 std::string ReadBoardText(std::string_view text, GameState& state);
+
+// The rows of a board, blank lines and trailing white space already left out and every character
+// a board character, checked and set up on `state` as ReadBoardText does.
+std::string ReadBoardRows(const std::vector<std::string>& rows, GameState& state);
 
 // The cells of a width x height rectangle stored column by column with stride height + 1, as
 // `height` lines of `width` characters, each line ending in '\n'. Empty cells print as '.';

@@ -95,60 +95,67 @@ DumpTarget ClassifyDumpFile(std::string_view path)
     return {};
 }
 
+void DumpShapeRecord(long long number, const std::uint8_t* bytes, const TextDecoder& decode, DumpOutput& out)
+{
+    const ShapeRecord record = DecodeShapeRecord(bytes);
+    const std::string key = FieldText(record.answerKey.data(), record.answerKey.size());
+    const StartCell* start = StartOfKey(key);
+    if (!start) {
+        out.problems.push_back(Problem(number, "unknown key \"" + Escaped(key) + "\""));
+        return;
+    }
+    const int height = start->rectKind;
+    const int width = FindRectConfig(height)->BoardWidth;
+    const int bad = FirstNonLetterCell(record.board.data(), width, height);
+    if (bad >= 0) {
+        out.problems.push_back(Problem(number, CellProblem(record.board.data(), bad, height)));
+        return;
+    }
+    std::string creator = decode(WithoutControls(FieldText(record.creator.data(), record.creator.size())));
+    while (!creator.empty() && creator.back() == ' ')
+        creator.pop_back();
+    const std::string date = decode(WithoutControls(FieldText(record.date.data(), record.date.size())));
+    out.text += std::to_string(number) + '\t' + creator + '\t' + key + '\t' + date + '\n';
+    out.text += BoardRowsText(record.board.data(), width, height);
+    out.text += '\n';
+}
+
 DumpOutput DumpShapeRecords(std::span<const std::uint8_t> bytes, const TextDecoder& decode)
 {
     DumpOutput out;
     const std::size_t count = bytes.size() / ShapeRecordSize;
-    for (std::size_t n = 0; n < count; ++n) {
-        const long long number = static_cast<long long>(n) + 1;
-        const ShapeRecord record = DecodeShapeRecord(bytes.data() + n * ShapeRecordSize);
-        const std::string key = FieldText(record.answerKey.data(), record.answerKey.size());
-        const StartCell* start = StartOfKey(key);
-        if (!start) {
-            out.problems.push_back(Problem(number, "unknown key \"" + Escaped(key) + "\""));
-            continue;
-        }
-        const int height = start->rectKind;
-        const int width = FindRectConfig(height)->BoardWidth;
-        const int bad = FirstNonLetterCell(record.board.data(), width, height);
-        if (bad >= 0) {
-            out.problems.push_back(Problem(number, CellProblem(record.board.data(), bad, height)));
-            continue;
-        }
-        std::string creator = decode(WithoutControls(FieldText(record.creator.data(), record.creator.size())));
-        while (!creator.empty() && creator.back() == ' ')
-            creator.pop_back();
-        const std::string date = decode(WithoutControls(FieldText(record.date.data(), record.date.size())));
-        out.text += std::to_string(number) + '\t' + creator + '\t' + key + '\t' + date + '\n';
-        out.text += BoardRowsText(record.board.data(), width, height);
-        out.text += '\n';
-    }
+    for (std::size_t n = 0; n < count; ++n)
+        DumpShapeRecord(static_cast<long long>(n) + 1, bytes.data() + n * ShapeRecordSize, decode, out);
     return out;
+}
+
+void DumpAnswerRecord(long long number, const std::uint8_t* record, int rectKind, DumpOutput& out)
+{
+    const RectConfig* config = FindRectConfig(rectKind);
+    if (!config)
+        return;
+    const std::uint8_t* cells = record + 3;
+    const int bad = FirstNonLetterCell(cells, config->BoardWidth, config->BoardHeight);
+    if (bad >= 0) {
+        out.problems.push_back(Problem(number, CellProblem(cells, bad, config->BoardHeight)));
+        return;
+    }
+    const unsigned stored = record[0] | (static_cast<unsigned>(record[1]) << 8);
+    out.text += std::to_string(stored) + '\n';
+    out.text += BoardRowsText(cells, config->BoardWidth, config->BoardHeight);
+    out.text += '\n';
 }
 
 DumpOutput DumpAnswerRecords(std::span<const std::uint8_t> bytes, int rectKind)
 {
     DumpOutput out;
     const AnswerLayout layout = AnswerLayoutFor(rectKind);
-    const RectConfig* config = FindRectConfig(rectKind);
-    if (!config || layout.recordSize <= 0)
+    if (!FindRectConfig(rectKind) || layout.recordSize <= 0)
         return out;
     const std::size_t size = static_cast<std::size_t>(layout.recordSize);
     const std::size_t count = bytes.size() / size;
-    for (std::size_t p = 0; p < count; ++p) {
-        const std::uint8_t* record = bytes.data() + p * size;
-        const std::uint8_t* cells = record + 3;
-        const int bad = FirstNonLetterCell(cells, config->BoardWidth, config->BoardHeight);
-        if (bad >= 0) {
-            out.problems.push_back(
-                Problem(static_cast<long long>(p) + 1, CellProblem(cells, bad, config->BoardHeight)));
-            continue;
-        }
-        const unsigned number = record[0] | (static_cast<unsigned>(record[1]) << 8);
-        out.text += std::to_string(number) + '\n';
-        out.text += BoardRowsText(cells, config->BoardWidth, config->BoardHeight);
-        out.text += '\n';
-    }
+    for (std::size_t p = 0; p < count; ++p)
+        DumpAnswerRecord(static_cast<long long>(p) + 1, bytes.data() + p * size, rectKind, out);
     return out;
 }
 

@@ -29,6 +29,14 @@ struct DumpOutput {
     std::vector<std::string> problems;  // "record N: ..." for each record that could not be shown
 };
 
+// One record of a completed-shape file (ShapeRecordSize bytes at `record`), numbered `number`, as
+// DumpShapeRecords shows it: its lines added to out.text, or its problem to out.problems.
+void DumpShapeRecord(long long number, const std::uint8_t* record, const TextDecoder& decode, DumpOutput& out);
+
+// One record of the answer archive of `rectKind` (AnswerLayoutFor(rectKind).recordSize bytes at
+// `record`), numbered `number` in problems, as DumpAnswerRecords shows it.
+void DumpAnswerRecord(long long number, const std::uint8_t* record, int rectKind, DumpOutput& out);
+
 // One line per record: number from 1, TAB, creator (trailing spaces removed), TAB, key, TAB,
 // date; then the board from the key's rectangle and an empty line. A short tail is ignored.
 DumpOutput DumpShapeRecords(std::span<const std::uint8_t> bytes, const TextDecoder& decode);

@@ -4,16 +4,24 @@
 #include "model/RectConfig.h"
 #include "tools/AnswerArchive.h"
 #include "tools/BoardText.h"
+#include "tools/BoardTextReader.h"
 #include "tools/CompletionCollector.h"
+#include "tools/OutputBuffer.h"
 #include "tools/RecordDump.h"
+#include "tools/RecordDumper.h"
+#include "tools/ReplaceFileSet.h"
 
+#include <cerrno>
 #include <cstdint>
+#include <cstring>
+#include <fcntl.h>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
-#include <iterator>
+#include <new>
 #include <string>
+#include <sys/stat.h>
 #include <system_error>
+#include <unistd.h>
 #include <vector>
 
 namespace {
@@ -42,8 +50,15 @@ constexpr const char* HelpText =
     "    ..........\n"
     "\n"
     "solve prints each completion as the same kind of text, a blank line after each, then the\n"
-    "number of completions. Exit status: 0 done, 1 a file could not be written or read through,\n"
-    "2 bad usage or input.\n";
+    "number of completions; a line longer than 20 cells or a 7th row is refused at once.\n"
+    "\n"
+    "dump shows every whole record; records it cannot show, and a partial record at the end of\n"
+    "the file, are reported on standard error.\n"
+    "\n"
+    "Exit status: 0 done; 1 a file or standard output could not be written, a file could not\n"
+    "be read through, or dump found records it cannot show; 2 bad usage or input: a refused\n"
+    "board, standard input that cannot be read, or a file dump does not know by its name,\n"
+    "cannot open, or that is not a regular file.\n";
 
 int Usage()
 {
@@ -51,100 +66,71 @@ int Usage()
     return ExitUsage;
 }
 
+// Bytes read from a file or standard input at a time.
+constexpr std::size_t InputChunk = 1 << 16;
+
+// Tells that standard output could not be written; the exit status for it.
+int OutputFailed(const std::string& command, int error)
+{
+    std::cerr << "kilutool" << (command.empty() ? "" : " ") << command
+              << ": cannot write standard output: " << std::strerror(error) << '\n';
+    return ExitFailed;
+}
+
+// Writes `text` to standard output; the exit status.
+int Print(const std::string& command, std::string_view text)
+{
+    kilu::OutputBuffer out(STDOUT_FILENO);
+    out.write(text);
+    return out.flush() ? 0 : OutputFailed(command, out.error());
+}
+
 int Help()
 {
-    std::cout << UsageText << HelpText << std::flush;
-    return std::cout ? 0 : ExitFailed;
+    return Print("", std::string(UsageText) + HelpText);
 }
 
 int Version()
 {
-    std::cout << "kilutool " << kilu::KiluVersion << '\n' << std::flush;
-    return std::cout ? 0 : ExitFailed;
+    return Print("", "kilutool " + std::string(kilu::KiluVersion) + '\n');
 }
 
 int Solve()
 {
-    const std::string text{std::istreambuf_iterator<char>(std::cin), std::istreambuf_iterator<char>()};
+    // The board is taken as it comes, so that no input, however long, is held: a line or a row too
+    // many for any board ends the reading at once.
+    kilu::BoardTextReader reader;
+    std::vector<char> chunk(InputChunk);
+    for (;;) {
+        const ssize_t got = ::read(STDIN_FILENO, chunk.data(), chunk.size());
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0) {
+            const int error = errno;
+            std::cerr << "kilutool solve: cannot read standard input: " << std::strerror(error) << '\n';
+            return ExitUsage;
+        }
+        if (got == 0 || !reader.feed({chunk.data(), static_cast<std::size_t>(got)}))
+            break;
+    }
     kilu::GameState state;
-    const std::string problem = kilu::ReadBoardText(text, state);
+    const std::string problem = reader.finish(state);
     if (!problem.empty()) {
         std::cerr << "kilutool solve: " << problem << '\n';
         return ExitUsage;
     }
-    std::string out;
+    kilu::OutputBuffer out(STDOUT_FILENO);
     const auto count = kilu::EnumerateCompletions(state, [&out](const kilu::GameState& done) {
-        out += kilu::BoardRowsText(done.Board.data(), done.BoardWidth, done.BoardHeight);
-        out += '\n';
-        if (out.size() > 1 << 16) {
-            std::cout << out;
-            out.clear();
-        }
+        out.write(kilu::BoardRowsText(done.Board.data(), done.BoardWidth, done.BoardHeight));
+        out.write("\n");
     });
-    std::cout << out << count << " completions\n" << std::flush;
-    return std::cout ? 0 : ExitFailed;
+    out.write(std::to_string(count) + " completions\n");
+    return out.flush() ? 0 : OutputFailed("solve", out.error());
 }
 
 std::filesystem::path ArchivePath(const std::filesystem::path& directory, int rectKind)
 {
     return directory / std::string(kilu::FindRectConfig(rectKind)->AnswerFileName);
-}
-
-std::filesystem::path TemporaryName(const std::filesystem::path& target)
-{
-    std::filesystem::path temporary = target;
-    temporary += ".partial";
-    return temporary;
-}
-
-bool WriteBytes(const std::filesystem::path& path, const std::vector<std::uint8_t>& bytes)
-{
-    std::ofstream file(path, std::ios::binary | std::ios::trunc);
-    if (!file)
-        return false;
-    file.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    file.close();
-    return static_cast<bool>(file);
-}
-
-void RemoveAll(const std::vector<std::filesystem::path>& paths)
-{
-    for (const auto& path : paths) {
-        std::error_code ignored;
-        std::filesystem::remove(path, ignored);
-    }
-}
-
-// Every archive goes to a temporary name first and is renamed only when all were written, so a
-// failure never leaves a partial archive behind.
-bool WriteArchives(const std::filesystem::path& directory, const std::vector<kilu::AnswerArchive>& archives,
-                   std::string& error)
-{
-    std::vector<std::filesystem::path> targets, written;
-    for (const kilu::AnswerArchive& archive : archives) {
-        const std::filesystem::path target = ArchivePath(directory, archive.rectKind);
-        const std::filesystem::path temporary = TemporaryName(target);
-        if (!WriteBytes(temporary, archive.bytes)) {
-            std::error_code ignored;
-            if (std::filesystem::is_regular_file(temporary, ignored))
-                written.push_back(temporary);
-            RemoveAll(written);
-            error = "cannot write " + temporary.string();
-            return false;
-        }
-        written.push_back(temporary);
-        targets.push_back(target);
-    }
-    for (std::size_t k = 0; k < targets.size(); ++k) {
-        std::error_code failed;
-        std::filesystem::rename(written[k], targets[k], failed);
-        if (failed) {
-            RemoveAll({written.begin() + static_cast<std::ptrdiff_t>(k), written.end()});
-            error = "cannot rename " + written[k].string() + " to " + targets[k].string() + ": " + failed.message();
-            return false;
-        }
-    }
-    return true;
 }
 
 int Archive(const std::filesystem::path& directory)
@@ -168,19 +154,75 @@ int Archive(const std::filesystem::path& directory)
         std::cerr << "kilutool archive: no archive written\n";
         return ExitFailed;
     }
+    // All four are written and checked before any is replaced, and a failure leaves the old four.
+    std::vector<kilu::NewFileContent> files;
+    for (const kilu::AnswerArchive& archive : archives)
+        files.push_back({ArchivePath(directory, archive.rectKind), archive.bytes});
     std::string error;
-    if (!WriteArchives(directory, archives, error)) {
+    if (!kilu::ReplaceFileSet(files, error)) {
         std::cerr << "kilutool archive: " << error << '\n';
         return ExitFailed;
     }
+    std::string report;
     for (const kilu::AnswerArchive& archive : archives) {
         long long answers = 0;
         for (const auto& start : archive.starts)
             answers += start.found;
-        std::cout << "wrote " << ArchivePath(directory, archive.rectKind).string() << ": " << answers << " answers, "
-                  << archive.bytes.size() << " bytes\n";
+        report += "wrote " + ArchivePath(directory, archive.rectKind).string() + ": " + std::to_string(answers) +
+                  " answers, " + std::to_string(archive.bytes.size()) + " bytes\n";
     }
-    return 0;
+    return Print("archive", report);
+}
+
+// What a file that is not a regular file is, for a message.
+const char* KindOf(mode_t mode)
+{
+    if (S_ISDIR(mode))
+        return "a directory";
+    if (S_ISFIFO(mode))
+        return "a named pipe";
+    if (S_ISCHR(mode) || S_ISBLK(mode))
+        return "a device";
+    if (S_ISSOCK(mode))
+        return "a socket";
+    return "neither a file nor a directory";
+}
+
+// Opens `path` for reading, or gives -1 and says why in `error`. It opens without blocking, since a
+// named pipe would wait in open() until a writer comes, and keeps only a regular file.
+int OpenRegularFile(const std::string& path, std::string& error)
+{
+    int fd;
+    do
+        fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    while (fd < 0 && errno == EINTR);
+    if (fd < 0) {
+        error = path + ": cannot open: " + std::strerror(errno);
+        return -1;
+    }
+    struct stat info = {};
+    if (::fstat(fd, &info) != 0)
+        error = path + ": cannot open: " + std::strerror(errno);
+    else if (!S_ISREG(info.st_mode))
+        error = path + ": not a regular file (" + KindOf(info.st_mode) + ")";
+    else
+        return fd;
+    ::close(fd);
+    return -1;
+}
+
+// Where the records after `offset` start again past a hole of the file, which reads as zero bytes
+// and so holds nothing but zero records; `offset` itself when there is no hole there or when the
+// file system cannot tell.
+off_t EndOfHole(int fd, off_t offset)
+{
+    const off_t data = ::lseek(fd, offset, SEEK_DATA);
+    if (data >= 0)
+        return data;
+    struct stat info = {};
+    if (errno == ENXIO && ::fstat(fd, &info) == 0 && info.st_size > offset)
+        return info.st_size;  // no data after `offset`: a hole to the end
+    return offset;
 }
 
 int Dump(const std::string& path)
@@ -191,31 +233,84 @@ int Dump(const std::string& path)
                   << ": not a completed-shape file (*.ANS) or an answer archive (BKILU320.DAT .. BKILU610.DAT)\n";
         return ExitUsage;
     }
-    std::error_code failed;
-    const auto size = std::filesystem::file_size(path, failed);  // also refuses directories
-    std::ifstream file(path, std::ios::binary);
-    std::vector<std::uint8_t> bytes(failed ? 0 : size);
-    if (file)
-        file.read(reinterpret_cast<char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-    if (failed || !file || static_cast<std::uintmax_t>(file.gcount()) != size) {
-        std::cerr << "kilutool dump: cannot read " << path << '\n';
+    std::string error;
+    const int fd = OpenRegularFile(path, error);
+    if (fd < 0) {
+        std::cerr << "kilutool dump: " << error << '\n';
         return ExitUsage;
     }
-    const auto decode = [](std::string_view text) { return kilu::Cp932ToUtf8(text); };
-    const kilu::DumpOutput out = target.kind == kilu::DumpKind::ShapeFile
-                                     ? kilu::DumpShapeRecords(bytes, decode)
-                                     : kilu::DumpAnswerRecords(bytes, target.rectKind);
-    std::cout << out.text << std::flush;
-    for (const std::string& problem : out.problems)
-        std::cerr << "kilutool dump: " << problem << '\n';
-    return out.problems.empty() && std::cout ? 0 : ExitFailed;
+
+    // Record by record, holding one chunk of the file and one of each output, so that a file of any
+    // size is shown in constant memory, and the dump ends as soon as an output takes no more.
+    kilu::RecordDumper dumper(target, [](std::string_view text) { return kilu::Cp932ToUtf8(text); });
+    const std::size_t recordSize = dumper.recordSize();
+    std::vector<std::uint8_t> chunk(InputChunk / recordSize * recordSize);
+    kilu::OutputBuffer out(STDOUT_FILENO), err(STDERR_FILENO);
+    kilu::DumpOutput shown;
+    // Problems and boards go out in the file's order, even when both outputs are one terminal.
+    const auto pass = [&] {
+        for (const std::string& problem : shown.problems) {
+            if (out.pending())
+                out.flush();
+            err.write("kilutool dump: " + problem + '\n');
+        }
+        if (!shown.text.empty()) {
+            if (err.pending())
+                err.flush();
+            out.write(shown.text);
+        }
+        shown.problems.clear();
+        shown.text.clear();
+        return !out.failed() && !err.failed();
+    };
+
+    off_t offset = 0;      // where in the file chunk[0] lies
+    std::size_t held = 0;  // bytes of chunk read and not yet shown, less than a record between reads
+    int readError = 0;
+    bool going = true;
+    while (going) {
+        if (held == 0) {
+            const long long zeroRecords = (EndOfHole(fd, offset) - offset) / static_cast<off_t>(recordSize);
+            dumper.addZeroRecords(zeroRecords, shown);
+            offset += static_cast<off_t>(zeroRecords) * static_cast<off_t>(recordSize);
+        }
+        const ssize_t got = ::pread(fd, chunk.data() + held, chunk.size() - held, offset + static_cast<off_t>(held));
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got <= 0) {
+            readError = got < 0 ? errno : 0;
+            break;
+        }
+        held += static_cast<std::size_t>(got);
+        std::size_t used = 0;
+        for (; going && held - used >= recordSize; used += recordSize) {
+            dumper.add(chunk.data() + used, shown);
+            going = pass();
+        }
+        std::memmove(chunk.data(), chunk.data() + used, held - used);
+        offset += static_cast<off_t>(used);
+        held -= used;
+    }
+    ::close(fd);
+    if (going && readError == 0) {
+        dumper.finish(held, shown);
+        pass();
+    }
+    out.flush();
+    err.flush();
+    if (out.failed())
+        return OutputFailed("dump", out.error());
+    if (err.failed())
+        return ExitFailed;
+    if (readError != 0) {
+        std::cerr << "kilutool dump: cannot read " << path << " through: " << std::strerror(readError) << '\n';
+        return ExitFailed;
+    }
+    return dumper.anyProblem() ? ExitFailed : 0;
 }
 
-}  // namespace
-
-int main(int argc, char** argv)
+int Run(const std::vector<std::string>& args)
 {
-    const std::vector<std::string> args(argv + 1, argv + argc);
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return Help();
     if (args.size() == 1 && args[0] == "--version")
@@ -227,4 +322,25 @@ int main(int argc, char** argv)
     if (args.size() == 2 && args[0] == "dump")
         return Dump(args[1]);
     return Usage();
+}
+
+// Said without allocating, since the memory has run out.
+void SayOutOfMemory()
+{
+    constexpr std::string_view message = "kilutool: out of memory\n";
+    [[maybe_unused]] const ssize_t ignored = ::write(STDERR_FILENO, message.data(), message.size());
+}
+
+}  // namespace
+
+int main(int argc, char** argv)
+{
+    try {
+        return Run(std::vector<std::string>(argv + 1, argv + argc));
+    } catch (const std::bad_alloc&) {
+        SayOutOfMemory();
+    } catch (const std::exception& failure) {
+        std::cerr << "kilutool: " << failure.what() << '\n';
+    }
+    return ExitFailed;
 }

@@ -7,12 +7,24 @@
 #include "tools/AnswerArchive.h"
 
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
+#include <QThread>
 #include <QtTest>
 
+#include <csignal>
+#include <cstdio>
+#include <fcntl.h>
+#include <poll.h>
 #include <set>
+#include <string>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
 
 using namespace kilu;
 
@@ -28,22 +40,173 @@ QString BinDir()
     return qEnvironmentVariable("KILU_BIN_DIR");
 }
 
-Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {})
+// Runs the built tool; one that has not ended after `deadlineMs` is killed and gives exit code -1.
+// `environment` holds NAME=value entries added to the test's own.
+Run RunTool(const QStringList& args, const QByteArray& input = {}, const QString& workingDir = {},
+            int deadlineMs = 120000, const QStringList& environment = {})
 {
     Run run;
     QProcess process;
     process.setWorkingDirectory(workingDir);
+    QStringList env = QProcess::systemEnvironment();
+    env += environment;
+    process.setEnvironment(env);
     process.start(QDir(BinDir()).filePath("kilutool"), args);
     if (!process.waitForStarted())
         return run;
     process.write(input);
     process.closeWriteChannel();
-    if (!process.waitForFinished(120000) || process.exitStatus() != QProcess::NormalExit)
+    if (!process.waitForFinished(deadlineMs)) {
+        process.kill();
+        process.waitForFinished();
+        return run;
+    }
+    if (process.exitStatus() != QProcess::NormalExit)
         return run;
     run.exitCode = process.exitCode();
     run.out = process.readAllStandardOutput();
     run.err = process.readAllStandardError();
     return run;
+}
+
+// The tool run as a child of its own with a bound on its address space (what `ulimit -v` sets),
+// standard input from a file, standard output to a pipe the test reads (or to a file) and standard
+// error to a file; a child that has not ended by the deadline is killed.
+struct Limited {
+    QStringList args;
+    QString input = "/dev/null";
+    rlim_t addressSpace = RLIM_INFINITY;
+    QString outputFile;         // standard output to this file instead of the pipe
+    qsizetype readOutput = -1;  // bytes read from the pipe before the test closes it; -1 all
+    bool ignorePipeSignal = false;
+    int deadlineMs = 10000;
+};
+
+struct LimitedRun {
+    int exitCode = -1;  // -1 unless it ended by exit
+    int signal = 0;     // the signal that ended it
+    bool killed = false;
+    qint64 elapsedMs = 0;
+    QByteArray out, err;
+};
+
+LimitedRun RunLimited(const Limited& how)
+{
+    LimitedRun run;
+    const std::string program = QFile::encodeName(QDir(BinDir()).filePath("kilutool")).toStdString();
+    std::vector<std::string> words{program};
+    for (const QString& arg : how.args)
+        words.push_back(QFile::encodeName(arg).toStdString());
+    std::vector<char*> argv;
+    for (std::string& word : words)
+        argv.push_back(word.data());
+    argv.push_back(nullptr);
+    const QByteArray inputName = QFile::encodeName(how.input), outputName = QFile::encodeName(how.outputFile);
+
+    int pipeEnds[2];
+    if (::pipe2(pipeEnds, O_CLOEXEC) != 0)
+        return run;
+    std::FILE* errFile = std::tmpfile();
+    const int errFd = errFile ? ::fileno(errFile) : -1;
+    const int input = ::open(inputName.constData(), O_RDONLY | O_CLOEXEC);
+    const int output = how.outputFile.isEmpty() ? pipeEnds[1] : ::open(outputName.constData(), O_WRONLY | O_CLOEXEC);
+    QElapsedTimer clock;
+    clock.start();
+    const pid_t child = errFile && input >= 0 && output >= 0 ? ::fork() : -1;
+    if (child == 0) {
+        // Only calls that are safe between fork and exec.
+        const rlimit limit{how.addressSpace, how.addressSpace};
+        ::setrlimit(RLIMIT_AS, &limit);
+        ::signal(SIGPIPE, how.ignorePipeSignal ? SIG_IGN : SIG_DFL);
+        ::dup2(input, STDIN_FILENO);
+        ::dup2(output, STDOUT_FILENO);
+        ::dup2(errFd, STDERR_FILENO);
+        ::execv(argv[0], argv.data());
+        ::_exit(126);
+    }
+    ::close(pipeEnds[1]);
+    if (input >= 0)
+        ::close(input);
+    if (!how.outputFile.isEmpty() && output >= 0)
+        ::close(output);
+    if (child > 0) {
+        char buffer[1 << 16];
+        while (how.readOutput < 0 || run.out.size() < how.readOutput) {
+            pollfd ready{pipeEnds[0], POLLIN, 0};
+            const int left = how.deadlineMs - static_cast<int>(clock.elapsed());
+            if (left <= 0 || ::poll(&ready, 1, left) <= 0)
+                break;
+            const ssize_t got = ::read(pipeEnds[0], buffer, sizeof buffer);
+            if (got <= 0)
+                break;
+            run.out += QByteArray(buffer, static_cast<qsizetype>(got));
+        }
+    }
+    ::close(pipeEnds[0]);
+    int status = 0;
+    while (child > 0 && ::waitpid(child, &status, WNOHANG) == 0) {
+        if (clock.elapsed() > how.deadlineMs) {
+            ::kill(child, SIGKILL);
+            ::waitpid(child, &status, 0);
+            run.killed = true;
+            break;
+        }
+        QThread::msleep(2);
+    }
+    run.elapsedMs = clock.elapsed();
+    if (child > 0 && !run.killed) {
+        run.exitCode = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        run.signal = WIFSIGNALED(status) ? WTERMSIG(status) : 0;
+    }
+    if (errFile) {
+        std::rewind(errFile);
+        char buffer[4096];
+        for (std::size_t got; (got = std::fread(buffer, 1, sizeof buffer, errFile)) > 0;)
+            run.err += QByteArray(buffer, static_cast<qsizetype>(got));
+        std::fclose(errFile);
+    }
+    return run;
+}
+
+// A bound on the tool's address space far below the inputs of the tests that use it, and far above
+// what the tool needs to stream them.
+constexpr rlim_t SmallAddressSpace = 64 << 20;
+
+// Address space limits mean nothing to a sanitized build, which reserves terabytes for its shadow;
+// there the streaming tests run unbounded and only the out-of-memory test is skipped.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool Sanitized = true;
+#elif defined(__has_feature)
+constexpr bool Sanitized = __has_feature(address_sanitizer);
+#else
+constexpr bool Sanitized = false;
+#endif
+
+// A file of `size` bytes holding nothing, a hole on any file system that has them.
+void MakeSparse(const QString& path, qint64 size)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.resize(size));
+}
+
+// Writes `bytes` at `offset` into the file.
+void WriteAt(const QString& path, qint64 offset, const QByteArray& bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::ReadWrite));
+    QVERIFY(file.seek(offset));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+// `count` bytes of `pattern` over and over.
+QByteArray Repeated(const QByteArray& pattern, qsizetype count)
+{
+    QByteArray bytes;
+    bytes.reserve(count);
+    while (bytes.size() + pattern.size() <= count)
+        bytes += pattern;
+    return bytes;
 }
 
 // A tiling as the tool reads and prints boards: row by row, each row ended by a newline.
@@ -166,15 +329,29 @@ class ToolTest : public QObject {
     // Every kind of bad board: exit 2, one line on stderr, nothing on stdout.
     void solveRejects_data();
     void solveRejects();
+    // 100 MB on standard input: refused at the first line or row too many, or read through in a
+    // 64 MiB address space when it is blank lines or white space.
+    void solveHugeInput_data();
+    void solveHugeInput();
+    // Standard output that takes nothing, and standard input that cannot be read: a message
+    // naming the error.
+    void outputAndInputErrors_data();
+    void outputAndInputErrors();
+    // Memory that runs out, at whatever point: reported by the tool, never an uncaught
+    // std::bad_alloc.
+    void outOfMemory_data();
+    void outOfMemory();
     // Each archive: size, numbering, byte 2, X on the cells of the start whose range holds it.
     void archiveFiles_data();
     void archiveFiles();
     // A start whose answers do not fill its range makes the build fail, naming the start.
     void archiveCountCheck_data();
     void archiveCountCheck();
-    // Writing into another directory gives the same four files and leaves nothing else.
+    // Writing into another directory gives the same four files, readable by all, over any older
+    // ones, and leaves nothing else.
     void archiveIntoDirectory();
-    // A file that cannot be written or put in place: failure, and no partial archive left.
+    // An archive that cannot be written or put in place, before or after others were: failure, and
+    // the old set (or none) stays whole, with no temporary left.
     void archiveWriteFailure_data();
     void archiveWriteFailure();
     // Solving a start cell's X-only board gives that start's archive records in order (for a
@@ -184,7 +361,16 @@ class ToolTest : public QObject {
     // A shape file made byte by byte: Japanese creator, key rectangles, bad records reported.
     void dumpShapeFile();
     void dumpAnswerFile();
-    // Usage errors, unknown and unreadable files.
+    // What ends a file other than whole records: a partial record, zero records one by one or as a
+    // run; each reported after the whole records, exit 1.
+    void dumpEnds_data();
+    void dumpEnds();
+    // A sparse file of 100 GiB, dumped in a 64 MiB address space: to its end quickly, or to a pipe
+    // that is closed after a few lines (the dump ends at once, by the pipe's signal or by exit 1).
+    void dumpHugeFile_data();
+    void dumpHugeFile();
+    // Usage errors, unknown and unreadable files, and files that are no regular file, named pipes
+    // included (which must not keep the tool waiting for a writer).
     void refusals_data();
     void refusals();
 };
@@ -262,6 +448,149 @@ void ToolTest::solveRejects()
     QCOMPARE(run.out, QByteArray());
     QCOMPARE(run.err.count('\n'), 1);
     QVERIFY2(run.err.endsWith('\n') && run.err.contains(says), run.err.constData());
+}
+
+void ToolTest::solveHugeInput_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QByteArray>("pattern");
+    QTest::addColumn<QByteArray>("after");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says");
+    const QByteArray board = XOnlyBoard(*FindStartCell(6, 1));
+    QTest::newRow("one line of 100 MB") << QByteArray() << QByteArray(".") << QByteArray() << 2
+                                        << QByteArray("line 1: a board row has no more than 20 cells");
+    QTest::newRow("100 MB of rows") << QByteArray() << QByteArray("..........\n") << QByteArray() << 2
+                                    << QByteArray("line 7: a board has no more than 6 rows");
+    QTest::newRow("a board after 100 MB of blank lines")
+        << QByteArray() << QByteArray("\n") << board << 0 << QByteArray("442 completions\n");
+    QTest::newRow("100 MB of white space after a row") << board.left(11).chopped(1) << QByteArray(" \t")
+                                                       << "\n" + board.mid(11) << 0 << QByteArray("442 completions\n");
+}
+
+void ToolTest::solveHugeInput()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, pattern);
+    QFETCH(QByteArray, after);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString input = dir.filePath("input.txt");
+    {
+        QFile file(input);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(before);
+        const QByteArray block = Repeated(pattern, 1 << 20);
+        for (int k = 0; k < 100; ++k)
+            QCOMPARE(file.write(block), block.size());
+        file.write(after);
+    }
+    Limited how;
+    how.args = QStringList{"solve"};
+    how.input = input;
+    how.addressSpace = Sanitized ? RLIM_INFINITY : SmallAddressSpace;
+    const LimitedRun run = RunLimited(how);
+    QVERIFY2(!run.killed, "solve did not end");
+    QCOMPARE(run.exitCode, exitCode);
+    QVERIFY2((exitCode == 0 ? run.out : run.err).contains(says), run.err.constData());
+}
+
+void ToolTest::outputAndInputErrors_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<QString>("input");
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<QByteArray>("says");
+    const QString archive = QDir(BinDir()).filePath("BKILU610.DAT");
+    QTest::newRow("dump to a full device")
+        << QStringList{"dump", archive} << "/dev/null"
+        << "/dev/full" << 1 << QByteArray("kilutool dump: cannot write standard output: No space left on device\n");
+    QTest::newRow("solve to a full device")
+        << QStringList{"solve"} << "board"
+        << "/dev/full" << 1 << QByteArray("kilutool solve: cannot write standard output: No space left on device\n");
+    QTest::newRow("version to a full device")
+        << QStringList{"--version"} << "/dev/null"
+        << "/dev/full" << 1 << QByteArray("kilutool: cannot write standard output: No space left on device\n");
+    QTest::newRow("archive report to a full device")
+        << QStringList{"archive", "dir"} << "/dev/null"
+        << "/dev/full" << 1 << QByteArray("kilutool archive: cannot write standard output: No space left on device\n");
+    QTest::newRow("solve from a directory")
+        << QStringList{"solve"} << "dir" << QString() << 2
+        << QByteArray("kilutool solve: cannot read standard input: Is a directory\n");
+}
+
+void ToolTest::outputAndInputErrors()
+{
+    QFETCH(QStringList, args);
+    QFETCH(QString, input);
+    QFETCH(QString, output);
+    QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kilutest::WriteFile(dir.filePath("board"), XOnlyBoard(*FindStartCell(6, 1)));
+    for (QString& arg : args)
+        if (arg == "dir")
+            arg = dir.path();
+    Limited how;
+    how.args = args;
+    how.input = input == "board" || input == "dir" ? dir.filePath(input == "dir" ? "." : input) : input;
+    how.outputFile = output;
+    how.deadlineMs = 120000;
+    const LimitedRun run = RunLimited(how);
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, says);
+}
+
+void ToolTest::outOfMemory_data()
+{
+    QTest::addColumn<QStringList>("args");
+    QTest::addColumn<bool>("board");
+    QTest::newRow("dump") << QStringList{"dump", QDir(BinDir()).filePath("BKILU610.DAT")} << false;
+    QTest::newRow("solve") << QStringList{"solve"} << true;
+}
+
+void ToolTest::outOfMemory()
+{
+    if (Sanitized)
+        QSKIP("no address space limit for a sanitized build");
+    QFETCH(QStringList, args);
+    QFETCH(bool, board);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kilutest::WriteFile(dir.filePath("board"), XOnlyBoard(*FindStartCell(6, 1)));
+    Limited how;
+    how.args = args;
+    how.input = board ? dir.filePath("board") : "/dev/null";
+    how.outputFile = "/dev/null";
+    const auto runWithin = [&how](rlim_t bytes) {
+        how.addressSpace = bytes;
+        return RunLimited(how);
+    };
+    // The smallest address space the command runs through in, to a page...
+    rlim_t enough = 256 << 20, tooLittle = 0;
+    QCOMPARE(runWithin(enough).exitCode, 0);
+    while (enough - tooLittle > 4096) {
+        const rlim_t middle = (enough + tooLittle) / 2 / 4096 * 4096;
+        (runWithin(middle).exitCode == 0 ? enough : tooLittle) = middle;
+    }
+    // ...and below it, page by page down to where the program cannot even be loaded (exit 127):
+    // wherever memory runs out, the tool says so and exits 1. Only where the runtime cannot make
+    // the exception itself does it end without a word from the tool.
+    bool toldOutOfMemory = false;
+    for (rlim_t bytes = enough - 4096; bytes > 4096; bytes -= 4096) {
+        const LimitedRun run = runWithin(bytes);
+        QVERIFY2(!run.err.contains("terminate called after throwing"), run.err.constData());
+        if (run.exitCode == 1 && run.err == "kilutool: out of memory\n")
+            toldOutOfMemory = true;
+        if (run.exitCode == 127)
+            break;
+    }
+    QVERIFY(toldOutOfMemory);
 }
 
 void ToolTest::archiveFiles_data()
@@ -345,6 +674,9 @@ void ToolTest::archiveIntoDirectory()
 {
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
+    // Two archives of an older build stand there already and are replaced.
+    kilutest::WriteFile(dir.filePath("BKILU415.DAT"), "old");
+    kilutest::WriteFile(dir.filePath("BKILU610.DAT"), "old");
     const Run run = RunTool({"archive", dir.path()});
     QCOMPARE(run.exitCode, 0);
     QCOMPARE(run.err, QByteArray());
@@ -354,31 +686,63 @@ void ToolTest::archiveIntoDirectory()
         QFile written(dir.filePath(name)), built(QDir(BinDir()).filePath(name));
         QVERIFY(written.open(QIODevice::ReadOnly) && built.open(QIODevice::ReadOnly));
         QVERIFY2(written.readAll() == built.readAll(), qPrintable(name));
+        QVERIFY(written.permissions() & QFileDevice::ReadOther);
     }
 }
 
 void ToolTest::archiveWriteFailure_data()
 {
     QTest::addColumn<QString>("blocker");
-    QTest::addColumn<QStringList>("left");
-    QTest::newRow("temporary file cannot be made") << "BKILU415.DAT.partial" << QStringList{"BKILU415.DAT.partial"};
-    QTest::newRow("archive cannot be put in place")
-        << "BKILU512.DAT" << QStringList{"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT"};
+    QTest::addColumn<QByteArray>("failCall");
+    QTest::addColumn<bool>("oldSet");
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("second name taken by a directory")
+        << "BKILU415.DAT" << QByteArray() << true << QByteArray("BKILU415.DAT: Is a directory");
+    QTest::newRow("last name taken by a directory")
+        << "BKILU610.DAT" << QByteArray() << true << QByteArray("BKILU610.DAT: Is a directory");
+    QTest::newRow("a directory in the way, no old set")
+        << "BKILU512.DAT" << QByteArray() << false << QByteArray("BKILU512.DAT: Is a directory");
+    QTest::newRow("third rename fails") << QString() << QByteArray("rename:3") << true
+                                        << QByteArray("BKILU512.DAT: Input/output error");
+    QTest::newRow("third rename fails, no old set")
+        << QString() << QByteArray("rename:3") << false << QByteArray("BKILU512.DAT: Input/output error");
+    QTest::newRow("second temporary cannot be flushed")
+        << QString() << QByteArray("fsync:2") << true << QByteArray("BKILU415.DAT.");
 }
 
 void ToolTest::archiveWriteFailure()
 {
     QFETCH(QString, blocker);
-    QFETCH(QStringList, left);
+    QFETCH(QByteArray, failCall);
+    QFETCH(bool, oldSet);
+    QFETCH(QByteArray, says);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
-    // A non-empty directory in the way, which no rights can overwrite.
-    QVERIFY(QDir(dir.path()).mkpath(blocker + "/inside"));
-    const Run run = RunTool({"archive", dir.path()});
+    QStringList left;
+    for (const QString name : {"BKILU320.DAT", "BKILU415.DAT", "BKILU512.DAT", "BKILU610.DAT"}) {
+        if (name == blocker) {
+            // A non-empty directory in the way, which no rights can overwrite.
+            QVERIFY(QDir(dir.path()).mkpath(blocker + "/inside"));
+            left += name;
+        } else if (oldSet) {
+            kilutest::WriteFile(dir.filePath(name), "old " + name.toLatin1());
+            left += name;
+        }
+    }
+    QStringList environment;
+    if (!failCall.isEmpty())
+        environment << "LD_PRELOAD=" KILU_FAILING_CALLS << "KILU_FAIL_CALL=" + QString::fromLatin1(failCall)
+                    << "ASAN_OPTIONS=verify_asan_link_order=0";
+    const Run run = RunTool({"archive", dir.path()}, {}, {}, 120000, environment);
     QCOMPARE(run.exitCode, 1);
-    QVERIFY2(run.err.contains(blocker.toUtf8()), run.err.constData());
+    QVERIFY2(run.err.contains(says), run.err.constData());
+    // The old set stays whole: no archive replaced, none added, and no temporary or backup left.
     QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Dirs | QDir::NoDotAndDotDot), left);
-    QVERIFY(QFileInfo(dir.filePath(blocker)).isDir());
+    for (const QString& name : left)
+        if (name != blocker)
+            QCOMPARE(kilutest::ReadFile(dir.filePath(name)), "old " + name.toLatin1());
+    if (!blocker.isEmpty())
+        QVERIFY(QFileInfo(dir.filePath(blocker)).isDir());
 }
 
 void ToolTest::solveAgreesWithArchive_data()
@@ -443,9 +807,10 @@ void ToolTest::dumpShapeFile()
              QString::fromUtf8("1\t山田太郎\t0601\t2024/03/05 14:07\n" + Solution6x10 +
                                "\n3\tＣｏｍ　ちゃん\t0301\t2024/03/05 14:07\n" + Solution3x20 + "\n"));
     const QList<QByteArray> problems = run.err.trimmed().split('\n');
-    QCOMPARE(problems.size(), 2);
+    QCOMPARE(problems.size(), 3);
     QVERIFY2(problems[0].contains("record 2: unknown key \"0699\""), problems[0].constData());
     QVERIFY2(problems[1].contains("record 4: cell (column 1, row 1)"), problems[1].constData());
+    QCOMPARE(problems[2], "kilutool dump: the file ends in 100 bytes of a partial record (a record is 123 bytes)");
 }
 
 void ToolTest::dumpAnswerFile()
@@ -458,7 +823,6 @@ void ToolTest::dumpAnswerFile()
     const QByteArray board = ColumnBytes(Solution6x10, 69);
     file.write(QByteArray("\x07\x00\xee", 3) + board);
     file.write(QByteArray("\x2c\x01\x00", 3) + ColumnBytes(MirrorRows(Solution6x10, true), 69));
-    file.write(QByteArray("\x03\x00\x00", 3) + board.left(40));
     file.close();
 
     const Run run = RunTool({"dump", path});
@@ -467,25 +831,138 @@ void ToolTest::dumpAnswerFile()
     QCOMPARE(run.err, QByteArray());
 }
 
+void ToolTest::dumpEnds_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QByteArray>("out");
+    QTest::addColumn<QByteArray>("err");
+    const QByteArray record = QByteArray("\x07\x00\x00", 3) + ColumnBytes(Solution6x10, 69);
+    const QByteArray shown = "7\n" + Solution6x10 + "\n";
+    QTest::newRow("a partial record after whole ones")
+        << "BKILU610.DAT" << record + record.left(43) << shown
+        << QByteArray("kilutool dump: the file ends in 43 bytes of a partial record (a record is 72 bytes)\n");
+    QTest::newRow("nothing but a partial record")
+        << "BKILU320.DAT" << QByteArray(81, 'X') << QByteArray()
+        << QByteArray("kilutool dump: the file ends in 81 bytes of a partial record (a record is 82 bytes)\n");
+    QTest::newRow("a zero record between whole ones")
+        << "BKILU610.DAT" << record + QByteArray(72, '\0') + record << shown + shown
+        << QByteArray("kilutool dump: record 2: every byte is zero\n");
+    QTest::newRow("a run of zero records at the end")
+        << "BKILU610.DAT" << record + QByteArray(3 * 72, '\0') << shown
+        << QByteArray("kilutool dump: records 2 to 4: every byte is zero\n");
+}
+
+void ToolTest::dumpEnds()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    QFETCH(QByteArray, out);
+    QFETCH(QByteArray, err);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    kilutest::WriteFile(dir.filePath(name), bytes);
+    const Run run = RunTool({"dump", dir.filePath(name)});
+    QCOMPARE(run.exitCode, 1);
+    QCOMPARE(run.out, out);
+    QCOMPARE(run.err, err);
+}
+
+void ToolTest::dumpHugeFile_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<bool>("withRecords");
+    QTest::addColumn<qsizetype>("readOutput");
+    QTest::addColumn<bool>("ignorePipeSignal");
+    QTest::addColumn<int>("exitCode");
+    QTest::addColumn<int>("signal");
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("archive read to its end") << "BKILU610.DAT" << true << qsizetype(-1) << false << 1 << 0
+                                             << QByteArray("kilutool dump: records 2340 to 1491308087: every byte "
+                                                           "is zero\nkilutool dump: the file ends in 64 bytes");
+    QTest::newRow("shape file of nothing") << "VIDER6_1.ANS" << false << qsizetype(-1) << false << 1 << 0
+                                           << QByteArray("kilutool dump: records 1 to 872960832: every byte is "
+                                                         "zero\nkilutool dump: the file ends in 64 bytes");
+    QTest::newRow("output closed after a few lines")
+        << "BKILU610.DAT" << true << qsizetype(200) << false << -1 << int(SIGPIPE) << QByteArray();
+    QTest::newRow("output closed, the pipe's signal ignored")
+        << "BKILU610.DAT" << true << qsizetype(200) << true << 1 << 0
+        << QByteArray("kilutool dump: cannot write standard output: Broken pipe\n");
+}
+
+void ToolTest::dumpHugeFile()
+{
+    QFETCH(QString, name);
+    QFETCH(bool, withRecords);
+    QFETCH(qsizetype, readOutput);
+    QFETCH(bool, ignorePipeSignal);
+    QFETCH(int, exitCode);
+    QFETCH(int, signal);
+    QFETCH(QByteArray, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString path = dir.filePath(name);
+    // 100 GiB: the answer archive as built, a hole, the archive's first record as the last whole
+    // one, and 64 bytes of a partial record.
+    constexpr qint64 Size = qint64(100) << 30;
+    const QByteArray archive = kilutest::ReadFile(QDir(BinDir()).filePath("BKILU610.DAT"));
+    QVERIFY(!archive.isEmpty());
+    MakeSparse(path, Size);
+    if (withRecords) {
+        WriteAt(path, 0, archive);
+        WriteAt(path, Size / 72 * 72 - 72, archive.left(72));
+    }
+    Limited how;
+    how.args = QStringList{"dump", path};
+    how.addressSpace = Sanitized ? RLIM_INFINITY : SmallAddressSpace;
+    how.readOutput = readOutput;
+    how.ignorePipeSignal = ignorePipeSignal;
+    const LimitedRun run = RunLimited(how);
+    QVERIFY2(!run.killed, "the dump did not end");
+    QCOMPARE(run.exitCode, exitCode);
+    QCOMPARE(run.signal, signal);
+    QVERIFY2(run.err.startsWith(says), run.err.constData());
+    if (readOutput >= 0) {
+        QVERIFY(run.out.startsWith("1\n"));
+        return;
+    }
+    const QByteArray whole = RunTool({"dump", QDir(BinDir()).filePath("BKILU610.DAT")}).out;
+    QVERIFY(!whole.isEmpty() || !withRecords);
+    QCOMPARE(run.out, withRecords ? whole + "1\n" + ReadArchive(6, 72).board(0) + "\n" : QByteArray());
+}
+
 void ToolTest::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
     QTest::addColumn<int>("exitCode");
-    QTest::newRow("no command") << QStringList{} << 2;
-    QTest::newRow("unknown command") << QStringList{"play"} << 2;
-    QTest::newRow("solve with an argument") << QStringList{"solve", "x"} << 2;
-    QTest::newRow("dump without a file") << QStringList{"dump"} << 2;
-    QTest::newRow("dump of an unknown name") << QStringList{"dump", "notes.txt"} << 2;
-    QTest::newRow("dump of a rectangle that is none") << QStringList{"dump", "BKILU611.DAT"} << 2;
-    QTest::newRow("dump of a missing file") << QStringList{"dump", "VIDER6_1.ANS"} << 2;
-    QTest::newRow("dump of a directory") << QStringList{"dump", "VIDER6_2.ANS"} << 2;
-    QTest::newRow("archive into a missing directory") << QStringList{"archive", "missing"} << 1;
+    QTest::addColumn<QByteArray>("says");
+    QTest::newRow("no command") << QStringList{} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("unknown command") << QStringList{"play"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("solve with an argument") << QStringList{"solve", "x"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("dump without a file") << QStringList{"dump"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("dump of an unknown name")
+        << QStringList{"dump", "notes.txt"} << 2 << QByteArray("not a completed-shape file");
+    QTest::newRow("dump of a rectangle that is none")
+        << QStringList{"dump", "BKILU611.DAT"} << 2 << QByteArray("not a completed-shape file");
+    QTest::newRow("dump of a missing file")
+        << QStringList{"dump", "VIDER6_1.ANS"} << 2 << QByteArray("No such file or directory");
+    QTest::newRow("dump of a directory") << QStringList{"dump", "VIDER6_2.ANS"} << 2
+                                         << QByteArray("not a regular file (a directory)");
+    QTest::newRow("dump of a named pipe for a shape file")
+        << QStringList{"dump", "VIDER6_3.ANS"} << 2 << QByteArray("not a regular file (a named pipe)");
+    QTest::newRow("dump of a named pipe for an archive")
+        << QStringList{"dump", "BKILU415.DAT"} << 2 << QByteArray("not a regular file (a named pipe)");
+    QTest::newRow("dump of a device") << QStringList{"dump", "VIDER6_4.ANS"} << 2
+                                      << QByteArray("not a regular file (a device)");
+    QTest::newRow("archive into a missing directory")
+        << QStringList{"archive", "missing"} << 1 << QByteArray("is not a directory");
 }
 
 void ToolTest::refusals()
 {
     QFETCH(QStringList, args);
     QFETCH(int, exitCode);
+    QFETCH(QByteArray, says);
     QTemporaryDir dir;
     QVERIFY(dir.isValid());
     QFile notes(dir.filePath("notes.txt"));
@@ -496,12 +973,18 @@ void ToolTest::refusals()
     QFile other(dir.filePath("BKILU611.DAT"));
     QVERIFY(other.open(QIODevice::WriteOnly));
     other.close();
+    for (const char* pipe : {"VIDER6_3.ANS", "BKILU415.DAT"})
+        QCOMPARE(::mkfifo(QFile::encodeName(dir.filePath(pipe)).constData(), 0600), 0);
+    QVERIFY(QFile::link("/dev/zero", dir.filePath("VIDER6_4.ANS")));
     if (args.size() == 2)
         args[1] = dir.filePath(args[1]);
-    const Run run = RunTool(args);
+    // A tool waiting on a named pipe would wait for ever.
+    const Run run = RunTool(args, {}, {}, 5000);
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.out, QByteArray());
-    QVERIFY(!run.err.isEmpty());
+    QVERIFY2(run.err.contains(says), run.err.constData());
+    if (args.size() == 2 && args[0] != "solve")
+        QVERIFY2(run.err.contains(QFile::encodeName(args[1])), run.err.constData());
     QVERIFY(!QFile::exists(dir.filePath("missing")));
 }
 
