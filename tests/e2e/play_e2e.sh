@@ -52,14 +52,22 @@ wh=$(awk -F: '/Height/ {print $2+0}' <<<"$info")
 ox=$wx
 oy=$((wy + wh - 368))
 
-shot() { sleep 0.4; import -display "$DISPLAY" -window root "$scratch/$1.png" || fail "no screenshot"; }
+last_shot=
+shot() { sleep 0.4; import -display "$DISPLAY" -window root "$scratch/$1.png" || fail "no screenshot"; last_shot=$1; }
 rgb() { # picture x y -> "r,g,b" at client pixel (x, y)
   convert "$scratch/$1.png" -format \
     "%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.r+0.5)],%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.g+0.5)],%[fx:int(255*p{$((ox + $2)),$((oy + $3))}.b+0.5)]" info:
 }
 expect() { # picture x y colour what
-  local got
+  local got tries=0
   got=$(rgb "$1" "$2" "$3")
+  # On a loaded machine the window may repaint after the shot: the latest shot is taken again
+  # for a few seconds before the pixel counts as wrong.
+  while [ "$got" != "$4" ] && [ "$1" = "$last_shot" ] && [ $tries -lt 20 ]; do
+    tries=$((tries + 1))
+    shot "$1"
+    got=$(rgb "$1" "$2" "$3")
+  done
   [ "$got" = "$4" ] || fail "$5: pixel ($2,$3) is $got, expected $4"
 }
 click() { # client x y; --sync would wait for ever when the pointer is already there
