@@ -326,6 +326,14 @@ shot rect-cancelled
 press BtnUty
 dialog=$(wait_window "ユーザー名変更") || exit 1
 shot_caret "$dialog" user-dialog
+# A character code page 932 has no code for is refused by name, and the dialog stays.
+timeout 5 xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+xdotool type --delay 50 "€"
+key_to "$dialog" Return
+box=$(wait_window "ZUVAD16") || exit 1
+shot user-name-refused
+key_to "$box" Return
+wait_closed "$box"
 key_to "$dialog" Escape
 wait_closed "$dialog"
 

@@ -33,7 +33,7 @@ QString UnusableCharacters(const std::u32string& characters)
     QString list;
     for (const char32_t c : characters)
         list += QStringLiteral("「%1」").arg(Shown(c));
-    return QStringLiteral("この文字は名前に使えまへん！ ﾒﾒ\n") + list;
+    return QStringLiteral("この文字は名前に使えまへん！\n") + list;
 }
 
 }  // namespace

@@ -642,7 +642,7 @@ void AnalysisSaveTest::userDlgCancel()
 
 void AnalysisSaveTest::userDlgRefusesUnencodable_data()
 {
-    const QString refusal = QStringLiteral("この文字は名前に使えまへん！ ﾒﾒ\n");
+    const QString refusal = QStringLiteral("この文字は名前に使えまへん！\n");
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("told");
     QTest::addColumn<QString>("selected");  // where the edit box stands after the refusal
