@@ -482,8 +482,10 @@ void ToolTest::solveHugeInput()
         QFile file(input);
         QVERIFY(file.open(QIODevice::WriteOnly));
         file.write(before);
+        // Without a memory bound (a sanitized build) the size proves nothing, and a sanitized
+        // reader is many times slower: a tenth of it keeps the run within the deadline.
         const QByteArray block = Repeated(pattern, 1 << 20);
-        for (int k = 0; k < 100; ++k)
+        for (int k = 0; k < (Sanitized ? 10 : 100); ++k)
             QCOMPARE(file.write(block), block.size());
         file.write(after);
     }
