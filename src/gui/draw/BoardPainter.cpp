@@ -3,6 +3,8 @@
 
 #include "platform/Canvas.h"
 
+#include <vector>
+
 namespace kilu {
 
 const PieceColorTable& PieceColors()
@@ -50,12 +52,25 @@ void PaintCells(QImage& mainImg, const PixelScale& scale, const GameState& state
 
 void PaintRecordCells(QImage& picture, const PixelScale& scale, const std::uint8_t* board, int width, int height)
 {
-    for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            const QRect square = scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23);
-            FillDeviceRect(picture, square, CellColor(board[c * (height + 1) + r]));
+    if (width <= 0 || height <= 0)
+        return;
+    // A square's left and right edges depend on its column alone, its top and bottom on its row
+    // alone: each column and each row is mapped once rather than once per square.
+    std::vector<QRect> rows;
+    rows.reserve(static_cast<std::size_t>(height));
+    for (int r = 0; r < height; ++r)
+        rows.push_back(scale.rect(0, 25 * r, 23, 25 * r + 23));
+    std::vector<DeviceFill> squares;
+    squares.reserve(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int c = 0; c < width; ++c) {
+        const QRect column = scale.rect(25 * c, 0, 25 * c + 23, 23);
+        for (int r = 0; r < height; ++r) {
+            const QRect& row = rows[static_cast<std::size_t>(r)];
+            squares.push_back({QRect(column.left(), row.top(), column.width(), row.height()),
+                               CellColor(board[c * (height + 1) + r])});
         }
     }
+    FillDeviceRects(picture, squares);
 }
 
 }  // namespace
