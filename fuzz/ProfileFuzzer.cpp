@@ -120,7 +120,7 @@ std::optional<std::string> CheckLookups(const ProfileFile& profile, const std::s
 {
     const std::optional<std::string> value = profile.value(section, key);
     const std::string text = profile.readString(section, key, Fallback);
-    FuzzCheck(text == (value ? value->substr(0, ProfileFile::MaxStringBytes) : std::string(Fallback)),
+    FuzzCheck(text == (value ? std::string_view(*value).substr(0, ProfileFile::MaxStringBytes) : Fallback),
               "readString is the value, at most 255 bytes, or the fallback");
     const int a = profile.readInt(section, key, 7), b = profile.readInt(section, key, -7);
     FuzzCheck(a == b || (a == 7 && b == -7), "readInt gives one number or the fallback");
@@ -196,7 +196,10 @@ void CheckEdits(const ProfileFile& original, const Names& names, const std::vect
         for (std::size_t k = 0; k < names.keys.size(); ++k) {
             const std::string& section = names.sections[s];
             const std::string& key = names.keys[k];
-            if (!expected.contains(NameKey(names.lowerSections[s], names.lowerKeys[k])))
+            const auto isEdited = [&](const auto& entry) {
+                return entry.first.first == names.lowerSections[s] && entry.first.second == names.lowerKeys[k];
+            };
+            if (std::none_of(expected.begin(), expected.end(), isEdited))
                 FuzzCheck(reread.value(section, key) == values[s * names.keys.size() + k],
                           "an edit leaves every other value as it was");
         }

@@ -1,6 +1,7 @@
 // The initialisation-profile text kept line by line, so editing one key disturbs nothing else.
 #include "files/ProfileFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -123,6 +124,9 @@ ProfileFile::Line ProfileFile::classify(std::string text)
 ProfileFile ProfileFile::parse(std::string_view bytes)
 {
     ProfileFile profile;
+    // Room for every line at once: growing line by line would move the lines read so far again and
+    // again.
+    profile.m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
@@ -218,7 +222,12 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
 
 std::string ProfileFile::serialize() const
 {
+    // The whole text's room at once, for the same reason.
+    std::size_t size = 0;
+    for (const Line& line : m_lines)
+        size += line.text.size() + 2;
     std::string out;
+    out.reserve(size);
     for (const Line& line : m_lines) {
         out += line.text;
         out += "\r\n";
