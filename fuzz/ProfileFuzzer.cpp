@@ -1,9 +1,8 @@
-// Fuzz target: the settings profile text — lookups, edits that must read back as written and
-// leave every other value alone — and the settings file loaded and saved again.
+// Fuzz target: the settings profile text — lookups, and edits that must read back as written and
+// leave every other value alone. The settings file built on it has a target of its own
+// (SettingsFuzzer.cpp), so that each reaches its inputs at a pace of its own.
 #include "FuzzCheck.h"
-#include "FuzzScratch.h"
 #include "files/ProfileFile.h"
-#include "files/SettingsFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -223,15 +222,5 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
             values.push_back(
                 CheckLookups(profile, names.sections[s], names.upperSections[s], names.keys[k], names.lowerKeys[k]));
     CheckEdits(profile, names, values, text);
-
-    static const kilu::FuzzScratch scratch;
-    const std::filesystem::path file = scratch.write(kilu::SettingsFileName, data, size);
-    const kilu::Settings loaded = kilu::LoadSettings(file);
-    FuzzCheck(loaded.userName[20] == '\0', "the creator name is 20 bytes and a NUL");
-    FuzzCheck(kilu::SaveSettings(file, loaded), "settings save over a file they were loaded from");
-    const kilu::Settings again = kilu::LoadSettings(file);
-    FuzzCheck(again.positions == loaded.positions, "saved positions load back the same");
-    FuzzCheck(kilu::SaveSettings(file, again), "settings save a second time");
-    FuzzCheck(kilu::LoadSettings(file).userName == again.userName, "a saved creator name loads back the same");
     return 0;
 }

@@ -7,9 +7,10 @@
 #   scripts/fuzz-long.sh [SECONDS [TARGET...]]
 #
 # SECONDS is the time per target (else KILU_FUZZ_LONG_SECONDS, else 1800); the targets are all of
-# them unless named (shape_file answer_file profile board_text). KILU_FUZZ_WORKERS sets the workers
-# per target (4), KILU_FUZZ_BUILD the build tree (build-fuzz), KILU_FUZZ_JOBS the compile jobs.
-# Corpora, logs and findings are in TREE/long/TARGET/; delete TREE/long to start from the seeds.
+# them unless named (shape_file answer_file profile settings board_text). KILU_FUZZ_WORKERS sets
+# the workers per target (4), KILU_FUZZ_BUILD the build tree (build-fuzz), KILU_FUZZ_JOBS the
+# compile jobs. Corpora, logs and findings are in TREE/long/TARGET/; delete TREE/long to start from
+# the seeds.
 set -euo pipefail
 cd "$(dirname "$0")/.."
 source scripts/lib/fuzz.sh

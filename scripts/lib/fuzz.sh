@@ -1,7 +1,7 @@
 # Sourced by the fuzz scripts: the targets, how their tree is built, and the sanitizer settings
 # every run uses, so that the short run and the long run fuzz the same build in the same way.
 
-fuzz_targets=(shape_file answer_file profile board_text)
+fuzz_targets=(shape_file answer_file profile settings board_text)
 
 # fuzz_have_clang: true when both clang and clang++ are on the path.
 fuzz_have_clang() {
