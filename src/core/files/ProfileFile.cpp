@@ -133,15 +133,15 @@ ProfileFile ProfileFile::parse(std::string_view bytes)
         bytes.remove_prefix(end == npos ? bytes.size() : end + 1);
         if (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
-        profile.m_lines.push_back(classify(std::string(text)));
+        profile.insertLine(profile.m_lines.size(), classify(std::string(text)));
     }
     return profile;
 }
 
 std::size_t ProfileFile::findSection(std::string_view section) const
 {
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == LineKind::Section && EqualNoCase(m_lines[i].name, section))
+    for (const std::size_t i : m_sections) {
+        if (EqualNoCase(m_lines[i].name, section))
             return i;
     }
     return npos;
@@ -198,11 +198,11 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
     const std::size_t header = findSection(section);
     if (header == npos) {
         if (!m_lines.empty() && !Trim(m_lines.back().text).empty())
-            m_lines.push_back(Line{});
+            insertLine(m_lines.size(), Line{});
         std::string headerText(1, '[');
         headerText.append(section).push_back(']');
-        m_lines.push_back(classify(std::move(headerText)));
-        m_lines.push_back(classify(std::string(key) + "=" + encoded));
+        insertLine(m_lines.size(), classify(std::move(headerText)));
+        insertLine(m_lines.size(), classify(std::string(key) + "=" + encoded));
         return;
     }
     const std::size_t at = findKey(header, key);
@@ -217,7 +217,18 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
         if (m_lines[i].kind == LineKind::Key)
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), classify(std::string(key) + "=" + encoded));
+    insertLine(insertAt, classify(std::string(key) + "=" + encoded));
+}
+
+void ProfileFile::insertLine(std::size_t at, Line line)
+{
+    for (std::size_t& i : m_sections)
+        if (i >= at)
+            ++i;
+    // A key whose name starts with '[' and holds a ']' reads back as a header, so it is one here too.
+    if (line.kind == LineKind::Section)
+        m_sections.insert(std::lower_bound(m_sections.begin(), m_sections.end(), at), at);
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
 std::string ProfileFile::serialize() const
