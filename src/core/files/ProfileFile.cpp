@@ -133,7 +133,9 @@ ProfileFile ProfileFile::parse(std::string_view bytes)
         bytes.remove_prefix(end == npos ? bytes.size() : end + 1);
         if (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
-        profile.insertLine(profile.m_lines.size(), classify(std::string(text)));
+        profile.m_lines.push_back(classify(std::string(text)));
+        if (profile.m_lines.back().kind == LineKind::Section)
+            profile.m_sections.push_back(profile.m_lines.size() - 1);
     }
     return profile;
 }
