@@ -47,6 +47,19 @@ mkdir -p "$work"
 "$tree/fuzz/make_fuzz_seeds" "$work/seeds"
 fuzz_sanitizer_env
 
+# Sets children_cpu to the processor seconds the script's finished children have used so far
+# (`times` in this shell, not in a subshell, which would count its own children). On a machine
+# shared with other work the workers get less than a core each; inputs per processor second is the
+# pace the targets themselves set.
+read_children_cpu() {
+  times >"$work/times"
+  # The second line holds the children's user and system time, as 1m2.345s.
+  children_cpu=$(awk 'NR == 2 {
+    for (i = 1; i <= 2; i++) { split($i, t, "m"); sub("s", "", t[2]); n += t[1] * 60 + t[2] }
+    printf "%d\n", n
+  }' "$work/times")
+}
+
 summary=()
 failed=()
 for name in "${targets[@]}"; do
@@ -54,11 +67,15 @@ for name in "${targets[@]}"; do
   rm -rf "$run/logs"
   mkdir -p "$run/logs" "$run/corpus" "$run/findings"
   echo "fuzz long: fuzz_$name, $workers workers for ${seconds}s"
+  read_children_cpu
+  cpu_before=$children_cpu
   # -jobs runs the workers as processes of their own, each writing fuzz-N.log in the current
   # directory and taking up the others' new inputs from the shared corpus as it goes.
   (cd "$run/logs" && "$tree/fuzz/fuzz_$name" -jobs="$workers" -workers="$workers" -max_total_time="$seconds" \
     -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 -dict="$root/fuzz/dict/$name.dict" \
     -artifact_prefix="$run/findings/" "$run/corpus" "$work/seeds/$name" >jobs.log 2>&1) || true
+  read_children_cpu
+  cpu=$((children_cpu - cpu_before))
 
   inputs=0
   found=no
@@ -78,14 +95,17 @@ for name in "${targets[@]}"; do
     echo "fuzz long: fuzz_$name FOUND something: logs in $run/logs, inputs in $run/findings"
   fi
   per_worker=$((inputs / seconds / workers))
-  # What the whole default run would give at this pace, for a shorter run.
+  per_cpu=$((inputs / (cpu > 0 ? cpu : 1)))
+  # What the default run would give at these paces: as this run went, and on whole cores.
   at_default=$((inputs * 1800 / seconds))
-  summary+=("$(printf '%-12s %12d %10d %14d %s' "$name" "$inputs" "$per_worker" "$at_default" "$found")")
+  on_cores=$((per_cpu * 1800 * workers))
+  summary+=("$(printf '%-12s %12d %10d %10d %14d %14d %s' "$name" "$inputs" "$per_worker" "$per_cpu" "$at_default" \
+    "$on_cores" "$found")")
 done
 
 echo
 echo "fuzz long: ${seconds}s per target, $workers workers"
-printf '%-12s %12s %10s %14s %s\n' target inputs "/s/worker" "in 1800s" finding
+printf '%-12s %12s %10s %10s %14s %14s %s\n' target inputs "/s/worker" "/cpu-s" "in 1800s" "on ${workers} cores" finding
 printf '%s\n' "${summary[@]}"
 if [ ${#failed[@]} -gt 0 ]; then
   echo "fuzz long: findings in: ${failed[*]}"
