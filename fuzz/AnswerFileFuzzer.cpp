@@ -33,10 +33,17 @@ void Paint(const kilu::AnswerRecord& record, const kilu::RectConfig& config)
     // allocating.
     static QImage pictures[7];
     QImage& picture = pictures[config.RectKind];
-    if (picture.isNull())
+    if (picture.isNull()) {
         picture = QImage(config.BrowserClientWidth - 60, config.BrowserClientHeight - 60, QImage::Format_RGB32);
-    picture.fill(Qt::white);
+        picture.fill(Qt::white);
+    }
     const int width = config.BoardWidth, height = config.BoardHeight;
+    // The pixel looked at in each square turns white, a colour no cell is painted in, before every
+    // record: a square the painter leaves out fails the check even where the record before had the
+    // same colour. Far cheaper than filling the whole picture for every record.
+    for (int c = 0; c < width; ++c)
+        for (int r = 0; r < height; ++r)
+            picture.setPixel(c * 25 + 11, r * 25 + 11, qRgb(255, 255, 255));
     kilu::PaintRecordBoard(picture, record.board.data(), width, height);
     for (int c = 0; c < width; ++c)
         for (int r = 0; r < height; ++r)

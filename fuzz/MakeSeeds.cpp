@@ -133,19 +133,26 @@ std::string SavedSettingsText(const kilu::Settings& settings, std::string_view b
     return text;
 }
 
+// A settings text serves both the profile target and the settings file's.
+void WriteSettingsSeed(const std::string& name, std::string_view text)
+{
+    Write("profile", name, text);
+    Write("settings", name, text);
+}
+
 void ProfileSeeds()
 {
     std::error_code error;
     std::filesystem::create_directories(g_root / "profile", error);
     kilu::Settings settings;
     settings.userName = kilu::MakeUserName(kilu::DefaultUserName());
-    Write("profile", "defaults.ini", SavedSettingsText(settings, ""));
+    WriteSettingsSeed("defaults.ini", SavedSettingsText(settings, ""));
 
     settings.positions.mainWindow = {-32768, 32767};
     settings.positions.showPat = {-5, 1200};
     settings.userName = kilu::MakeUserName("  \"quoted\" and spaced name");
-    Write("profile", "others.ini",
-          SavedSettingsText(settings, "; written by hand\n[Other]\nkey = some value\n\n[point]\nLEFT=1\n"));
+    WriteSettingsSeed("others.ini",
+                      SavedSettingsText(settings, "; written by hand\n[Other]\nkey = some value\n\n[point]\nLEFT=1\n"));
 
     kilu::ProfileFile profile = kilu::ProfileFile::parse("[Point]\r\nTop=12a\r\n; the rest\r\n[User]\r\n");
     profile.setString("Point", "Left", "0x20");
@@ -154,8 +161,8 @@ void ProfileSeeds()
     profile.setString("Point", "ShowAllLeft", "2147483648");
     profile.setString("Point", "ShowAllTop", "0X");
     profile.setString("User", "Name", std::string(300, '\x82'));
-    Write("profile", "values.ini", profile.serialize());
-    Write("profile", "lf-only.ini", "[User]\nName=\x96\xbc\x96\xb3\n[Point]\nLeft=3\nTop=\"4\"\n[Point]\nTop=5");
+    WriteSettingsSeed("values.ini", profile.serialize());
+    WriteSettingsSeed("lf-only.ini", "[User]\nName=\x96\xbc\x96\xb3\n[Point]\nLeft=3\nTop=\"4\"\n[Point]\nTop=5");
 }
 
 void BoardSeeds(const std::vector<kilu::GameState>& games)

@@ -1,9 +1,8 @@
-// Fuzz target: the settings profile text — lookups, edits that must read back as written and
-// leave every other value alone — and the settings file loaded and saved again.
+// Fuzz target: the settings profile text — lookups, and edits that must read back as written and
+// leave every other value alone. The settings file built on it has a target of its own
+// (SettingsFuzzer.cpp), so that each reaches its inputs at a pace of its own.
 #include "FuzzCheck.h"
-#include "FuzzScratch.h"
 #include "files/ProfileFile.h"
-#include "files/SettingsFile.h"
 
 #include <algorithm>
 #include <cstring>
@@ -54,10 +53,24 @@ struct Names {
                                   "AbotDlgLeft", "AbotDlgTop",  "Name"};
     // The section and key names the text itself holds, which an edit can round-trip.
     std::vector<std::string> textSections, textKeys;
+    // The sections and keys in other ASCII cases, made once rather than for every pair.
+    std::vector<std::string> upperSections, lowerSections, lowerKeys;
 };
 
+// Drops the second and later copies of a name, keeping the order: the same name twice would only
+// repeat the same lookups, and the lookups of every section with every key are most of the
+// target's work.
+void DropRepeats(std::vector<std::string>& names)
+{
+    std::vector<std::string> once;
+    for (std::string& name : names)
+        if (std::find(once.begin(), once.end(), name) == once.end())
+            once.push_back(std::move(name));
+    names = std::move(once);
+}
+
 // The section headers and keys of the text, found the way a profile reader sees lines, and a raw
-// name cut from its start that may be anything at all.
+// name cut from its start that may be anything at all; each name once.
 Names NamesOf(std::string_view text)
 {
     Names names;
@@ -86,22 +99,33 @@ Names NamesOf(std::string_view text)
     const std::string raw(text.substr(0, 12));
     names.sections.push_back(raw);
     names.keys.push_back(raw);
+    DropRepeats(names.sections);
+    DropRepeats(names.keys);
+    for (const std::string& section : names.sections) {
+        names.upperSections.push_back(FoldCase(section, true));
+        names.lowerSections.push_back(FoldCase(section, false));
+    }
+    for (const std::string& key : names.keys)
+        names.lowerKeys.push_back(FoldCase(key, false));
     return names;
 }
 
 // Lookups agree with each other: readString is value() cut to 255 bytes, readInt either parses
-// or falls back, and case never matters.
-void CheckLookups(const ProfileFile& profile, const std::string& section, const std::string& key)
+// or falls back, and case never matters (upperSection and lowerKey are the names in other cases).
+// Returns the value, which the edits compare against.
+std::optional<std::string> CheckLookups(const ProfileFile& profile, const std::string& section,
+                                        const std::string& upperSection, const std::string& key,
+                                        const std::string& lowerKey)
 {
     const std::optional<std::string> value = profile.value(section, key);
     const std::string text = profile.readString(section, key, Fallback);
-    FuzzCheck(text == (value ? value->substr(0, ProfileFile::MaxStringBytes) : std::string(Fallback)),
+    FuzzCheck(text == (value ? std::string_view(*value).substr(0, ProfileFile::MaxStringBytes) : Fallback),
               "readString is the value, at most 255 bytes, or the fallback");
     const int a = profile.readInt(section, key, 7), b = profile.readInt(section, key, -7);
     FuzzCheck(a == b || (a == 7 && b == -7), "readInt gives one number or the fallback");
     FuzzCheck(value || (a == 7 && b == -7), "a missing key reads as the fallback");
-    FuzzCheck(profile.value(FoldCase(section, true), FoldCase(key, false)) == value,
-              "sections and keys are found whatever their ASCII case");
+    FuzzCheck(profile.value(upperSection, lowerKey) == value, "sections and keys are found whatever their ASCII case");
+    return value;
 }
 
 // A name an edit can write and read back: what the parser would take from a header or key line.
@@ -136,7 +160,9 @@ NameKey Folded(const std::string& section, const std::string& key)
     return {FoldCase(section, false), FoldCase(key, false)};
 }
 
-void CheckEdits(const ProfileFile& original, const Names& names, std::string_view text)
+// `values` holds original.value() of every section with every key, section by section.
+void CheckEdits(const ProfileFile& original, const Names& names, const std::vector<std::optional<std::string>>& values,
+                std::string_view text)
 {
     std::int32_t number = 0;
     std::memcpy(&number, text.data(), std::min<std::size_t>(sizeof number, text.size()));
@@ -165,11 +191,18 @@ void CheckEdits(const ProfileFile& original, const Names& names, std::string_vie
                   "an edited string reads back, cut to 255 bytes");
     }
     FuzzCheck(reread.readInt("Point", "Left", number ^ 1) == number, "an edited number reads back");
-    for (const std::string& section : names.sections)
-        for (const std::string& key : names.keys)
-            if (!expected.contains(Folded(section, key)))
-                FuzzCheck(reread.value(section, key) == original.value(section, key),
+    for (std::size_t s = 0; s < names.sections.size(); ++s) {
+        for (std::size_t k = 0; k < names.keys.size(); ++k) {
+            const std::string& section = names.sections[s];
+            const std::string& key = names.keys[k];
+            const auto isEdited = [&](const auto& entry) {
+                return entry.first.first == names.lowerSections[s] && entry.first.second == names.lowerKeys[k];
+            };
+            if (std::none_of(expected.begin(), expected.end(), isEdited))
+                FuzzCheck(reread.value(section, key) == values[s * names.keys.size() + k],
                           "an edit leaves every other value as it was");
+        }
+    }
 }
 
 }  // namespace
@@ -182,19 +215,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     FuzzCheck(ProfileFile::parse(once).serialize() == once, "a written text reads back to the same text");
 
     const Names names = NamesOf(text);
-    for (const std::string& section : names.sections)
-        for (const std::string& key : names.keys)
-            CheckLookups(profile, section, key);
-    CheckEdits(profile, names, text);
-
-    static const kilu::FuzzScratch scratch;
-    const std::filesystem::path file = scratch.write(kilu::SettingsFileName, data, size);
-    const kilu::Settings loaded = kilu::LoadSettings(file);
-    FuzzCheck(loaded.userName[20] == '\0', "the creator name is 20 bytes and a NUL");
-    FuzzCheck(kilu::SaveSettings(file, loaded), "settings save over a file they were loaded from");
-    const kilu::Settings again = kilu::LoadSettings(file);
-    FuzzCheck(again.positions == loaded.positions, "saved positions load back the same");
-    FuzzCheck(kilu::SaveSettings(file, again), "settings save a second time");
-    FuzzCheck(kilu::LoadSettings(file).userName == again.userName, "a saved creator name loads back the same");
+    std::vector<std::optional<std::string>> values;
+    values.reserve(names.sections.size() * names.keys.size());
+    for (std::size_t s = 0; s < names.sections.size(); ++s)
+        for (std::size_t k = 0; k < names.keys.size(); ++k)
+            values.push_back(
+                CheckLookups(profile, names.sections[s], names.upperSections[s], names.keys[k], names.lowerKeys[k]));
+    CheckEdits(profile, names, values, text);
     return 0;
 }

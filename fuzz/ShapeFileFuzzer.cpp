@@ -63,9 +63,20 @@ void showRecord(const kilu::ShapeRecord& record, long long n)
     // One picture per rectangle for the whole run, as the browser keeps its own.
     static QImage pictures[7];
     QImage& picture = pictures[config->RectKind];
-    if (picture.isNull())
+    if (picture.isNull()) {
         picture = QImage(width * 25, height * 25, QImage::Format_RGB32);
-    picture.fill(QColor(192, 192, 192));
+        picture.fill(QColor(192, 192, 192));
+    }
+    // The pixels looked at in each square and its corner of the lines turn silver, a colour no cell
+    // is painted in, before every record: a square the painter leaves out fails the check even where
+    // the record before had the same colour. Far cheaper than filling the whole picture for every
+    // record.
+    for (int c = 0; c < width; ++c) {
+        for (int r = 0; r < height; ++r) {
+            picture.setPixel(c * 25 + 11, r * 25 + 11, qRgb(192, 192, 192));
+            picture.setPixel(c * 25 + 23, r * 25 + 23, qRgb(192, 192, 192));
+        }
+    }
     kilu::PaintRecordBoard(picture, record.board.data(), width, height);
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {

@@ -4,8 +4,9 @@
 # target finds a crash, a leak, a timeout or a sanitizer report.
 set -euo pipefail
 cd "$(dirname "$0")/.."
+source scripts/lib/fuzz.sh
 
-if ! command -v clang++ >/dev/null 2>&1 || ! command -v clang >/dev/null 2>&1; then
+if ! fuzz_have_clang; then
   echo "fuzz smoke: clang++ not found; skipped (scripts/install-deps.sh installs it)"
   exit 0
 fi
@@ -13,20 +14,16 @@ fi
 build=${KILU_FUZZ_BUILD:-build-fuzz}
 seconds=${KILU_FUZZ_SECONDS:-30}
 parallel=${KILU_FUZZ_PARALLEL:-2}
-targets=(shape_file answer_file profile board_text)
+targets=("${fuzz_targets[@]}")
 
-CC=clang CXX=clang++ cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=Release -DCMAKE_CXX_FLAGS=-g \
-  -DKILU_FUZZ=ON -DKILU_BENCH=OFF >/dev/null
-cmake --build "$build" -j"$(nproc)" --target "${targets[@]/#/fuzz_}" make_fuzz_seeds
+fuzz_build "$build"
 
 work=$build/smoke
 rm -rf "$work"
 mkdir -p "$work/artifacts"
 "$build/fuzz/make_fuzz_seeds" "$work/seeds"
 
-# Every report ends the run with a non-zero exit; the leak check runs at exit.
-export ASAN_OPTIONS=abort_on_error=1:detect_leaks=1:strict_string_checks=1:detect_stack_use_after_return=1
-export UBSAN_OPTIONS=halt_on_error=1:abort_on_error=1:print_stacktrace=1
+fuzz_sanitizer_env
 
 run_target() {
   local name=$1
@@ -40,13 +37,13 @@ declare -A pids=()
 failed=()
 finish() {
   local name=$1
-  if ! wait "${pids[$name]}" || grep -qE 'ERROR: |runtime error:|kilu fuzz: broken' "$work/$name.log"; then
+  if ! wait "${pids[$name]}" || fuzz_log_has_finding "$work/$name.log"; then
     failed+=("$name")
     echo "fuzz smoke: fuzz_$name FAILED; its log:"
     tail -n 60 "$work/$name.log"
   fi
   local runs cov corpus
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$work/$name.log")
+  runs=$(fuzz_inputs "$work/$name.log")
   cov=$(grep -oE 'cov: [0-9]+ ft: [0-9]+ corp: [0-9]+/[0-9]+[a-zA-Z]*' "$work/$name.log" | tail -n 1 || true)
   echo "fuzz smoke: fuzz_$name: ${runs:-?} inputs, ${cov:-no coverage line}"
   unset "pids[$name]"

@@ -3,12 +3,17 @@
 
 #include "files/RecordFile.h"
 
+#include <array>
 #include <cstring>
+#include <span>
 
 namespace kilu {
 namespace {
 
 constexpr int NumberBytes = 3;  // the 16-bit number and one byte no reader looks at
+
+// The largest record AnswerLayoutFor gives, the 3 x 20 rectangle's.
+constexpr int MaxAnswerRecordSize = 82;
 
 }  // namespace
 
@@ -43,10 +48,12 @@ std::vector<std::uint8_t> EncodeAnswerRecord(int rectKind, std::uint16_t number,
 std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, int rectKind, long long p)
 {
     const AnswerLayout layout = AnswerLayoutFor(rectKind);
-    if (layout.recordSize == 0 || p < 0)
+    if (layout.recordSize == 0 || layout.recordSize > MaxAnswerRecordSize || p < 0)
         return std::nullopt;
     RecordFile records = RecordFile::openForReading(file);
-    std::vector<std::uint8_t> bytes(static_cast<std::size_t>(layout.recordSize));
+    // On the stack: the all-answers browser reads a record for every step of its scroll bar.
+    std::array<std::uint8_t, MaxAnswerRecordSize> buffer{};
+    const std::span<std::uint8_t> bytes(buffer.data(), static_cast<std::size_t>(layout.recordSize));
     if (!records.isOpen() || records.readRecord(p, bytes) != RecordFile::ReadResult::Whole)
         return std::nullopt;
     AnswerRecord record;

@@ -1,6 +1,7 @@
 // The initialisation-profile text kept line by line, so editing one key disturbs nothing else.
 #include "files/ProfileFile.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -123,6 +124,9 @@ ProfileFile::Line ProfileFile::classify(std::string text)
 ProfileFile ProfileFile::parse(std::string_view bytes)
 {
     ProfileFile profile;
+    // Room for every line at once: growing line by line would move the lines read so far again and
+    // again.
+    profile.m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
     while (!bytes.empty()) {
         const std::size_t end = bytes.find('\n');
         std::string_view text = bytes.substr(0, end);
@@ -130,14 +134,16 @@ ProfileFile ProfileFile::parse(std::string_view bytes)
         if (!text.empty() && text.back() == '\r')
             text.remove_suffix(1);
         profile.m_lines.push_back(classify(std::string(text)));
+        if (profile.m_lines.back().kind == LineKind::Section)
+            profile.m_sections.push_back(profile.m_lines.size() - 1);
     }
     return profile;
 }
 
 std::size_t ProfileFile::findSection(std::string_view section) const
 {
-    for (std::size_t i = 0; i < m_lines.size(); ++i) {
-        if (m_lines[i].kind == LineKind::Section && EqualNoCase(m_lines[i].name, section))
+    for (const std::size_t i : m_sections) {
+        if (EqualNoCase(m_lines[i].name, section))
             return i;
     }
     return npos;
@@ -194,11 +200,11 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
     const std::size_t header = findSection(section);
     if (header == npos) {
         if (!m_lines.empty() && !Trim(m_lines.back().text).empty())
-            m_lines.push_back(Line{});
+            insertLine(m_lines.size(), Line{});
         std::string headerText(1, '[');
         headerText.append(section).push_back(']');
-        m_lines.push_back(classify(std::move(headerText)));
-        m_lines.push_back(classify(std::string(key) + "=" + encoded));
+        insertLine(m_lines.size(), classify(std::move(headerText)));
+        insertLine(m_lines.size(), classify(std::string(key) + "=" + encoded));
         return;
     }
     const std::size_t at = findKey(header, key);
@@ -213,12 +219,28 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
         if (m_lines[i].kind == LineKind::Key)
             insertAt = i + 1;
     }
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(insertAt), classify(std::string(key) + "=" + encoded));
+    insertLine(insertAt, classify(std::string(key) + "=" + encoded));
+}
+
+void ProfileFile::insertLine(std::size_t at, Line line)
+{
+    for (std::size_t& i : m_sections)
+        if (i >= at)
+            ++i;
+    // A key whose name starts with '[' and holds a ']' reads back as a header, so it is one here too.
+    if (line.kind == LineKind::Section)
+        m_sections.insert(std::lower_bound(m_sections.begin(), m_sections.end(), at), at);
+    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
 std::string ProfileFile::serialize() const
 {
+    // The whole text's room at once, for the same reason.
+    std::size_t size = 0;
+    for (const Line& line : m_lines)
+        size += line.text.size() + 2;
     std::string out;
+    out.reserve(size);
     for (const Line& line : m_lines) {
         out += line.text;
         out += "\r\n";

@@ -54,8 +54,13 @@ class ProfileFile {
     std::size_t findSection(std::string_view section) const;
     // Index of the key's line within the section starting at header, or npos.
     std::size_t findKey(std::size_t header, std::string_view key) const;
+    // Inserts `line` before line `at` (at the end for m_lines.size()), keeping m_sections.
+    void insertLine(std::size_t at, Line line);
 
     std::vector<Line> m_lines;
+    // The indices of the section header lines, in order: finding a section passes over the headers
+    // alone, not over every line, since every lookup finds its section first.
+    std::vector<std::size_t> m_sections;
 };
 
 }  // namespace kilu

@@ -33,11 +33,9 @@ void WaitForLock(int fd)
 
 }  // namespace
 
-RecordFile::RecordFile(int fd) : m_fd(fd)
-{
-    struct stat info = {};
-    m_regular = m_fd >= 0 && ::fstat(m_fd, &info) == 0 && S_ISREG(info.st_mode);
-}
+// OpenRegular hands over regular files only, so asking the file's kind again would cost a call for
+// every record read.
+RecordFile::RecordFile(int fd) : m_fd(fd), m_regular(fd >= 0) {}
 
 RecordFile RecordFile::openForReading(const std::filesystem::path& file)
 {

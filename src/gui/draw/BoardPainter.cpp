@@ -3,6 +3,10 @@
 
 #include "platform/Canvas.h"
 
+#include <array>
+#include <span>
+#include <vector>
+
 namespace kilu {
 
 const PieceColorTable& PieceColors()
@@ -50,12 +54,24 @@ void PaintCells(QImage& mainImg, const PixelScale& scale, const GameState& state
 
 void PaintRecordCells(QImage& picture, const PixelScale& scale, const std::uint8_t* board, int width, int height)
 {
+    // Every square through one painter. The squares of a rectangle of pieces are gathered on the
+    // stack, as a browser paints a record for every step of its scroll bar; a larger board would
+    // take the heap.
+    std::array<DeviceFill, PieceCount * 5> onStack;
+    std::vector<DeviceFill> onHeap;
+    const std::size_t cells =
+        width > 0 && height > 0 ? static_cast<std::size_t>(width) * static_cast<std::size_t>(height) : 0;
+    if (cells > onStack.size())
+        onHeap.resize(cells);
+    const std::span<DeviceFill> squares =
+        cells > onStack.size() ? std::span<DeviceFill>(onHeap) : std::span<DeviceFill>(onStack).first(cells);
+    std::size_t k = 0;
     for (int r = 0; r < height; ++r) {
-        for (int c = 0; c < width; ++c) {
-            const QRect square = scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23);
-            FillDeviceRect(picture, square, CellColor(board[c * (height + 1) + r]));
-        }
+        for (int c = 0; c < width; ++c)
+            squares[k++] = {scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23),
+                            CellColor(board[c * (height + 1) + r])};
     }
+    FillDeviceRects(picture, squares);
 }
 
 }  // namespace

@@ -93,6 +93,22 @@ void FillDeviceRect(QImage& picture, const QRect& rect, QColor color)
     painter.fillRect(area, color);
 }
 
+void FillDeviceRects(QImage& picture, std::span<const DeviceFill> fills)
+{
+    // No painter for a picture nothing lands on: a null picture would have it complain.
+    const QRect bounds = picture.rect();
+    if (std::none_of(fills.begin(), fills.end(),
+                     [&bounds](const DeviceFill& fill) { return fill.rect.intersects(bounds); }))
+        return;
+    QPainter painter(&picture);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    for (const DeviceFill& fill : fills) {
+        const QRect area = fill.rect.intersected(bounds);
+        if (!area.isEmpty())
+            painter.fillRect(area, fill.color);
+    }
+}
+
 void InvertRect(QImage& picture, const PixelRect& rect)
 {
     InvertDeviceRect(picture, ToQRect(rect));

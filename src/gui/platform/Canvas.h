@@ -8,6 +8,8 @@
 #include <QImage>
 #include <QRect>
 
+#include <span>
+
 namespace kilu {
 
 // Rectangles are (left, top)-(right, bottom) with right and bottom exclusive, as PixelRect;
@@ -35,6 +37,14 @@ void FillDeviceRect(QImage& picture, const QRect& rect, QColor color);
 void CopyDeviceRect(QImage& target, const QRect& targetRect, const QImage& source, const QRect& sourceRect,
                     RasterOp op = RasterOp::Copy);
 void InvertDeviceRect(QImage& picture, const QRect& rect);
+
+// Many fills at once, as FillDeviceRect one after another, through one painter: a board of squares
+// costs one painter rather than one per square.
+struct DeviceFill {
+    QRect rect;
+    QColor color;
+};
+void FillDeviceRects(QImage& picture, std::span<const DeviceFill> fills);
 
 // The same on pictures drawn for a scale: the design rectangles are mapped by each picture's own
 // mapping, so a copy between pictures whose mappings line up (PixelScale::shifted) is pixel for

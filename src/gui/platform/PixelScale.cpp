@@ -42,6 +42,7 @@ PixelScale PixelScale::board(double scale)
     out.m_knots = 4;
     // The board's border lies at x = 30, which is 5 past a multiple of 25.
     out.m_phase = 5;
+    out.m_identity = out.isIdentity();
     return out;
 }
 
@@ -53,6 +54,7 @@ PixelScale PixelScale::even(int unit, int pitch)
     out.m_design = {0, out.m_unit, out.m_unit, out.m_unit};
     out.m_device = {0, out.m_pitch, out.m_pitch, out.m_pitch};
     out.m_knots = 2;
+    out.m_identity = out.isIdentity();
     return out;
 }
 

@@ -33,8 +33,8 @@ class PixelScale {
     // A plain mapping: `unit` design pixels become `pitch` device pixels, rounded in between.
     static PixelScale even(int unit, int pitch);
 
-    int x(int designX) const { return map(designX, m_originX); }
-    int y(int designY) const { return map(designY, m_originY); }
+    int x(int designX) const { return m_identity ? designX : map(designX, m_originX); }
+    int y(int designY) const { return m_identity ? designY : map(designY, m_originY); }
     QRect rect(const PixelRect& design) const;
     QRect rect(int left, int top, int right, int bottom) const;
     // The device size of a picture of this design size.
@@ -76,6 +76,9 @@ class PixelScale {
     // The design x at which a period begins, and the design shift of this picture.
     int m_phase = 0;
     int m_originX = 0, m_originY = 0;
+    // isIdentity(), known from the start: at 1:1 every mapping is the design pixel itself, and the
+    // browsers and the board map every square's edges.
+    bool m_identity = true;
 };
 
 }  // namespace kilu

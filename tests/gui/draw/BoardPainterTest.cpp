@@ -50,6 +50,10 @@ class BoardPainterTest : public QObject {
     void piecesInTheirColors();
     // The browsers' boards: 23 x 23 squares at a 25 pitch, read column by column.
     void recordBoard();
+    // At a scale, as the browsers paint for the screen: every device pixel of square (c, r) is the
+    // mapped design square's, in its cell's colour, and no other pixel changes.
+    void recordBoardScaled_data();
+    void recordBoardScaled();
 };
 
 void BoardPainterTest::cellColors_data()
@@ -142,6 +146,41 @@ void BoardPainterTest::recordBoard()
     QCOMPARE(At(picture, 47, 47), QColor(128, 128, 128));
     QCOMPARE(At(picture, 48, 47), QColor(Qt::white));
     QCOMPARE(At(picture, 47, 50), QColor(Qt::white));
+}
+
+void BoardPainterTest::recordBoardScaled_data()
+{
+    QTest::addColumn<double>("factor");
+    QTest::addColumn<int>("shift");
+    QTest::newRow("1:1") << 1.0 << 0;
+    QTest::newRow("1.25, shifted as the browsers") << 1.25 << 31;
+    QTest::newRow("1.5") << 1.5 << 0;
+    QTest::newRow("2, shifted") << 2.0 << 31;
+    QTest::newRow("3, shifted") << 3.0 << 31;
+}
+
+void BoardPainterTest::recordBoardScaled()
+{
+    QFETCH(double, factor);
+    QFETCH(int, shift);
+    // Three columns of height 2, so that a row taken for a column shows.
+    constexpr int width = 3, height = 2;
+    const std::uint8_t board[] = {'N', 'Y', 'B', EmptyCell, 'L', 'B', 'U', 'q', 'B'};
+    ScaledPicture picture{QImage(), PixelScale::board(factor).shifted(shift, shift)};
+    const QSize size = picture.scale.size(width * 25 + 10, height * 25 + 10);
+    picture.image = NewPicture(size.width(), size.height(), Qt::white);
+    PaintRecordBoard(picture, board, width, height);
+    for (int y = 0; y < size.height(); ++y) {
+        for (int x = 0; x < size.width(); ++x) {
+            QColor expected(Qt::white);
+            for (int c = 0; c < width; ++c)
+                for (int r = 0; r < height; ++r)
+                    if (picture.scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23).contains(x, y))
+                        expected = CellColor(board[c * (height + 1) + r]);
+            if (At(picture.image, x, y) != expected)
+                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
+        }
+    }
 }
 
 KILU_TEST(BoardPainterTest);

@@ -68,6 +68,9 @@ class CanvasTest : public QObject {
     void clipping();
     // Empty and inverted rectangles draw nothing.
     void emptyRectangles();
+    // Fills through one painter come out bit for bit as the same fills one at a time: overlaps in
+    // order, each clipped, empty ones skipped; a null picture stays null.
+    void manyFills();
     // On pictures drawn for a scale, a copy between lined-up mappings moves device pixels one for
     // one with each raster operation, clipped at the edges; inverting a mapped rectangle twice
     // restores it.
@@ -227,6 +230,26 @@ void CanvasTest::emptyRectangles()
     CopyRect(image, Rect(2, 2, 5, 5), source, Rect(4, 4, 1, 1));
     InvertRect(image, Rect(6, 1, 4, 3));
     QVERIFY(SameBits(image, before));
+}
+
+void CanvasTest::manyFills()
+{
+    const DeviceFill fills[] = {
+        {QRect(2, 2, 9, 6), Qt::red},         {QRect(5, 4, 9, 6), QColor(0, 128, 255)},
+        {QRect(-3, 9, 6, 20), Qt::green},     {QRect(16, -2, 8, 5), QColor(10, 20, 30, 128)},
+        {QRect(30, 30, 4, 4), Qt::yellow},    {QRect(7, 7, 0, 3), Qt::magenta},
+        {QRect(1, 1, 1, 1), QColor(1, 2, 3)},
+    };
+    QImage oneByOne = Numbered(20, 16, 3);
+    QImage together = oneByOne;
+    for (const DeviceFill& fill : fills)
+        FillDeviceRect(oneByOne, fill.rect, fill.color);
+    FillDeviceRects(together, fills);
+    QVERIFY(SameBits(together, oneByOne));
+
+    QImage none;
+    FillDeviceRects(none, fills);
+    QVERIFY(none.isNull());
 }
 
 void CanvasTest::scaledCopies_data()
