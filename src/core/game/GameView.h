@@ -47,6 +47,11 @@ class GameView {
     virtual void carryStarted() = 0;
     virtual void carryEnded() = 0;
 
+    // The hint's anchor: a click on board cell (column, row) puts the chosen piece down there.
+    // The mark is drawn over the board and stays until hintUnmarked.
+    virtual void hintMarked(int column, int row) = 0;
+    virtual void hintUnmarked() = 0;
+
     virtual void mirrorOffered(MirrorKind kind) = 0;
     virtual void mirrorWithdrawn() = 0;
 

@@ -32,6 +32,7 @@ class QToolButton;
 namespace kilu {
 
 class BoardCursor;
+class HintMark;
 class Picture;
 class Prompter;
 class TShowPat;
@@ -116,6 +117,8 @@ class TMainForm : public QMainWindow, private GameView {
     void orientationMarkToggled(int orientation) override;
     void carryStarted() override;
     void carryEnded() override;
+    void hintMarked(int column, int row) override;
+    void hintUnmarked() override;
     void mirrorOffered(MirrorKind kind) override;
     void mirrorWithdrawn() override;
     void commandsChanged() override;
@@ -249,6 +252,8 @@ class TMainForm : public QMainWindow, private GameView {
     Qt::MouseButton m_boardPress = Qt::NoButton;
     // The board cell the keys act on, framed once an arrow key has shown it.
     BoardCursor* m_cursor = nullptr;
+    // The hint's cell, marked until the player's next move.
+    HintMark* m_hintMark = nullptr;
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;

@@ -3,6 +3,7 @@
 #include "mainwindow/TMainForm.h"
 
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
 #include "platform/Picture.h"
 
@@ -66,6 +67,7 @@ void TMainForm::bindKeys()
         GiveShortcut(button, key, button == BtnBack);
 
     m_cursor = new BoardCursor(MainImg);
+    m_hintMark = new HintMark(MainImg);
     // The keys go on from the cell the mouse last pressed.
     connect(MainImg, &Picture::mousePressed, m_cursor, [this](Qt::MouseButton, QPoint position) {
         if (m_game.state().BoardRect.contains(position.x(), position.y()))

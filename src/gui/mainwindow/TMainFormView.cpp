@@ -5,6 +5,7 @@
 #include "draw/BuiltinPictures.h"
 #include "game/GameTexts.h"
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
@@ -195,6 +196,23 @@ void TMainForm::carryEnded()
 {
     m_sprite.EraseSprite(MainImg->picture());
     refreshMainImg(m_sprite.spriteRect());
+    describeBoard();
+}
+
+// The keyboard's cell goes to the hint too, so that Return puts the piece down as a click would.
+void TMainForm::hintMarked(int column, int row)
+{
+    m_hintMark->moveTo(column, row);
+    m_hintMark->show();
+    m_cursor->moveTo(column, row);
+    if (!m_cursor->isHidden())
+        setDescribedCell(column, row);
+    describeBoard();
+}
+
+void TMainForm::hintUnmarked()
+{
+    m_hintMark->hide();
     describeBoard();
 }
 
