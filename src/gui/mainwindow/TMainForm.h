@@ -93,6 +93,7 @@ class TMainForm : public QMainWindow, private GameView {
     void mnuQuitClick();
     void BtnBackClick();
     void BtnAutoClick();
+    void mnuHintClick();
     void BtnSaveClick();
     void mnuSaveClick() { BtnSaveClick(); }
     void BtnLoadClick();
@@ -283,6 +284,7 @@ class TMainForm : public QMainWindow, private GameView {
     QToolButton* BtnQuit = nullptr;
     QToolButton* BtnEturan = nullptr;
     QPushButton* MirrBtn = nullptr;
+    QAction* mnuHint = nullptr;
 };
 
 }  // namespace kilu

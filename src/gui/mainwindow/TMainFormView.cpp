@@ -247,6 +247,7 @@ void TMainForm::commandsChanged()
         {"mnuEturan", Command::BrowseShapes},
         {"BtnEturan", Command::BrowseAnswers},
         {"BtnAuto", Command::Analyse},
+        {"mnuHint", Command::Hint},
         {"BtnUty", Command::CreatorName},
         {"mnuUser", Command::CreatorName},
         {"BtnAbort", Command::About},
