@@ -49,9 +49,11 @@ BoardHint FindHint(const GameState& state)
     int anchor = 0;
     while (anchor < BoardSize && state.Board[anchor] != EmptyCell)
         ++anchor;
+    if (anchor == BoardSize)
+        return hint;
     const std::array<std::uint8_t, BoardSize>& first = host.first();
     const std::uint8_t piece = PieceOfLetter(first[anchor]);
-    if (anchor == BoardSize || piece >= PaletteCount)
+    if (piece >= PaletteCount)
         return hint;
     for (int o = 0; o <= state.OrientMax[piece] && o < OrientSlots; ++o) {
         bool covers = true;

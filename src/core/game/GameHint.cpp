@@ -18,7 +18,7 @@ void Game::hint()
     }
     // The count must stay instant, so there is no "searching" text and nothing to show first.
     const BoardHint found = FindHint(m_state);
-    if (found.completions == 0 || found.piece < 0) {
+    if (found.completions == 0) {
         m_view.beep();
         m_view.message(texts::CannotComplete);
         return;
