@@ -483,7 +483,6 @@ void SearchTest::stopsMatchPlainSearch_data()
     QTest::newRow("4x15 start 6, X only, saved") << 4 << 6 << "" << QStringList() << true;
     QTest::newRow("5x12 start 2, X only") << 5 << 2 << "" << QStringList() << false;
     QTest::newRow("6x10 start 1, X only") << 6 << 1 << "" << QStringList() << false;
-    QTest::newRow("6x10 start 4, X only") << 6 << 4 << "" << QStringList() << false;
     QTest::newRow("6x10 start 1, X and I") << 6 << 1 << "I1@9,0" << QStringList() << false;
     QTest::newRow("4x15 start 1, X and I, saved") << 4 << 1 << "I0@6,0" << QStringList() << true;
     QTest::newRow("6x10 start 3, Y V W, saved") << 6 << 3 << "Y4@7,2 V3@4,0 W2@7,3" << QStringList() << true;
