@@ -68,9 +68,11 @@ TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive,
     ChkUnfound->setAccessibleName(QStringLiteral("未発見のみ"));
     ChkUnfound->setAccessibleDescription(
         QStringLiteral("スクロールバーと矢印キーで、まだ発見していない解答だけを順に見ます"));
+    // Right of PanelNo, up to the window's edge: on a screen of more than 96 pixels per inch the
+    // designed places grow and the client area does not.
     const int markLeft = s(278);
-    PanelFoundMark =
-        addTextPanel("PanelFoundMark", QRect(markLeft, buttonTop() - 28, std::min(s(62), width() - markLeft), s(22)));
+    PanelFoundMark = addTextPanel("PanelFoundMark",
+                                  QRect(markLeft, buttonTop() - 28, std::clamp(width() - markLeft, 0, s(62)), s(22)));
     QPalette red = PanelFoundMark->palette();
     red.setColor(QPalette::WindowText, MarkColour);
     PanelFoundMark->setPalette(red);
