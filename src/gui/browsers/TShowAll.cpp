@@ -194,7 +194,9 @@ void TShowAll::ScrollBar1Action(int action)
         target = StepUnfound(m_progress, from, all);
         break;
     case QAbstractSlider::SliderMove:
-        target = UnfoundToward(m_progress, from, ScrollBar1->sliderPosition());
+        // The slider dragged lands near where it is let go; the wheel's lines are steps.
+        target = ScrollBar1->isSliderDown() ? UnfoundToward(m_progress, from, ScrollBar1->sliderPosition())
+                                            : StepUnfound(m_progress, from, ScrollBar1->sliderPosition() - from);
         break;
     default:
         return;

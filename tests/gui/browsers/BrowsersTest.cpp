@@ -836,8 +836,19 @@ void BrowsersTest::answerBrowserUnfoundOnly()
     // The slider dragged onto a found answer goes on to the next one to find.
     bar->triggerAction(QAbstractSlider::SliderToMinimum);
     expectShown(3);
+    bar->setSliderDown(true);
     bar->setSliderPosition(4);
+    bar->setSliderDown(false);
     expectShown(5);
+    // A turn of the wheel steps its lines over the answers not found yet.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    const int lines = QApplication::wheelScrollLines();
+    QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    // Answer 4 is found: the lines beyond 3 are 5, 6, 7 and on.
+    expectShown(4 + lines);
+    bar->setValue(5);
 
     // Unticked, the found ones show again.
     browser->setUnfoundOnly(false);
