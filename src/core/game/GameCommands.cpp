@@ -191,7 +191,9 @@ void Game::saveBoard()
         folder.prepare();
         return true;
     });
-    if (outcome == SaveOutcome::AlreadyStored) {
+    if (outcome == SaveOutcome::Saved) {
+        m_view.shapeStored();
+    } else if (outcome == SaveOutcome::AlreadyStored) {
         m_view.message(texts::BoardStoredAlready);
     } else if (outcome == SaveOutcome::Failed) {
         // A read error leaves a duplicate possible, so nothing was written; a board the player asked

@@ -61,6 +61,9 @@ class GameView {
 
     // Both browsers close if they are open.
     virtual void browsersClosed() = 0;
+    // A board was added to the start cell's shape file, by the save command or the analysis; what
+    // shows the player's finds counts again.
+    virtual void shapeStored() = 0;
 
     // The one-line message panel: UTF-8 text, empty to clear it.
     virtual void message(std::string_view text) = 0;

@@ -124,6 +124,7 @@ class TMainForm : public QMainWindow, private GameView {
     void mirrorWithdrawn() override;
     void commandsChanged() override;
     void browsersClosed() override;
+    void shapeStored() override;
     void message(std::string_view text) override;
     bool ask(Question question) override;
     void beep() override;

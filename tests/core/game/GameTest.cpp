@@ -15,6 +15,7 @@
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -74,6 +75,9 @@ class RecordingView : public GameView {
     void mirrorWithdrawn() override { events << QStringLiteral("mirror withdrawn"); }
     void commandsChanged() override { commandReports << (game ? Acting(*game) : QList<bool>{}); }
     void browsersClosed() override { events << QStringLiteral("browsers closed"); }
+    // Counted apart, so the reports around a save read as before.
+    void shapeStored() override { ++stored; }
+    int stored = 0;
     void message(std::string_view text) override
     {
         panel = Utf8(text);
@@ -224,6 +228,9 @@ class GameTest : public QObject {
     // stays through commands that change neither.
     void hintMarkGoes_data();
     void hintMarkGoes();
+    // Each board that reaches the shape file, by the save command or the analysis, is reported;
+    // one declined, refused as stored already or not stored is not.
+    void storedReported();
     // The browse commands: nothing saved, no archive, open and close.
     void browsing();
     // Saving makes the saved boards' folder on first use, and names it when it cannot be made or
@@ -1122,6 +1129,39 @@ void GameTest::hintMarkGoes()
     QCOMPARE(play.view.events.first(), QStringLiteral("hint gone"));
     QCOMPARE(play.state().PlacedCount, hinted.PlacedCount + 1);
     QCOMPARE(play.state().cell(column, row), static_cast<std::uint8_t>(PieceLetters[hinted.SelectedPiece]));
+}
+
+void GameTest::storedReported()
+{
+    Play done;
+    done.lay(AllPieces);
+    done.view.answers = {false};
+    done.game.saveBoard();
+    QCOMPARE(done.view.stored, 0);
+    done.view.answers = {true};
+    done.game.saveBoard();
+    QCOMPARE(done.view.stored, 1);
+    done.game.saveBoard();
+    QCOMPARE(done.view.stored, 1);
+
+    // The analysis: the first completion saved, the second declined; then the first again, stored
+    // already.
+    Play play;
+    play.lay("IVL");
+    play.view.answers = {true, true, false, false};
+    play.game.analyse();
+    QCOMPARE(play.view.stored, 1);
+    play.view.answers = {true, false};
+    play.game.analyse();
+    QCOMPARE(play.view.stored, 1);
+
+    // A save that fails reports nothing either.
+    Play blocked;
+    blocked.lay(AllPieces);
+    QVERIFY(QDir(blocked.dir.path()).mkdir(QStringLiteral("VIDER6_1.ANS")));
+    blocked.view.answers = {true};
+    blocked.game.saveBoard();
+    QCOMPARE(blocked.view.stored, 0);
 }
 
 void GameTest::browsing()
