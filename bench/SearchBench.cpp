@@ -83,7 +83,46 @@ std::vector<GameState> PartialBoards()
     return boards;
 }
 
-void RunAll(benchmark::State& bench, const std::vector<GameState>& boards, SearchFunction search)
+// Boards as a player leaves them after the first move: X on start 1 and one piece away from it,
+// one board on each rectangle. The rows give the piece's cells ('.' for every other cell).
+std::vector<GameState> OnePieceBoards()
+{
+    struct Fixture {
+        int rectKind;
+        std::vector<const char*> rows;
+    };
+    const Fixture fixtures[] = {
+        {3, {".................VVV", "...................V", "...................V"}},
+        {4, {"......IIIII....", "...............", "...............", "..............."}},
+        {5, {"............", "............", "............", "............", ".......IIIII"}},
+        {6, {".........I", ".........I", ".........I", ".........I", ".........I", ".........."}},
+    };
+    std::vector<GameState> boards;
+    for (const Fixture& fixture : fixtures) {
+        GameState state = XOnlyBoard(fixture.rectKind, 1);
+        std::uint8_t piece = kilu::NoPiece;
+        for (int row = 0; row < state.BoardHeight; ++row)
+            for (int column = 0; column < state.BoardWidth; ++column) {
+                const auto code = static_cast<std::uint8_t>(fixture.rows[row][column]);
+                if (code == '.')
+                    continue;
+                std::uint8_t& cell = state.Board[kilu::CellIndex(state, column, row)];
+                if (cell != kilu::EmptyCell)
+                    return {};
+                cell = code;
+                piece = kilu::PieceOfLetter(code);
+            }
+        if (piece == kilu::NoPiece)
+            return {};
+        state.PieceState[piece] = kilu::PieceUsed;
+        state.PlacementOrder[state.PlacedCount++] = piece;
+        boards.push_back(state);
+    }
+    return boards;
+}
+
+// Kept out of line so that a profiler can count the searches of one benchmark run on their own.
+[[gnu::noinline]] void RunAll(benchmark::State& bench, const std::vector<GameState>& boards, SearchFunction search)
 {
     if (boards.empty()) {
         bench.SkipWithError("fixture does not fit");
@@ -122,6 +161,13 @@ template <SearchFunction Fn> void BM_Partial6x10(benchmark::State& bench)
     RunAll(bench, index < boards.size() ? std::vector<GameState>{boards[index]} : std::vector<GameState>{}, Fn);
 }
 
+// The whole set of partial boards: 0 for the four 6x10 boards with X and three pieces, 1 for the
+// four boards with X and one piece.
+template <SearchFunction Fn> void BM_PartialSet(benchmark::State& bench)
+{
+    RunAll(bench, bench.range(0) == 0 ? PartialBoards() : OnePieceBoards(), Fn);
+}
+
 }  // namespace
 
 BENCHMARK(BM_XOnly<kilu::Search>)
@@ -145,5 +191,8 @@ BENCHMARK(BM_Partial6x10<kilu::PlainSearch>)
     ->Name("Partial6x10/Plain")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_PartialSet<kilu::Search>)->Name("PartialSet/Search")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartialSet<kilu::PlainSearch>)->Name("PartialSet/Plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();

@@ -1,5 +1,5 @@
-// Fuzz target: a completed-shape file as the save command scans it and as the shape browser and
-// kilutool dump show its records.
+// Fuzz target: a completed-shape file as the save command scans it, as the shape browser and
+// kilutool dump show its records, and as the all-answers browser counts the finds in it.
 #include "files/ShapeFile.h"
 
 #include "FixedBoards.h"
@@ -7,7 +7,10 @@
 #include "FuzzScratch.h"
 #include "OffscreenGui.h"
 #include "draw/BoardPainter.h"
+#include "files/AnswerProgress.h"
+#include "files/FoundBoards.h"
 #include "model/RectConfig.h"
+#include "model/StartCells.h"
 #include "platform/Cp932Text.h"
 #include "tools/RecordDump.h"
 
@@ -125,6 +128,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                                      [&game](const kilu::ShapeRecord& r) { return kilu::SameShape(r, game); });
         kilu::FuzzCheck((result == kilu::SameShapeResult::Stored) == any,
                         "the scan finds the board exactly when a record holds it");
+    }
+
+    // The finds: a record of the game's start that holds a whole board finds the game's board
+    // exactly when SameShape says the two are one shape.
+    for (const kilu::GameState& game : Games()) {
+        const kilu::StartCell& start = *kilu::FindStartCell(game.RectKind, game.AnswerKey[3] - '0');
+        kilu::FoundBoards boards(start);
+        bool same = false;
+        for (const kilu::ShapeRecord& record : records) {
+            boards.add(record);
+            // Whether the set takes the record at all: of this start, a whole board.
+            kilu::FoundBoards alone(start);
+            alone.add(record);
+            same = same || (alone.size() == 1 && kilu::SameShape(record, game));
+        }
+        kilu::FuzzCheck(boards.size() <= records.size(), "the set holds at most the records added");
+        kilu::FuzzCheck(boards.finds(game.Board.data()) == same,
+                        "the board is found exactly when a record the set takes is the same shape");
+        const kilu::AnswerProgress progress = kilu::ReadAnswerProgress(start, file, Scratch().dir() / "no archive");
+        kilu::FuzzCheck(!progress.shapeFileUnreadable && progress.archiveUnreadable && progress.foundCount == 0,
+                        "a readable shape file against no archive finds nothing and says so");
     }
 
     for (long long n = 0; n < whole; ++n)

@@ -419,5 +419,23 @@ press BtnHelp
 wait_window "ヘルプ" >/dev/null
 shot help-window panel
 
+# The hint, by its key, beside the open help: the mirrored I leaves no completion (a beep and the
+# text); with the I taken back, the first of the four completions of X alone has U on the first
+# cell, chosen and marked, and a click on the mark puts it there.
+key_to "$main" h
+shot hint-none
+press BtnBack
+key_to "$main" h
+shot hint
+read -r x y < <(cell 0 0)
+click "$x" "$y"
+shot hint-placed panel
+# The hint's tool tip, after the pointer rested on its item in the open options menu.
+key_to "$main" alt+o
+pointer $((ox + 195)) $((oy + 56))
+sleep 1.2
+shot_here tip-mnuHint panel
+xdotool key Escape
+
 kill -0 "$game_pid" 2>/dev/null || die "the game ended early"
 echo "$count shots in $out"

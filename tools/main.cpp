@@ -1,5 +1,6 @@
 // kilutool: solves boards given as text, writes the answer archives, and shows record files.
 #include "files/Cp932.h"
+#include "files/Folders.h"
 #include "files/Version.h"
 #include "model/RectConfig.h"
 #include "tools/AnswerArchive.h"
@@ -7,6 +8,7 @@
 #include "tools/BoardTextReader.h"
 #include "tools/CompletionCollector.h"
 #include "tools/OutputBuffer.h"
+#include "tools/ProgressReport.h"
 #include "tools/RecordDump.h"
 #include "tools/RecordDumper.h"
 #include "tools/ReplaceFileSet.h"
@@ -18,6 +20,7 @@
 #include <filesystem>
 #include <iostream>
 #include <new>
+#include <optional>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -33,6 +36,8 @@ constexpr const char* UsageText =
     "usage: kilutool solve          read a board from standard input, print every completion\n"
     "       kilutool archive DIR    write the four answer archives into DIR\n"
     "       kilutool dump FILE      show a completed-shape file (*.ANS) or an answer archive\n"
+    "       kilutool progress [DIR] how many answers of each start cell the saved boards in DIR\n"
+    "                               (the game's data folder by default) have found\n"
     "       kilutool --help | --version\n";
 
 constexpr const char* HelpText =
@@ -55,8 +60,14 @@ constexpr const char* HelpText =
     "dump shows every whole record; records it cannot show, and a partial record at the end of\n"
     "the file, are reported on standard error.\n"
     "\n"
+    "progress counts as the game with --dir DIR does: the saved boards VIDER*.ANS in DIR, the\n"
+    "answer archives looked for in DIR first and then where the game finds its own; without DIR\n"
+    "the saved boards of the game's data folder ($XDG_DATA_HOME/kilu). A start cell whose files\n"
+    "cannot be read shows ? for its count.\n"
+    "\n"
     "Exit status: 0 done; 1 a file or standard output could not be written, a file could not\n"
-    "be read through, or dump found records it cannot show; 2 bad usage or input: a refused\n"
+    "be read through, dump found records it cannot show, or progress found no archive or a\n"
+    "file it cannot read, or DIR is no directory; 2 bad usage or input: a refused\n"
     "board, standard input that cannot be read, or a file dump does not know by its name,\n"
     "cannot open, or that is not a regular file.\n";
 
@@ -309,7 +320,26 @@ int Dump(const std::string& path)
     return dumper.anyProblem() ? ExitFailed : 0;
 }
 
-int Run(const std::vector<std::string>& args)
+int Progress(const std::optional<std::filesystem::path>& directory, const std::filesystem::path& program)
+{
+    std::error_code failed;
+    if (directory && !std::filesystem::is_directory(*directory, failed)) {
+        std::cerr << "kilutool progress: " << directory->string() << " is not a directory\n";
+        return ExitFailed;
+    }
+    // The tool lies beside the game, installed or in the build tree, and finds the archives as it does.
+    const kilu::GameFolders folders =
+        kilu::ResolveFolders(kilu::SystemEnvironment, kilu::ProgramFolder(program.parent_path()), directory);
+    const kilu::ProgressReportText report = kilu::ProgressReport(folders);
+    const int printed = Print("progress", report.text);
+    for (const std::string& problem : report.problems)
+        std::cerr << "kilutool progress: " << problem << '\n';
+    if (printed != 0)
+        return printed;
+    return report.problems.empty() ? 0 : ExitFailed;
+}
+
+int Run(const std::vector<std::string>& args, const std::filesystem::path& program)
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
         return Help();
@@ -321,6 +351,10 @@ int Run(const std::vector<std::string>& args)
         return Archive(args[1]);
     if (args.size() == 2 && args[0] == "dump")
         return Dump(args[1]);
+    if (args.size() == 1 && args[0] == "progress")
+        return Progress(std::nullopt, program);
+    if (args.size() == 2 && args[0] == "progress")
+        return Progress(std::filesystem::path(args[1]), program);
     return Usage();
 }
 
@@ -336,7 +370,7 @@ void SayOutOfMemory()
 int main(int argc, char** argv)
 {
     try {
-        return Run(std::vector<std::string>(argv + 1, argv + argc));
+        return Run(std::vector<std::string>(argv + 1, argv + argc), argc > 0 ? argv[0] : "kilutool");
     } catch (const std::bad_alloc&) {
         SayOutOfMemory();
     } catch (const std::exception& failure) {

@@ -1,8 +1,8 @@
 #!/usr/bin/env python3
 # Reads the real game's controls through AT-SPI, as a screen reader would: on a virtual X server,
 # with a session bus and an accessibility bus of its own, the tool buttons, the board and the
-# palette are found by their names, the board's and palette's descriptions follow a move, and the
-# game ends by its menu.
+# palette are found by their names, the board's and palette's descriptions follow a move, the
+# all-answers browser's counts of finds are read and its box ticked, and the game ends by its menu.
 # Usage: accessibility_e2e.py <kilu binary>. Exits 77 when a tool it needs is missing.
 import ctypes
 import importlib.util
@@ -316,6 +316,24 @@ def run():
     if "駒パレット" not in changes:
         fail("the palette's new description was not announced")
     print("names and descriptions read through AT-SPI", flush=True)
+
+    # The all-answers browser, opened by its button's action: the count of finds, the mark of the
+    # answer shown and the box that steps through the answers not found yet, each by its name.
+    eturan = by_name("全回答閲覧", pyatspi.ROLE_PUSH_BUTTON).queryAction()
+    eturan.doAction(0)
+    found = wait_for("the all-answers browser did not open", lambda: [
+        n for n in nodes(app) if n.name == "発見数" and n.getRole() == pyatspi.ROLE_LABEL])[0]
+    if found.description != "この位置の解答 262 個のうち 0 個を発見":
+        fail("the count of finds reads '%s'" % found.description)
+    mark = by_name("発見の印", pyatspi.ROLE_LABEL)
+    settle(mark, "the mark of the answer shown is not described", lambda d: d == "この解答は未発見")
+    box = by_name("未発見のみ", pyatspi.ROLE_CHECK_BOX)
+    if not box.description:
+        fail("the box of the answers not found has no description")
+    box.queryAction().doAction(0)
+    wait_for("the box of the answers not found did not tick",
+             lambda: box.getState().contains(pyatspi.STATE_CHECKED))
+    print("the all-answers browser read through AT-SPI", flush=True)
 
     # The menu's quit, by its accessible action: the game ends as the player ends it, so a
     # sanitized build reports what it found.

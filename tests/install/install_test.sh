@@ -160,9 +160,15 @@ done
 [ "$("$prefix/bin/kilutool" --version)" = "kilutool $version" ] ||
   fail "the installed kilutool --version does not print 'kilutool $version'"
 tool_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man1/kilutool.1$man_suffix" 2>/dev/null)
-for word in solve archive dump --help --version "BOARD TEXT"; do
+for word in solve archive dump progress --help --version "BOARD TEXT"; do
   grep -q -- "$word" <<<"$tool_page" || fail "kilutool.1 does not mention $word"
 done
+# The installed tool counts against the installed archives, beside it under the prefix.
+mkdir -p "$scratch/player"
+progress=$(env -i PATH="$PATH" HOME="$scratch/player" XDG_DATA_DIRS="$scratch/none" \
+  "$prefix/bin/kilutool" progress 2>&1)
+grep -qx "6x10: 0 of 2339 found" <<<"$progress" ||
+  fail "the installed kilutool progress does not count the installed archives: $progress"
 
 # ---- The Debian package ----------------------------------------------------------------------------
 

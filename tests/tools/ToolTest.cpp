@@ -17,6 +17,7 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <map>
 #include <poll.h>
 #include <set>
 #include <string>
@@ -317,6 +318,77 @@ QByteArray Record(const QByteArray& creator, const QByteArray& key, const QByteA
     return kilutest::ShapeRecordBytes(creator, key, "2024/03/05 14:07", board);
 }
 
+// What a shape file fixture stores of answer p of the built archive.
+enum class Stored { Identity, TopBottom, LeftRight, HalfTurn, Damaged };
+
+// A shape record of `key` holding answer p of the rectangle's built archive as `how` says.
+QByteArray StoredAnswer(int kind, int recordSize, int p, Stored how, const QByteArray& key)
+{
+    QByteArray rows = ReadArchive(kind, recordSize).board(p);
+    if (how == Stored::TopBottom || how == Stored::HalfTurn)
+        rows = MirrorRows(rows, false);
+    if (how == Stored::LeftRight || how == Stored::HalfTurn)
+        rows = MirrorRows(rows, true);
+    if (how == Stored::Damaged)
+        rows[0] = rows[0] == 'N' ? 'Y' : 'N';
+    return Record("tester", key, ColumnBytes(rows, 80));
+}
+
+// What `progress` prints when the start cells in `found` have found so many answers and every other
+// none; a start in `unknown` shows "?".
+QByteArray ProgressText(const std::map<std::pair<int, int>, int>& found,
+                        const std::set<std::pair<int, int>>& unknown = {})
+{
+    QByteArray text;
+    for (int kind = 3; kind <= 6; ++kind) {
+        const RectConfig& config = *FindRectConfig(kind);
+        QByteArray lines;
+        int all = 0, answers = 0;
+        bool known = true;
+        for (const StartCell& start : StartCellsOf(kind)) {
+            const std::pair<int, int> at{kind, start.position};
+            const int n = HasOwnAnswers(start) ? start.AnswerLast - start.AnswerFirst + 1 : 0;
+            const int k = found.contains(at) ? found.at(at) : 0;
+            const bool startKnown = !unknown.contains(at);
+            known = known && startKnown;
+            all += k;
+            answers += n;
+            lines += QByteArray("  start ") + QByteArray::number(start.position) + ": " +
+                     (startKnown ? QByteArray::number(k) : QByteArray("?")) + " of " + QByteArray::number(n) +
+                     " found\n";
+        }
+        text += QByteArray::number(config.BoardHeight) + "x" + QByteArray::number(config.BoardWidth) + ": " +
+                (known ? QByteArray::number(all) : QByteArray("?")) + " of " + QByteArray::number(answers) +
+                " found\n" + lines;
+    }
+    return text;
+}
+
+// The shape files of the progress fixture, in `dir`: what each start has found is what
+// ProgressFound says.
+void WriteProgressFixture(const QString& dir)
+{
+    // 6x10 start 1: answers 0 and 5 (stored twice); not answer 3 as its forbidden mirror, not
+    // start 2's answer 442 kept in this file, not a damaged copy of answer 7.
+    kilutest::WriteFile(
+        dir + "/VIDER6_1.ANS",
+        StoredAnswer(6, 72, 0, Stored::Identity, "0601") + StoredAnswer(6, 72, 5, Stored::Identity, "0601") +
+            StoredAnswer(6, 72, 5, Stored::Identity, "0601") + StoredAnswer(6, 72, 3, Stored::TopBottom, "0601") +
+            StoredAnswer(6, 72, 442, Stored::Identity, "0602") + StoredAnswer(6, 72, 7, Stored::Damaged, "0601"));
+    kilutest::WriteFile(dir + "/VIDER6_2.ANS", StoredAnswer(6, 72, 443, Stored::Identity, "0602"));
+    // 5x12 start 1 allows the top-bottom mirror, not a half turn.
+    kilutest::WriteFile(dir + "/VIDER5_1.ANS", StoredAnswer(5, 74, 0, Stored::TopBottom, "0501") +
+                                                   StoredAnswer(5, 74, 1, Stored::HalfTurn, "0501"));
+    // 4x15 start 6 allows the left-right mirror.
+    kilutest::WriteFile(dir + "/VIDER4_6.ANS", StoredAnswer(4, 78, 334, Stored::LeftRight, "0406") +
+                                                   StoredAnswer(4, 78, 335, Stored::TopBottom, "0406"));
+    // The one 3x20 file: answer 0 of start 1 as its mirror; answer 1 under start 2's key.
+    kilutest::WriteFile(dir + "/VIDER320.ANS", StoredAnswer(3, 82, 0, Stored::TopBottom, "0301") +
+                                                   StoredAnswer(3, 82, 1, Stored::Identity, "0302"));
+}
+
+const std::map<std::pair<int, int>, int> ProgressFound{{{6, 1}, 2}, {{6, 2}, 1}, {{5, 1}, 1}, {{4, 6}, 1}, {{3, 1}, 1}};
+
 }  // namespace
 
 class ToolTest : public QObject {
@@ -369,6 +441,15 @@ class ToolTest : public QObject {
     // that is closed after a few lines (the dump ends at once, by the pipe's signal or by exit 1).
     void dumpHugeFile_data();
     void dumpHugeFile();
+    // The found answers of every start cell, from a fixture folder of shape files: the same-shape
+    // rule, another start's records and damaged ones, 3x20's one file.
+    void progressCounts();
+    // Without a folder, the saved boards of the game's data folder.
+    void progressDataFolder();
+    // A shape file or an archive that cannot be read, or no archive at all: named, "?" for what
+    // depends on it, exit 1.
+    void progressUnreadable_data();
+    void progressUnreadable();
     // Usage errors, unknown and unreadable files, and files that are no regular file, named pipes
     // included (which must not keep the tool waiting for a writer).
     void refusals_data();
@@ -933,6 +1014,99 @@ void ToolTest::dumpHugeFile()
     QCOMPARE(run.out, withRecords ? whole + "1\n" + ReadArchive(6, 72).board(0) + "\n" : QByteArray());
 }
 
+void ToolTest::progressCounts()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteProgressFixture(dir.path());
+    const Run run = RunTool({"progress", dir.path()});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, ProgressText(ProgressFound));
+    QVERIFY(run.out.contains("\n6x10: 3 of 2339 found\n  start 1: 2 of 442 found\n  start 2: 1 of 389 found\n"));
+    QVERIFY(run.out.startsWith("3x20: 1 of 2 found\n  start 1: 1 of 2 found\n  start 2: 0 of 0 found\n"));
+}
+
+void ToolTest::progressDataFolder()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    QVERIFY(QDir(dir.path()).mkpath("data/kilu"));
+    kilutest::WriteFile(dir.filePath("data/kilu/VIDER4_1.ANS"), StoredAnswer(4, 78, 10, Stored::Identity, "0401"));
+    const Run run = RunTool({"progress"}, {}, {}, 120000, {"XDG_DATA_HOME=" + dir.filePath("data")});
+    QCOMPARE(run.err, QByteArray());
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, ProgressText({{{4, 1}, 1}}));
+}
+
+void ToolTest::progressUnreadable_data()
+{
+    QTest::addColumn<QString>("fault");
+    QTest::addColumn<QStringList>("says");
+    QTest::newRow("a shape file that is a directory")
+        << "shape directory" << QStringList{"VIDER6_2.ANS: cannot be read"};
+    QTest::newRow("the one 3x20 file a directory") << "3x20 directory" << QStringList{"VIDER320.ANS: cannot be read"};
+    QTest::newRow("a short archive first in the folder")
+        << "short archive" << QStringList{"BKILU415.DAT: cannot be read through"};
+    QTest::newRow("no archive anywhere") << "no archive"
+                                         << QStringList{"no answer archive BKILU320.DAT found",
+                                                        "no answer archive BKILU415.DAT found",
+                                                        "no answer archive BKILU512.DAT found",
+                                                        "no answer archive BKILU610.DAT found"};
+}
+
+void ToolTest::progressUnreadable()
+{
+    QFETCH(QString, fault);
+    QFETCH(QStringList, says);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    WriteProgressFixture(dir.path());
+    std::map<std::pair<int, int>, int> found = ProgressFound;
+    std::set<std::pair<int, int>> unknown;
+    QString tool = QDir(BinDir()).filePath("kilutool");
+    if (fault == "shape directory") {
+        QVERIFY(QFile::remove(dir.filePath("VIDER6_2.ANS")) && QDir(dir.path()).mkdir("VIDER6_2.ANS"));
+        unknown = {{6, 2}};
+    } else if (fault == "3x20 directory") {
+        QVERIFY(QFile::remove(dir.filePath("VIDER320.ANS")) && QDir(dir.path()).mkdir("VIDER320.ANS"));
+        // The starts without answers have nothing to find, whatever the file.
+        unknown = {{3, 1}};
+    } else if (fault == "short archive") {
+        // Found first in the folder, it ends within start 3's answers.
+        kilutest::WriteFile(dir.filePath("BKILU415.DAT"), ReadArchive(4, 78).bytes.left(200 * 78));
+        unknown = {{4, 3}, {4, 4}, {4, 5}, {4, 6}};
+    } else {
+        // The tool alone in a folder, with no archive beside it or under its ../share/kilu.
+        QVERIFY(QDir(dir.path()).mkdir("bin"));
+        tool = dir.filePath("bin/kilutool");
+        QVERIFY(QFile::copy(QDir(BinDir()).filePath("kilutool"), tool));
+        for (int kind = 3; kind <= 6; ++kind)
+            for (const StartCell& start : StartCellsOf(kind))
+                if (HasOwnAnswers(start))
+                    unknown.insert({kind, start.position});
+    }
+    for (const auto& at : unknown)
+        found.erase(at);
+
+    // No archive of an installed game is found either.
+    QProcess process;
+    process.setEnvironment(QProcess::systemEnvironment()
+                           << "XDG_DATA_HOME=" + dir.filePath("data") << "XDG_DATA_DIRS=" + dir.filePath("none"));
+    process.start(tool, {"progress", dir.path()});
+    QVERIFY(process.waitForFinished(60000));
+    QCOMPARE(process.exitStatus(), QProcess::NormalExit);
+    const QByteArray err = process.readAllStandardError();
+    QCOMPARE(process.exitCode(), 1);
+    QCOMPARE(process.readAllStandardOutput(), ProgressText(found, unknown));
+    const QList<QByteArray> lines = err.trimmed().split('\n');
+    QCOMPARE(lines.size(), says.size());
+    for (qsizetype i = 0; i < says.size(); ++i) {
+        QVERIFY2(lines[i].startsWith("kilutool progress: "), lines[i].constData());
+        QVERIFY2(lines[i].endsWith(says[i].toUtf8()), lines[i].constData());
+    }
+}
+
 void ToolTest::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -958,6 +1132,11 @@ void ToolTest::refusals_data()
                                       << QByteArray("not a regular file (a device)");
     QTest::newRow("archive into a missing directory")
         << QStringList{"archive", "missing"} << 1 << QByteArray("is not a directory");
+    QTest::newRow("progress of a missing directory")
+        << QStringList{"progress", "missing"} << 1 << QByteArray("is not a directory");
+    QTest::newRow("progress of a file") << QStringList{"progress", "notes.txt"} << 1
+                                        << QByteArray("is not a directory");
+    QTest::newRow("progress of two folders") << QStringList{"progress", "a", "b"} << 2 << QByteArray("usage: kilutool");
 }
 
 void ToolTest::refusals()

@@ -15,6 +15,14 @@ constexpr int NumberBytes = 3;  // the 16-bit number and one byte no reader look
 // The largest record AnswerLayoutFor gives, the 3 x 20 rectangle's.
 constexpr int MaxAnswerRecordSize = 82;
 
+AnswerRecord DecodeAnswerRecord(std::span<const std::uint8_t> bytes, const AnswerLayout& layout)
+{
+    AnswerRecord record;
+    record.number = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
+    std::memcpy(record.board.data(), bytes.data() + NumberBytes, static_cast<std::size_t>(layout.boardBytes));
+    return record;
+}
+
 }  // namespace
 
 AnswerLayout AnswerLayoutFor(int rectKind)
@@ -56,10 +64,27 @@ std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, 
     const std::span<std::uint8_t> bytes(buffer.data(), static_cast<std::size_t>(layout.recordSize));
     if (!records.isOpen() || records.readRecord(p, bytes) != RecordFile::ReadResult::Whole)
         return std::nullopt;
-    AnswerRecord record;
-    record.number = static_cast<std::uint16_t>(bytes[0] | (bytes[1] << 8));
-    std::memcpy(record.board.data(), bytes.data() + NumberBytes, static_cast<std::size_t>(layout.boardBytes));
-    return record;
+    return DecodeAnswerRecord(bytes, layout);
+}
+
+AnswerRange ReadAnswerRange(const std::filesystem::path& file, int rectKind, long long first, long long last)
+{
+    AnswerRange range;
+    const AnswerLayout layout = AnswerLayoutFor(rectKind);
+    if (layout.recordSize == 0 || layout.recordSize > MaxAnswerRecordSize || first < 0)
+        return range;
+    RecordFile records = RecordFile::openForReading(file);
+    if (!records.isOpen())
+        return range;
+    std::array<std::uint8_t, MaxAnswerRecordSize> buffer{};
+    const std::span<std::uint8_t> bytes(buffer.data(), static_cast<std::size_t>(layout.recordSize));
+    for (long long p = first; p <= last; ++p) {
+        if (records.readRecord(p, bytes) != RecordFile::ReadResult::Whole)
+            return range;
+        range.records.push_back(DecodeAnswerRecord(bytes, layout));
+    }
+    range.whole = records.close();
+    return range;
 }
 
 }  // namespace kilu

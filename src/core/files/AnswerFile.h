@@ -32,4 +32,13 @@ std::vector<std::uint8_t> EncodeAnswerRecord(int rectKind, std::uint16_t number,
 // unknown, or record p is not wholly in the file (p < 0 included).
 std::optional<AnswerRecord> ReadAnswerRecord(const std::filesystem::path& file, int rectKind, long long p);
 
+// Records first .. last read through one opening of the file (for reading only), in order, as many
+// as could be read from `first` on. `whole` is false when the file cannot be opened, the rectangle
+// is unknown, or some record of the range is not wholly in the file or cannot be read.
+struct AnswerRange {
+    std::vector<AnswerRecord> records;
+    bool whole = false;
+};
+AnswerRange ReadAnswerRange(const std::filesystem::path& file, int rectKind, long long first, long long last);
+
 }  // namespace kilu

@@ -17,18 +17,6 @@ constexpr std::size_t KeyOffset = 21;
 constexpr std::size_t DateOffset = 26;
 constexpr std::size_t BoardOffset = 43;
 
-// The mirror that counts as the same shape for a stored key: the one its start cell allows (X on
-// the middle row or column), none for a key of no start cell.
-BoardMirror MirrorForKey(const std::array<char, 5>& key)
-{
-    const StartCell* start = FindStartCell(key[1] - '0', key[3] - '0');
-    if (!start)
-        return BoardMirror::None;
-    return start->CanFlipLeftRight   ? BoardMirror::LeftRight
-           : start->CanFlipTopBottom ? BoardMirror::TopBottom
-                                     : BoardMirror::None;
-}
-
 bool HasRectangle(const GameState& state)
 {
     const int w = state.BoardWidth, h = state.BoardHeight;
@@ -124,13 +112,23 @@ std::optional<ShapeRecord> ReadShapeRecord(const std::filesystem::path& file, lo
     return DecodeShapeRecord(bytes.data());
 }
 
+BoardMirror SameShapeMirror(const std::array<char, 5>& key)
+{
+    const StartCell* start = FindStartCell(key[1] - '0', key[3] - '0');
+    if (!start)
+        return BoardMirror::None;
+    return start->CanFlipLeftRight   ? BoardMirror::LeftRight
+           : start->CanFlipTopBottom ? BoardMirror::TopBottom
+                                     : BoardMirror::None;
+}
+
 bool SameShape(const ShapeRecord& stored, const GameState& state)
 {
     if (!HasRectangle(state))
         return false;
     if (Matches(stored, state, BoardMirror::None))
         return true;
-    const BoardMirror mirror = MirrorForKey(stored.answerKey);
+    const BoardMirror mirror = SameShapeMirror(stored.answerKey);
     return mirror != BoardMirror::None && Matches(stored, state, mirror);
 }
 

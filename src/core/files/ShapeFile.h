@@ -2,6 +2,7 @@
 #pragma once
 
 #include "files/LocalDateTime.h"
+#include "model/BoardOps.h"
 #include "model/GameState.h"
 
 #include <array>
@@ -42,6 +43,10 @@ std::optional<long long> CountShapeRecords(const std::filesystem::path& file);
 
 // Record n of the file; nullopt when the file cannot be opened or the record read.
 std::optional<ShapeRecord> ReadShapeRecord(const std::filesystem::path& file, long long n);
+
+// The mirror that counts as the same shape for a record of `key` (the stored record's own key): the
+// one its start cell allows (X on the middle row or column), None for a key of no start cell.
+BoardMirror SameShapeMirror(const std::array<char, 5>& key);
 
 // Whether the stored board equals the current board cell for cell (the W x H cells only), or its
 // mirror where the stored record's own key calls for one: top-bottom for 3x20 and 5x12 odd starts,

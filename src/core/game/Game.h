@@ -42,6 +42,7 @@ enum class Command : std::uint8_t {
     BrowseShapes,
     BrowseAnswers,
     Analyse,
+    Hint,
     CreatorName,
     About,
     Help,
@@ -100,6 +101,12 @@ class Game {
     void UndoLastPiece();
     // The analysis command (BtnAuto).
     void analyse();
+    // The hint command: the message panel says how many completions the board still has, and the
+    // first completion's piece on the board's first empty cell is chosen as the player would choose
+    // it, its orientation marked and its anchor cell marked on the board, so that one click there
+    // puts it down. With no completion it beeps and says so. The board, the pieces, the take-back
+    // order and the shape file stay as they were; only the selection and the phase change.
+    void hint();
     // The save command (BtnSave).
     void saveBoard();
     BrowseDecision browseShapes(bool browserOpen);
@@ -130,6 +137,8 @@ class Game {
     void showRemark();
     void newGame();
     void runAnalysis();
+    // The hint's mark goes from the board at the player's next move.
+    void endHint();
 
     GameState m_state;
     GameView& m_view;
@@ -139,6 +148,8 @@ class Game {
     bool m_mirrorOffered = false;
     // The press that picked the carried piece up is still held.
     bool m_pickUpHeld = false;
+    // The hint's anchor cell is marked on the board.
+    bool m_hintShown = false;
     // One bit per Command that acted at the last report; none reported yet.
     std::optional<std::uint32_t> m_commandsReported;
 };

@@ -39,7 +39,9 @@ class AnalysisHost : public SearchHost {
     }
     void saveDone(SaveOutcome outcome) override
     {
-        if (outcome == SaveOutcome::AlreadyStored)
+        if (outcome == SaveOutcome::Saved)
+            m_view.shapeStored();
+        else if (outcome == SaveOutcome::AlreadyStored)
             m_view.message(texts::CompletionStoredAlready);
         else if (outcome == SaveOutcome::Failed) {
             m_view.message(texts::SaveFailed);

@@ -69,6 +69,7 @@ bool Game::commandAvailable(Command command) const
         return phase == Phase::StartCell || phase == Phase::PickPiece;
     case Command::ClearBoard:
     case Command::Analyse:
+    case Command::Hint:
         return phase == Phase::PickPiece;
     case Command::Mirror:
         return m_mirrorOffered;
@@ -108,6 +109,7 @@ void Game::noteCommands()
 // A fresh game on the current rectangle, waiting for the X start cell.
 void Game::newGame()
 {
+    endHint();
     SetUpRectangle(m_state);
     m_view.emptyBoardShown();
     ResetPalette();
@@ -161,6 +163,7 @@ void Game::mirror()
     const bool leftRight = m_state.CanFlipLeftRight;
     if (!leftRight && !m_state.CanFlipTopBottom)
         return;
+    endHint();
     MirrorBoard(m_state, leftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
     m_view.boardChanged();
 }
@@ -188,7 +191,9 @@ void Game::saveBoard()
         folder.prepare();
         return true;
     });
-    if (outcome == SaveOutcome::AlreadyStored) {
+    if (outcome == SaveOutcome::Saved) {
+        m_view.shapeStored();
+    } else if (outcome == SaveOutcome::AlreadyStored) {
         m_view.message(texts::BoardStoredAlready);
     } else if (outcome == SaveOutcome::Failed) {
         // A read error leaves a duplicate possible, so nothing was written; a board the player asked

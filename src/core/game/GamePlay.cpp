@@ -13,6 +13,7 @@ void Game::boardPressed(const BoardPress& press)
 {
     // Any later press ends what the pick-up press began: its release is then an ordinary one.
     m_pickUpHeld = false;
+    endHint();
     m_view.message("");
     const bool onBoard = press.column >= 0 && press.row >= 0;
     switch (m_state.PlayPhase) {
@@ -52,6 +53,7 @@ void Game::boardReleased(const BoardPress& release)
 void Game::boardCancelled()
 {
     m_pickUpHeld = false;
+    endHint();
     m_view.message("");
     const Phase phase = m_state.PlayPhase;
     if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
@@ -93,6 +95,7 @@ bool Game::palettePressed(int piece)
     const Phase phase = m_state.PlayPhase;
     if (phase == Phase::StartCell || phase == Phase::Moving || piece < 0 || piece >= PaletteCount)
         return false;
+    endHint();
     m_view.message("");
     if (phase != Phase::PickPiece) {
         if (m_state.ChooserPiece < PaletteCount)
@@ -247,6 +250,7 @@ void Game::UndoLastPiece()
     if (!commandAvailable(Command::TakeBack))
         return;
     const Phase phase = m_state.PlayPhase;
+    endHint();
     m_view.message("");
     if (m_state.PlacedCount == 0) {
         m_view.beep();

@@ -3,6 +3,8 @@
 
 #include "game/GameView.h"
 
+#include <cstdint>
+#include <string>
 #include <string_view>
 
 namespace kilu::texts {
@@ -17,6 +19,13 @@ inline constexpr std::string_view TooFewPieces = "駒を３個以上置いて下
 inline constexpr std::string_view Analysing = "解析中・・・";
 inline constexpr std::string_view AnalysisDone = "解析終了しました。";
 inline constexpr std::string_view CompletionStoredAlready = "同形が保存されてますよ！";
+
+inline constexpr std::string_view CannotComplete = "この形ではもう完成できません";
+// The hint's count of the completions the board still has.
+inline std::string CompletionsLeft(std::uint64_t count)
+{
+    return "この形から完成できるのは " + std::to_string(count) + " 通り";
+}
 
 inline constexpr std::string_view NotComplete = "まだ完成してまへん！ ﾒﾒ";
 inline constexpr std::string_view BoardStoredAlready = "同形が保存済みです";

@@ -47,6 +47,11 @@ class GameView {
     virtual void carryStarted() = 0;
     virtual void carryEnded() = 0;
 
+    // The hint's anchor: a click on board cell (column, row) puts the chosen piece down there.
+    // The mark is drawn over the board and stays until hintUnmarked.
+    virtual void hintMarked(int column, int row) = 0;
+    virtual void hintUnmarked() = 0;
+
     virtual void mirrorOffered(MirrorKind kind) = 0;
     virtual void mirrorWithdrawn() = 0;
 
@@ -56,6 +61,9 @@ class GameView {
 
     // Both browsers close if they are open.
     virtual void browsersClosed() = 0;
+    // A board was added to the start cell's shape file, by the save command or the analysis; what
+    // shows the player's finds counts again.
+    virtual void shapeStored() = 0;
 
     // The one-line message panel: UTF-8 text, empty to clear it.
     virtual void message(std::string_view text) = 0;

@@ -24,8 +24,9 @@ int PrepareCandidates(GameState& state);
 // full. Preconditions: candidates prepared, SearchStop false. At each completion: show it, ask
 // SaveCompletion (on Yes SaveIfNew under the analysis name, its outcome to saveDone), ask GoOn.
 // On stop the board keeps the last completion. With no candidate (LastCandidate 255) nothing
-// happens. The host must leave Board and PieceState as they are. `counters`, when given, is
-// added to.
+// happens. The host must leave Board and PieceState as they are. Between completions the search
+// keeps its placements to itself: Board and PieceState hold the board it began with, and at a
+// completion they hold that completion. `counters`, when given, is added to.
 void Search(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell,
             SearchCounters* counters = nullptr);
 

@@ -32,6 +32,7 @@ class QToolButton;
 namespace kilu {
 
 class BoardCursor;
+class HintMark;
 class Picture;
 class Prompter;
 class TShowPat;
@@ -92,6 +93,7 @@ class TMainForm : public QMainWindow, private GameView {
     void mnuQuitClick();
     void BtnBackClick();
     void BtnAutoClick();
+    void mnuHintClick();
     void BtnSaveClick();
     void mnuSaveClick() { BtnSaveClick(); }
     void BtnLoadClick();
@@ -116,10 +118,13 @@ class TMainForm : public QMainWindow, private GameView {
     void orientationMarkToggled(int orientation) override;
     void carryStarted() override;
     void carryEnded() override;
+    void hintMarked(int column, int row) override;
+    void hintUnmarked() override;
     void mirrorOffered(MirrorKind kind) override;
     void mirrorWithdrawn() override;
     void commandsChanged() override;
     void browsersClosed() override;
+    void shapeStored() override;
     void message(std::string_view text) override;
     bool ask(Question question) override;
     void beep() override;
@@ -249,6 +254,8 @@ class TMainForm : public QMainWindow, private GameView {
     Qt::MouseButton m_boardPress = Qt::NoButton;
     // The board cell the keys act on, framed once an arrow key has shown it.
     BoardCursor* m_cursor = nullptr;
+    // The hint's cell, marked until the player's next move.
+    HintMark* m_hintMark = nullptr;
     // Buttons held over the palette, and the one whose press the palette is acting on.
     Qt::MouseButtons m_paletteButtons;
     Qt::MouseButton m_palettePress = Qt::NoButton;
@@ -278,6 +285,7 @@ class TMainForm : public QMainWindow, private GameView {
     QToolButton* BtnQuit = nullptr;
     QToolButton* BtnEturan = nullptr;
     QPushButton* MirrBtn = nullptr;
+    QAction* mnuHint = nullptr;
 };
 
 }  // namespace kilu

@@ -2,6 +2,7 @@
 // the board, the chooser, the palette and the message panel show.
 #include "mainwindow/TMainForm.h"
 
+#include "mainwindow/HintMark.h"
 #include "model/StartCells.h"
 #include "platform/Picture.h"
 
@@ -136,7 +137,11 @@ void TMainForm::describeBoard()
         m_describedColumn < 0
             ? QStringLiteral("盤 %1×%2、カーソルは盤の外").arg(state.BoardHeight).arg(state.BoardWidth)
             : boardCellDescription(m_describedColumn, m_describedRow);
-    SetDescription(MainImg, board + QStringLiteral("。") + chooser);
+    QString hint;
+    if (m_hintMark && !m_hintMark->isHidden())
+        hint =
+            QStringLiteral("。ヒント: 列 %1 行 %2 に置けます").arg(m_hintMark->column() + 1).arg(m_hintMark->row() + 1);
+    SetDescription(MainImg, board + QStringLiteral("。") + chooser + hint);
 }
 
 void TMainForm::describePalette()

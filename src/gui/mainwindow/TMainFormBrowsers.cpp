@@ -28,8 +28,12 @@ void TMainForm::openShapeBrowser(long long records)
 void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool hasAnswers)
 {
     AnswerBrowserOpen = true;
+    // The window is built afresh; whether it steps through the answers not yet found stays as the
+    // player left it.
+    const bool unfoundOnly = m_showAll && m_showAll->unfoundOnly();
     delete m_showAll;
     m_showAll = new TShowAll(m_game.state(), archive, hasAnswers, this);
+    m_showAll->setUnfoundOnly(unfoundOnly);
     connect(m_showAll, &TShowAll::recordRequested, this, [this] { SetPanelText(QString()); });
     connect(m_showAll, &TShowAll::closedByButton, this, [this](QPoint topLeft) {
         m_game.state().Positions.showAll = ToScreenPoint(topLeft);
@@ -38,6 +42,13 @@ void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool has
     connect(m_showAll, &TShowAll::frameClosed, this, [this] { AnswerBrowserOpen = false; });
     PlaceBeside(*m_showAll, m_game.state().Positions.showAll, *MainImg, {m_showPat, m_help});
     m_showAll->start();
+}
+
+// A board saved while the all-answers browser is open may be a new find: its counts follow at once.
+void TMainForm::shapeStored()
+{
+    if (AnswerBrowserOpen && m_showAll && m_showAll->isVisible())
+        m_showAll->refreshProgress();
 }
 
 void TMainForm::closeShapeBrowser()

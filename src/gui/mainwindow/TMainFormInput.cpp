@@ -114,6 +114,11 @@ void TMainForm::BtnAutoClick()
     m_game.analyse();
 }
 
+void TMainForm::mnuHintClick()
+{
+    m_game.hint();
+}
+
 void TMainForm::BtnSaveClick()
 {
     m_game.saveBoard();

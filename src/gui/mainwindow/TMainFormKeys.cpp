@@ -3,9 +3,11 @@
 #include "mainwindow/TMainForm.h"
 
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
 #include "platform/Picture.h"
 
+#include <QAction>
 #include <QKeyEvent>
 #include <QKeySequence>
 #include <QPushButton>
@@ -64,8 +66,18 @@ void TMainForm::bindKeys()
     };
     for (const auto& [button, key] : keys)
         GiveShortcut(button, key, button == BtnBack);
+    // The hint's key is a plain letter as the pieces' are: no piece is called H, so no phase of
+    // keyboard play wants it. The menu shows it beside the item, and the tool tip names it as the
+    // buttons' do.
+    const QKeySequence hintKey(Qt::Key_H);
+    mnuHint->setShortcut(hintKey);
+    mnuHint->setShortcutContext(Qt::WindowShortcut);
+    mnuHint->setAutoRepeat(false);
+    mnuHint->setToolTip(
+        QStringLiteral("%1 (%2)").arg(mnuHint->toolTip(), hintKey.toString(QKeySequence::PortableText)));
 
     m_cursor = new BoardCursor(MainImg);
+    m_hintMark = new HintMark(MainImg);
     // The keys go on from the cell the mouse last pressed.
     connect(MainImg, &Picture::mousePressed, m_cursor, [this](Qt::MouseButton, QPoint position) {
         if (m_game.state().BoardRect.contains(position.x(), position.y()))

@@ -152,6 +152,12 @@ void TMainForm::buildMenus()
     QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
     item(options, "mnuRect", QStringLiteral("長方形選択(&R)..."), &TMainForm::mnuRectClick);
     item(options, "mnuUser", QStringLiteral("ユーザー名変更(&N)..."), &TMainForm::mnuUserClick);
+    options->addSeparator();
+    item(options, "mnuHint", QStringLiteral("ヒント(&H)"), &TMainForm::mnuHintClick);
+    mnuHint = options->actions().last();
+    // Only the hint has a tool tip of its own; the menu shows none for the other items.
+    mnuHint->setToolTip(QStringLiteral("この形から完成できる数と、次に置く駒と場所"));
+    options->setToolTipsVisible(true);
 
     QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
     // The F1 of the caption is the help button's shortcut (TMainFormKeys.cpp); the item has no key of

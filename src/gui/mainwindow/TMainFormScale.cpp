@@ -7,6 +7,7 @@
 #include "draw/Colours.h"
 #include "files/SettingsFile.h"
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
@@ -162,6 +163,8 @@ void TMainForm::applyScale()
         redrawPictures(ratio * zoom);
         if (m_cursor)
             m_cursor->setScale(MainImg->scale(), ratio);
+        if (m_hintMark)
+            m_hintMark->setScale(MainImg->scale(), ratio);
     }
     updateZoomItems();
 }

@@ -5,6 +5,7 @@
 #include "draw/BuiltinPictures.h"
 #include "game/GameTexts.h"
 #include "mainwindow/BoardCursor.h"
+#include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
@@ -198,6 +199,23 @@ void TMainForm::carryEnded()
     describeBoard();
 }
 
+// The keyboard's cell goes to the hint too, so that Return puts the piece down as a click would.
+void TMainForm::hintMarked(int column, int row)
+{
+    m_hintMark->moveTo(column, row);
+    m_hintMark->show();
+    m_cursor->moveTo(column, row);
+    if (!m_cursor->isHidden())
+        setDescribedCell(column, row);
+    describeBoard();
+}
+
+void TMainForm::hintUnmarked()
+{
+    m_hintMark->hide();
+    describeBoard();
+}
+
 void TMainForm::mirrorOffered(MirrorKind kind)
 {
     MirrBtn->setText(kind == MirrorKind::LeftRight ? QStringLiteral("左右反転") : QStringLiteral("前後反転"));
@@ -229,6 +247,7 @@ void TMainForm::commandsChanged()
         {"mnuEturan", Command::BrowseShapes},
         {"BtnEturan", Command::BrowseAnswers},
         {"BtnAuto", Command::Analyse},
+        {"mnuHint", Command::Hint},
         {"BtnUty", Command::CreatorName},
         {"mnuUser", Command::CreatorName},
         {"BtnAbort", Command::About},

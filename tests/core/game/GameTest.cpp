@@ -1,17 +1,21 @@
 // The rules of play without a window: phases, the palette and chooser, placing, carrying, removing,
-// taking back, the mirror, the commands' guards, saving and the analysis, seen through the view.
+// taking back, the mirror, the commands' guards, saving, the analysis and the hint, seen through the
+// view.
 #include "game/Game.h"
 
+#include "bench/PlainSearch.h"
 #include "files/ShapeFile.h"
 #include "game/GameTexts.h"
 #include "game/Quips.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "solver/Search.h"
 #include "support/FileBytes.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
 
+#include <QDir>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -61,6 +65,8 @@ class RecordingView : public GameView {
     void orientationMarkToggled(int o) override { events << QStringLiteral("mark %1").arg(o); }
     void carryStarted() override { events << QStringLiteral("carry"); }
     void carryEnded() override { events << QStringLiteral("carry ended"); }
+    void hintMarked(int column, int row) override { events << QStringLiteral("hint %1,%2").arg(column).arg(row); }
+    void hintUnmarked() override { events << QStringLiteral("hint gone"); }
     void mirrorOffered(MirrorKind kind) override
     {
         events << (kind == MirrorKind::LeftRight ? QStringLiteral("mirror left-right")
@@ -69,6 +75,9 @@ class RecordingView : public GameView {
     void mirrorWithdrawn() override { events << QStringLiteral("mirror withdrawn"); }
     void commandsChanged() override { commandReports << (game ? Acting(*game) : QList<bool>{}); }
     void browsersClosed() override { events << QStringLiteral("browsers closed"); }
+    // Counted apart, so the reports around a save read as before.
+    void shapeStored() override { ++stored; }
+    int stored = 0;
     void message(std::string_view text) override
     {
         panel = Utf8(text);
@@ -206,6 +215,22 @@ class GameTest : public QObject {
     void saving();
     // The analysis: its refusals, the questions at a completion, and the board given back.
     void analysis();
+    // The hint on boards of every rectangle with any number of pieces: the count is the plain
+    // search's, the piece, orientation and anchor are those of its first completion, nothing but the
+    // selection changes, and one click on the anchor places the piece. Following the hints to the
+    // end lays the first completion.
+    void hint_data();
+    void hint();
+    // A board without a completion (and a complete one): a beep, the text, and nothing chosen.
+    void hintWithoutCompletion_data();
+    void hintWithoutCompletion();
+    // The hint's mark goes at the player's next move on the board, the palette or the pieces, and
+    // stays through commands that change neither.
+    void hintMarkGoes_data();
+    void hintMarkGoes();
+    // Each board that reaches the shape file, by the save command or the analysis, is reported;
+    // one declined, refused as stored already or not stored is not.
+    void storedReported();
     // The browse commands: nothing saved, no archive, open and close.
     void browsing();
     // Saving makes the saved boards' folder on first use, and names it when it cannot be made or
@@ -565,6 +590,7 @@ void GameTest::guards_data()
         {Command::BrowseShapes, "browse shapes", {false, true, true, true, false}},
         {Command::BrowseAnswers, "browse answers", {false, true, true, true, false}},
         {Command::Analyse, "analysis", {false, true, false, false, false}},
+        {Command::Hint, "hint", {false, true, false, false, false}},
         {Command::CreatorName, "creator name", {false, true, true, true, false}},
         {Command::About, "about", {false, true, true, true, false}},
         {Command::Help, "help", {true, true, true, true, true}},
@@ -620,6 +646,10 @@ void GameTest::guards()
         break;
     case Command::Analyse:
         play.game.analyse();
+        went = !play.view.events.isEmpty();
+        break;
+    case Command::Hint:
+        play.game.hint();
         went = !play.view.events.isEmpty();
         break;
     case Command::CreatorName:
@@ -835,6 +865,303 @@ void GameTest::analysis()
     QVERIFY(play.view.events.contains(QStringLiteral("say 同形が保存されてますよ！")));
     QCOMPARE(play.shapeFile().size(), ShapeRecordSize);
     QVERIFY(!play.state().SavedByAnalysis);
+}
+
+namespace {
+
+// What the plain search finds on a copy of the state, run through: its count and its first
+// completion.
+struct PlainAnswer {
+    std::uint64_t completions = 0;
+    kilutest::BoardBytes first{};
+};
+
+class FirstCompletionHost : public SearchHost {
+  public:
+    explicit FirstCompletionHost(const GameState& searched, PlainAnswer& answer)
+        : m_searched(searched), m_answer(answer)
+    {
+    }
+    void showCompletion() override
+    {
+        if (m_shown++ == 0)
+            m_answer.first = m_searched.Board;
+    }
+    bool ask(SearchQuestion question) override { return question == SearchQuestion::GoOn; }
+    void saveDone(SaveOutcome) override {}
+    LocalDateTime now() override { return {}; }
+
+  private:
+    const GameState& m_searched;
+    PlainAnswer& m_answer;
+    int m_shown = 0;
+};
+
+PlainAnswer Plain(const GameState& state)
+{
+    PlainAnswer answer;
+    GameState copy = state;
+    PrepareCandidates(copy);
+    FirstCompletionHost host(copy, answer);
+    SearchCounters counters;
+    PlainSearch(copy, host, 0, 0, &counters);
+    answer.completions = counters.completions;
+    return answer;
+}
+
+// The first empty cell in the search's order: column by column, each from the top.
+std::pair<int, int> FirstEmptyCell(const GameState& state)
+{
+    for (int c = 0; c < state.BoardWidth; ++c)
+        for (int r = 0; r < state.BoardHeight; ++r)
+            if (state.cell(c, r) == EmptyCell)
+                return {c, r};
+    return {-1, -1};
+}
+
+// X on start `position` of rectangle `kind`, then the pieces named from the rectangle's tiling
+// (which has X on start 1), as the player lays them.
+void SetUp(Play& play, int kind, int position, std::string_view letters)
+{
+    if (kind != 6)
+        play.game.applyRectangle(kind);
+    const StartCell* start = FindStartCell(kind, position);
+    QVERIFY(start);
+    play.placeX(start->column, start->row);
+    const kilutest::BoardBytes tiling = kilutest::BoardOf(play.state(), kilutest::TilingOf(kind));
+    for (char letter : letters) {
+        const Placement p = kilutest::PlacementIn(play.state(), tiling, letter);
+        QVERIFY(p.found());
+        play.place(p);
+    }
+    QCOMPARE(play.state().PlacedCount, static_cast<int>(letters.size()));
+    QCOMPARE(play.phase(), Phase::PickPiece);
+    play.view.events.clear();
+}
+
+QStringList Entries(const QTemporaryDir& dir)
+{
+    return QDir(dir.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+}
+
+}  // namespace
+
+void GameTest::hint_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("letters");
+    // The completions of an X-only board are the start's answers in the archive, and their mirror
+    // images where the start allows a mirror (no whole board is its own mirror); -1 for others.
+    QTest::addColumn<int>("archived");
+    QTest::newRow("6x10 start 1, X alone") << 6 << 1 << "" << 442;
+    QTest::newRow("6x10 start 7, X alone") << 6 << 7 << "" << 337;
+    QTest::newRow("5x12 start 3, X alone, mirror") << 5 << 3 << "" << 2 * 57;
+    QTest::newRow("4x15 start 6, X alone, mirror") << 4 << 6 << "" << 2 * 34;
+    QTest::newRow("3x20 start 1, X alone, mirror") << 3 << 1 << "" << 2 * 2;
+    QTest::newRow("6x10, X and one piece") << 6 << 1 << "I" << -1;
+    QTest::newRow("6x10, X and two pieces") << 6 << 1 << "IV" << -1;
+    QTest::newRow("6x10, the first cell covered") << 6 << 1 << "LNW" << -1;
+    QTest::newRow("5x12, X and five pieces") << 5 << 1 << "LNWVT" << -1;
+    QTest::newRow("4x15, one piece left") << 4 << 1 << "LNIVTWFZPY" << 1;
+    QTest::newRow("3x20, X and four pieces") << 3 << 1 << "UPLF" << -1;
+}
+
+void GameTest::hint()
+{
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QFETCH(QString, letters);
+    QFETCH(int, archived);
+    Play play;
+    SetUp(play, kind, position, letters.toStdString());
+    const GameState before = play.state();
+    const QStringList files = Entries(play.dir);
+    const PlainAnswer plain = Plain(before);
+    QVERIFY(plain.completions > 0);
+    if (archived >= 0)
+        QCOMPARE(plain.completions, static_cast<std::uint64_t>(archived));
+    const auto [column, row] = FirstEmptyCell(before);
+    const Placement first =
+        kilutest::PlacementIn(before, plain.first, static_cast<char>(plain.first[CellIndex(before, column, row)]));
+    QVERIFY(first.found());
+    QCOMPARE(QPoint(first.column, first.row), QPoint(column, row));
+
+    play.game.hint();
+    QCOMPARE(
+        play.view.events,
+        (QStringList{"say ", QStringLiteral("palette %1 selected").arg(first.piece),
+                     QStringLiteral("chooser %1").arg(first.piece), QStringLiteral("mark %1").arg(first.orientation),
+                     QStringLiteral("hint %1,%2").arg(column).arg(row),
+                     QStringLiteral("say この形から完成できるのは %1 通り").arg(plain.completions)}));
+    // The piece chosen and its orientation marked, as by hand; nothing else of the game changed.
+    GameState chosen = before;
+    chosen.PlayPhase = Phase::OrientChosen;
+    chosen.SelectedPiece = chosen.ChooserPiece = static_cast<std::uint8_t>(first.piece);
+    chosen.SelectedOrientation = static_cast<std::uint8_t>(first.orientation);
+    QVERIFY(play.state() == chosen);
+    QCOMPARE(Entries(play.dir), files);
+
+    // One click on the marked cell puts it down; the hints from there lay the first completion.
+    for (int placed = before.PlacedCount + 1; placed <= PaletteCount; ++placed) {
+        const auto [c, r] = FirstEmptyCell(play.state());
+        const std::uint8_t piece = play.state().SelectedPiece;
+        play.view.events.clear();
+        play.put(c, r);
+        QCOMPARE(play.view.events.value(0), QStringLiteral("hint gone"));
+        QCOMPARE(play.state().PlacedCount, placed);
+        QCOMPARE(play.state().PlacementOrder[placed - 1], piece);
+        QCOMPARE(play.state().cell(c, r), static_cast<std::uint8_t>(PieceLetters[piece]));
+        if (placed < PaletteCount) {
+            play.game.hint();
+            QCOMPARE(play.phase(), Phase::OrientChosen);
+        }
+    }
+    QCOMPARE(play.state().Board, plain.first);
+    QCOMPARE(Entries(play.dir), files);
+}
+
+void GameTest::hintWithoutCompletion_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("letters");
+    QTest::addColumn<bool>("shutIn");
+    QTest::addColumn<QString>("says");
+    const QString cannot = QStringLiteral("この形ではもう完成できません");
+    // The 3x20 starts past the first have no answers: X there leaves no completion at all.
+    QTest::newRow("3x20 start 2, X alone") << 3 << 2 << "" << false << cannot;
+    QTest::newRow("6x10, two cells shut in") << 6 << 1 << "" << true << cannot;
+    QTest::newRow("6x10, two cells shut in, among pieces") << 6 << 1 << "VNZ" << true << cannot;
+    QTest::newRow("complete") << 6 << 1 << QString::fromLatin1(AllPieces.data(), AllPieces.size()) << false
+                              << QStringLiteral("完成しとりますがな ﾒﾒ");
+}
+
+void GameTest::hintWithoutCompletion()
+{
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QFETCH(QString, letters);
+    QFETCH(bool, shutIn);
+    QFETCH(QString, says);
+    Play play;
+    SetUp(play, kind, position, letters.toStdString());
+    if (shutIn) {
+        // I along the top from column 1 shuts the two cells above X's left arm in.
+        play.place(kilutest::PlacementOfCells(PieceI, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+        QCOMPARE(play.state().PlacedCount, letters.size() + 1);
+        play.view.events.clear();
+    }
+    const GameState before = play.state();
+    if (before.PlacedCount < PaletteCount)
+        QCOMPARE(Plain(before).completions, std::uint64_t{0});
+
+    play.game.hint();
+    QCOMPARE(play.view.events, (QStringList{"beep", "say " + says}));
+    QVERIFY(play.state() == before);
+    QCOMPARE(Entries(play.dir), QStringList());
+}
+
+void GameTest::hintMarkGoes_data()
+{
+    QTest::addColumn<QString>("step");
+    QTest::addColumn<bool>("goes");
+    QTest::newRow("click on the marked cell") << "anchor" << true;
+    QTest::newRow("click where it does not fit") << "X" << true;
+    QTest::newRow("another orientation") << "orientation" << true;
+    QTest::newRow("the marked icon again, picked up") << "pick up" << true;
+    QTest::newRow("another piece") << "palette" << true;
+    QTest::newRow("right button") << "cancel" << true;
+    QTest::newRow("take back") << "take back" << true;
+    QTest::newRow("mirror") << "mirror" << true;
+    QTest::newRow("save, refused") << "save" << false;
+    QTest::newRow("browse shapes, none stored") << "browse" << false;
+    QTest::newRow("about box") << "about" << false;
+}
+
+void GameTest::hintMarkGoes()
+{
+    QFETCH(QString, step);
+    QFETCH(bool, goes);
+    // 3x20 start 1 offers the top-bottom mirror; U down leaves something to take back.
+    Play play;
+    SetUp(play, 3, 1, "U");
+    play.game.hint();
+    const GameState hinted = play.state();
+    const auto [column, row] = FirstEmptyCell(hinted);
+    QCOMPARE(play.view.events.filter(QStringLiteral("hint ")),
+             QStringList{QStringLiteral("hint %1,%2").arg(column).arg(row)});
+    play.view.events.clear();
+
+    if (step == QLatin1String("anchor"))
+        play.put(column, row);
+    else if (step == QLatin1String("X"))
+        play.put(2, 1);
+    else if (step == QLatin1String("orientation"))
+        play.mark(hinted.SelectedOrientation == 0 ? 1 : 0);
+    else if (step == QLatin1String("pick up"))
+        play.mark(hinted.SelectedOrientation);
+    else if (step == QLatin1String("palette"))
+        play.take(hinted.SelectedPiece == PieceI ? PieceL : PieceI);
+    else if (step == QLatin1String("cancel"))
+        play.game.boardCancelled();
+    else if (step == QLatin1String("take back"))
+        play.game.UndoLastPiece();
+    else if (step == QLatin1String("mirror"))
+        play.game.mirror();
+    else if (step == QLatin1String("save"))
+        play.game.saveBoard();
+    else if (step == QLatin1String("browse"))
+        play.game.browseShapes(false);
+    else
+        QVERIFY(play.game.beginDialogCommand(Command::About));
+
+    QVERIFY(!play.view.events.isEmpty());
+    QCOMPARE(play.view.events.count(QStringLiteral("hint gone")), goes ? 1 : 0);
+    if (goes) {
+        // Before anything else the step shows, the board included.
+        QCOMPARE(play.view.events.first(), QStringLiteral("hint gone"));
+        return;
+    }
+    // Still true: one click on the mark puts the piece down.
+    play.view.events.clear();
+    play.put(column, row);
+    QCOMPARE(play.view.events.first(), QStringLiteral("hint gone"));
+    QCOMPARE(play.state().PlacedCount, hinted.PlacedCount + 1);
+    QCOMPARE(play.state().cell(column, row), static_cast<std::uint8_t>(PieceLetters[hinted.SelectedPiece]));
+}
+
+void GameTest::storedReported()
+{
+    Play done;
+    done.lay(AllPieces);
+    done.view.answers = {false};
+    done.game.saveBoard();
+    QCOMPARE(done.view.stored, 0);
+    done.view.answers = {true};
+    done.game.saveBoard();
+    QCOMPARE(done.view.stored, 1);
+    done.game.saveBoard();
+    QCOMPARE(done.view.stored, 1);
+
+    // The analysis: the first completion saved, the second declined; then the first again, stored
+    // already.
+    Play play;
+    play.lay("IVL");
+    play.view.answers = {true, true, false, false};
+    play.game.analyse();
+    QCOMPARE(play.view.stored, 1);
+    play.view.answers = {true, false};
+    play.game.analyse();
+    QCOMPARE(play.view.stored, 1);
+
+    // A save that fails reports nothing either.
+    Play blocked;
+    blocked.lay(AllPieces);
+    QVERIFY(QDir(blocked.dir.path()).mkdir(QStringLiteral("VIDER6_1.ANS")));
+    blocked.view.answers = {true};
+    blocked.game.saveBoard();
+    QCOMPARE(blocked.view.stored, 0);
 }
 
 void GameTest::browsing()

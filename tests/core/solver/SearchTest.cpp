@@ -1,6 +1,7 @@
 // The search's order, completions, questions, saves and stop, against a plain enumeration of the rules.
 #include "solver/Search.h"
 
+#include "bench/PlainSearch.h"
 #include "files/ShapeFile.h"
 #include "model/BoardOps.h"
 #include "model/Orientations.h"
@@ -16,6 +17,9 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -166,6 +170,133 @@ Calls SaveAnswered(const char* outcome)
     return {"ask SaveCompletion", std::string("saveDone ") + outcome, "ask GoOn"};
 }
 
+// What a host can read of the game at one call of the search.
+struct Seen {
+    std::string call;
+    std::array<std::uint8_t, BoardSize> board{};
+    std::array<std::uint8_t, PieceCount> pieceState{};
+    std::uint8_t placedCount = 0;
+    bool searchStop = false, savedByAnalysis = false;
+    bool operator==(const Seen&) const = default;
+};
+
+// A scripted host that also notes the game at every call it gets.
+class WatchingHost : public ScriptedSearchHost {
+  public:
+    explicit WatchingHost(const GameState& state) : ScriptedSearchHost(state), m_watched(state) {}
+
+    std::vector<Seen> seen;
+
+    void showCompletion() override
+    {
+        note("showCompletion");
+        ScriptedSearchHost::showCompletion();
+    }
+    bool ask(SearchQuestion question) override
+    {
+        note(std::string("ask ") + Name(question));
+        return ScriptedSearchHost::ask(question);
+    }
+    void saveDone(SaveOutcome outcome) override
+    {
+        note(std::string("saveDone ") + Name(outcome));
+        ScriptedSearchHost::saveDone(outcome);
+    }
+
+  private:
+    void note(std::string call)
+    {
+        seen.push_back({std::move(call), m_watched.Board, m_watched.PieceState, m_watched.PlacedCount,
+                        m_watched.SearchStop, m_watched.SavedByAnalysis});
+    }
+
+    const GameState& m_watched;
+};
+
+using SearchFunction = void (*)(GameState&, SearchHost&, std::uint8_t, std::uint8_t, SearchCounters*);
+
+// One analysis as the player answers it, and all it left behind.
+struct AnalysisRun {
+    GameState state;
+    std::vector<Seen> seen{};
+    SearchCounters counters{};
+    std::string shapeFile{};  // the shape file's bytes, empty when nothing was saved
+};
+
+// Runs `search` on `board` with its shape file in `folder`: the player saves each completion when
+// `save`, and goes on at each one but the `stopAt`-th (0: goes on at all `completions`).
+AnalysisRun Analyse(SearchFunction search, const GameState& board, const QString& folder, bool save, int stopAt,
+                    int completions)
+{
+    AnalysisRun run{board};
+    run.state.ProgramDir.assign(folder.toStdString());
+    PrepareCandidates(run.state);
+    WatchingHost host(run.state);
+    for (int k = 1; k <= completions; ++k)
+        host.answers.insert(host.answers.end(), {save, k != stopAt});
+    search(run.state, host, 0, 0, &run.counters);
+    run.seen = std::move(host.seen);
+    const std::filesystem::path file = ShapeFilePath(run.state);
+    std::ifstream in(file, std::ios::binary);
+    run.shapeFile.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    in.close();
+    std::filesystem::remove(file);
+    return run;
+}
+
+QString Codes(const std::uint8_t* bytes, std::size_t size)
+{
+    return QString::fromLatin1(reinterpret_cast<const char*>(bytes), static_cast<qsizetype>(size));
+}
+
+// Where the search's run parts from the plain search's, or an empty text when they agree on
+// every call the host got, the counts, the game left behind and the shape file.
+QString Difference(const AnalysisRun& search, const AnalysisRun& plain)
+{
+    for (std::size_t i = 0; i < search.seen.size() && i < plain.seen.size(); ++i) {
+        const Seen& a = search.seen[i];
+        const Seen& b = plain.seen[i];
+        if (a == b)
+            continue;
+        QString what = QString("call %1 (%2, plain %3):").arg(i).arg(a.call.c_str(), b.call.c_str());
+        if (a.board != b.board)
+            what +=
+                " board " + Codes(a.board.data(), a.board.size()) + " plain " + Codes(b.board.data(), b.board.size());
+        if (a.pieceState != b.pieceState)
+            what += " PieceState " + Codes(a.pieceState.data(), PieceCount) + " plain " +
+                    Codes(b.pieceState.data(), PieceCount);
+        if (a.placedCount != b.placedCount || a.searchStop != b.searchStop || a.savedByAnalysis != b.savedByAnalysis)
+            what += QString(" PlacedCount/SearchStop/SavedByAnalysis %1/%2/%3 plain %4/%5/%6")
+                        .arg(a.placedCount)
+                        .arg(a.searchStop)
+                        .arg(a.savedByAnalysis)
+                        .arg(b.placedCount)
+                        .arg(b.searchStop)
+                        .arg(b.savedByAnalysis);
+        return what;
+    }
+    if (search.seen.size() != plain.seen.size())
+        return QString("%1 calls, plain %2").arg(search.seen.size()).arg(plain.seen.size());
+    if (search.counters.placements != plain.counters.placements ||
+        search.counters.completions != plain.counters.completions)
+        return QString("placements/completions %1/%2, plain %3/%4")
+            .arg(search.counters.placements)
+            .arg(search.counters.completions)
+            .arg(plain.counters.placements)
+            .arg(plain.counters.completions);
+    if (search.state.Board != plain.state.Board)
+        return "board afterwards " + Codes(search.state.Board.data(), BoardSize) + " plain " +
+               Codes(plain.state.Board.data(), BoardSize);
+    if (search.state.PieceState != plain.state.PieceState)
+        return "PieceState afterwards " + Codes(search.state.PieceState.data(), PieceCount) + " plain " +
+               Codes(plain.state.PieceState.data(), PieceCount);
+    if (!(search.state == plain.state))
+        return "the game afterwards differs outside the board and the pieces";
+    if (search.shapeFile != plain.shapeFile)
+        return QString("shape file of %1 bytes, plain %2").arg(search.shapeFile.size()).arg(plain.shapeFile.size());
+    return {};
+}
+
 }  // namespace
 
 class SearchTest : public QObject {
@@ -181,6 +312,11 @@ class SearchTest : public QObject {
     // No at the continue question stops there: the board shows that completion, pieces all used.
     void stopLeavesCompletion_data();
     void stopLeavesCompletion();
+    // Against the plain search, stopped at the first, second, a middle and the last completion,
+    // and gone on through all: the host sees the same game at every call, and the game, the
+    // counts and the shape file end the same.
+    void stopsMatchPlainSearch_data();
+    void stopsMatchPlainSearch();
     // Yes to save stores the board under the analysis name and reports Saved; the same board again
     // is refused as AlreadyStored.
     void saveThenSameShape();
@@ -333,6 +469,55 @@ void SearchTest::stopLeavesCompletion()
     for (int i = 0; i < BoardSize; ++i)
         if (before.Board[i] == WallCell)
             QCOMPARE(state.Board[i], WallCell);
+}
+
+void SearchTest::stopsMatchPlainSearch_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("start");
+    QTest::addColumn<QString>("pieces");
+    QTest::addColumn<QStringList>("rows");  // the whole board instead, when given
+    QTest::addColumn<bool>("save");         // the player saves every completion
+    // The mirror starts meet each answer twice, so saving every completion hears AlreadyStored too.
+    QTest::newRow("3x20 start 1, X only, saved") << 3 << 1 << "" << QStringList() << true;
+    QTest::newRow("4x15 start 6, X only, saved") << 4 << 6 << "" << QStringList() << true;
+    QTest::newRow("5x12 start 2, X only") << 5 << 2 << "" << QStringList() << false;
+    QTest::newRow("6x10 start 1, X only") << 6 << 1 << "" << QStringList() << false;
+    QTest::newRow("6x10 start 1, X and I") << 6 << 1 << "I1@9,0" << QStringList() << false;
+    QTest::newRow("4x15 start 1, X and I, saved") << 4 << 1 << "I0@6,0" << QStringList() << true;
+    QTest::newRow("6x10 start 3, Y V W, saved") << 6 << 3 << "Y4@7,2 V3@4,0 W2@7,3" << QStringList() << true;
+    QTest::newRow("6x10 start 7, Y V U, saved") << 6 << 7 << "Y2@6,5 V0@0,0 U0@3,0" << QStringList() << true;
+    QTest::newRow("5x12 start 5, V Z I") << 5 << 5 << "V3@0,0 Z2@0,3 I0@5,4" << QStringList() << false;
+    QTest::newRow("3x20 start 1, holes at both ends, saved")
+        << 3 << 1 << "" << QStringList{"..XPPPLLLLFTTTWWZ...", ".XXXPPLNNFFFTWWYZZZ.", "..XIIIIINNNFTWYYYYZ."} << true;
+}
+
+void SearchTest::stopsMatchPlainSearch()
+{
+    QFETCH(int, kind);
+    QFETCH(int, start);
+    QFETCH(QString, pieces);
+    QFETCH(QStringList, rows);
+    QFETCH(bool, save);
+    GameState board = rows.isEmpty() ? XOnly(kind, start) : FromRows(kind, start, rows);
+    QVERIFY(PutPieces(board, pieces));
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+
+    const int count = static_cast<int>(Analyse(PlainSearch, board, dir.path(), false, 0, 0).counters.completions);
+    QVERIFY(count > 0);
+    const std::set<int> stops = {1, std::min(2, count), (count + 1) / 2, count, 0};
+    for (int stopAt : stops) {
+        const AnalysisRun plain = Analyse(PlainSearch, board, dir.path(), save, stopAt, count);
+        const AnalysisRun search = Analyse(Search, board, dir.path(), save, stopAt, count);
+        // The plain search itself is held to the script, so a row cannot pass by stopping nowhere.
+        const auto shown = std::count_if(plain.seen.begin(), plain.seen.end(),
+                                         [](const Seen& seen) { return seen.call == "showCompletion"; });
+        QCOMPARE(shown, stopAt == 0 ? count : stopAt);
+        QCOMPARE(plain.state.SearchStop, stopAt != 0);
+        const QString difference = Difference(search, plain);
+        QVERIFY2(difference.isEmpty(), qPrintable(QString("stop at %1: %2").arg(stopAt).arg(difference)));
+    }
 }
 
 void SearchTest::saveThenSameShape()

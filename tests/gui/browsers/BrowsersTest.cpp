@@ -4,6 +4,7 @@
 #include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
 #include "files/AnswerFile.h"
+#include "files/AnswerProgress.h"
 #include "files/SettingsFile.h"
 #include "files/ShapeFile.h"
 #include "model/RectConfig.h"
@@ -13,9 +14,11 @@
 #include "support/FileBytes.h"
 #include "support/ModalDriver.h"
 #include "support/TestRegistry.h"
+#include "support/Tilings.h"
 #include "support/Unprivileged.h"
 #include "support/WindowGame.h"
 
+#include <QCheckBox>
 #include <QDir>
 #include <QFile>
 #include <QLabel>
@@ -164,6 +167,65 @@ QString AnswerText(int p, const QString& range)
     return QStringLiteral("閲覧番号: %1 %2").arg(StoredNumber(p)).arg(range);
 }
 
+// A whole board of the rectangle in record layout: its tiling with the eleven palette letters moved
+// on by `shift` (0 .. 10), every letter on five cells, a different board for each shift.
+QByteArray WholeBoard(int rectKind, int shift)
+{
+    const GameState state = kilutest::RectangleState(rectKind);
+    kilutest::BoardBytes board = kilutest::BoardOf(state, kilutest::TilingOf(rectKind));
+    for (std::uint8_t& cell : board) {
+        const int piece = PieceOfLetter(cell);
+        if (piece < PaletteCount)
+            cell = static_cast<std::uint8_t>(PieceLetters[(piece + shift) % PaletteCount]);
+    }
+    return RecordBoard(board);
+}
+
+// `board` in record layout seen through a mirror of the rectangle: top-bottom, left-right or both.
+QByteArray Mirrored(const QByteArray& board, int width, int height, bool topBottom, bool leftRight)
+{
+    QByteArray mirrored = board;
+    for (int c = 0; c < width; ++c)
+        for (int r = 0; r < height; ++r)
+            mirrored[c * (height + 1) + r] =
+                board[(leftRight ? width - 1 - c : c) * (height + 1) + (topBottom ? height - 1 - r : r)];
+    return mirrored;
+}
+
+// The archive up to the start's last answer, the start's answers whole boards: WholeBoard(kind, i)
+// at record first + i for i < 11, pattern boards after them and before the range.
+void WriteFindsArchive(WindowGame& game, const StartCell& start)
+{
+    const RectConfig& config = *FindRectConfig(start.rectKind);
+    const AnswerLayout layout = AnswerLayoutFor(start.rectKind);
+    QByteArray bytes;
+    for (int p = 0; p <= start.AnswerLast; ++p) {
+        const int i = p - start.AnswerFirst;
+        const QByteArray board = i >= 0 && i < PaletteCount
+                                     ? WholeBoard(start.rectKind, i)
+                                     : PatternBoard(config.BoardWidth, config.BoardHeight, p % 12);
+        const std::uint16_t number = StoredNumber(p);
+        bytes += static_cast<char>(number & 0xFF);
+        bytes += static_cast<char>(number >> 8);
+        bytes += '\x5A';
+        bytes += board.left(layout.boardBytes);
+    }
+    WriteFile(game.path(QString::fromUtf8(config.AnswerFileName)), bytes);
+}
+
+QByteArray Stored(const StartCell& start, const QByteArray& board)
+{
+    return ShapeRecordBytes("finder", QByteArray(start.AnswerKey.data(), 4), Date, board);
+}
+
+// The controls a new control must leave alone: the painted board, PanelNo, the scroll bar and the
+// button.
+QList<QRect> SpecPlaces(TShowAll* browser, int width, int height)
+{
+    return {QRect(browser->AllImg->pos(), QSize(width * 25, height * 25)), browser->PanelNo->geometry(),
+            browser->ScrollBar1->geometry(), browser->BtnOk->geometry()};
+}
+
 }  // namespace
 
 class BrowsersTest : public QObject {
@@ -199,6 +261,19 @@ class BrowsersTest : public QObject {
     // Each way of closing either browser: state, position remembered or not, the next opening.
     void closeBrowser_data();
     void closeBrowser();
+    // The player's finds at each rectangle: "発見 k / N", the mark on a found answer, both named for
+    // assistive technology, and the new controls in free places of the window.
+    void answerBrowserFinds_data();
+    void answerBrowserFinds();
+    // With 未発見のみ ticked every kind of step lands on an answer not found yet; ticking it or
+    // opening the window moves nothing; the choice stays for the next opening.
+    void answerBrowserUnfoundOnly();
+    // A board saved while the browser is open counts at once, up to all found; the message panel
+    // says what it always said.
+    void answerBrowserFollowsSaves();
+    // Finds that cannot be counted: a shape file that cannot be read, a start without answers.
+    void answerBrowserFindsUnknown_data();
+    void answerBrowserFindsUnknown();
 };
 
 void BrowsersTest::shapeBrowserNothingSaved_data()
@@ -632,6 +707,257 @@ void BrowsersTest::closeBrowser()
     QVERIFY(game.form->close());
     const DialogPositions saved = LoadSettings(game.form->settingsPath()).positions;
     QCOMPARE(answers ? saved.showAll : saved.showPat, std::optional(expected));
+}
+
+void BrowsersTest::answerBrowserFinds_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<int>("position");
+    QTest::newRow("6x10 start 1, no mirror") << 6 << 1;
+    QTest::newRow("5x12 start 1, top-bottom mirror") << 5 << 1;
+    QTest::newRow("4x15 start 6, left-right mirror") << 4 << 6;
+    QTest::newRow("3x20 start 1, two answers") << 3 << 1;
+}
+
+void BrowsersTest::answerBrowserFinds()
+{
+    QFETCH(int, rectKind);
+    QFETCH(int, position);
+    WindowGame game(Seed);
+    Begin(game, rectKind, position);
+    const StartCell& start = *FindStartCell(rectKind, position);
+    const int w = game.state().BoardWidth, h = game.state().BoardHeight;
+    const int answers = start.AnswerLast - start.AnswerFirst + 1;
+    WriteFindsArchive(game, start);
+    // Answer 1 stored as the mirror its start allows, if any; where there are more, answer 3 as it
+    // is and answer 2 turned half round, which is another board.
+    QByteArray stored =
+        Stored(start, Mirrored(WholeBoard(rectKind, 1), w, h, start.CanFlipTopBottom, start.CanFlipLeftRight));
+    if (answers > 3)
+        stored +=
+            Stored(start, WholeBoard(rectKind, 3)) + Stored(start, Mirrored(WholeBoard(rectKind, 2), w, h, true, true));
+    WriteFile(game.path(QString::fromUtf8(ShapeFileNameOf(start))), stored);
+    const int found = answers > 3 ? 2 : 1;
+
+    game.clickButton("BtnEturan");
+    TShowAll* browser = game.answerBrowser();
+    QVERIFY(browser);
+    const QString count = QStringLiteral("発見 %1 / %2").arg(found).arg(answers);
+    QCOMPARE(browser->PanelFound->text(), count);
+    QCOMPARE(browser->PanelFound->accessibleName(), QStringLiteral("発見数"));
+    QCOMPARE(browser->PanelFound->accessibleDescription(),
+             QStringLiteral("この位置の解答 %1 個のうち %2 個を発見").arg(answers).arg(found));
+    QVERIFY(browser->ChkUnfound->isVisible() && browser->ChkUnfound->isEnabled());
+    QVERIFY(!browser->ChkUnfound->isChecked());
+    QCOMPARE(browser->ChkUnfound->text(), QStringLiteral("未発見のみ(&U)"));
+    QCOMPARE(browser->ChkUnfound->accessibleName(), QStringLiteral("未発見のみ"));
+    QVERIFY(!browser->ChkUnfound->accessibleDescription().isEmpty());
+    QCOMPARE(browser->PanelFoundMark->accessibleName(), QStringLiteral("発見の印"));
+
+    // The first answer is not found, the second is, and for more the third is not and the fourth is.
+    const QList<bool> expected{false, true, false, true};
+    for (int i = 0; i < std::min(answers, 4); ++i) {
+        browser->ScrollBar1->setValue(start.AnswerFirst + i);
+        QCOMPARE(browser->PanelNo->text(), AnswerText(start.AnswerFirst + i, QString::fromUtf8(start.AnswerRangeText)));
+        QCOMPARE(browser->PanelFoundMark->text(), expected[i] ? QStringLiteral("発見済み") : QString());
+        QCOMPARE(browser->PanelFoundMark->accessibleDescription(),
+                 expected[i] ? QStringLiteral("この解答は発見済み") : QStringLiteral("この解答は未発見"));
+        QVERIFY(ShowsBoard(browser->AllImg->image(), w, h, WholeBoard(rectKind, i)));
+    }
+
+    // The new controls lie in the window, clear of the board, of each other and of the old
+    // controls, which keep their places, and their texts fit them.
+    const QRect client(QPoint(0, 0), browser->size());
+    const QList<QWidget*> added{browser->PanelFound, browser->ChkUnfound, browser->PanelFoundMark};
+    for (QWidget* control : added) {
+        QVERIFY2(client.contains(control->geometry()), qPrintable(control->objectName()));
+        for (const QRect& place : SpecPlaces(browser, w, h))
+            QVERIFY2(!control->geometry().intersects(place), qPrintable(control->objectName()));
+        for (QWidget* other : added)
+            QVERIFY(other == control || !control->geometry().intersects(other->geometry()));
+    }
+    QCOMPARE(browser->PanelNo->geometry(), DesignedAt(browser, 96, 25, game.state().BrowserButtonTop - 28, 248, 22));
+    const auto fits = [](QLabel* panel, const QString& text) {
+        return panel->fontMetrics().horizontalAdvance(text) <= panel->contentsRect().width();
+    };
+    QVERIFY(fits(browser->PanelFound, QStringLiteral("発見 442 / 442")));
+    QVERIFY(fits(browser->PanelFoundMark, QStringLiteral("発見済み")));
+    QVERIFY(browser->ChkUnfound->sizeHint().width() <= browser->ChkUnfound->width());
+}
+
+void BrowsersTest::answerBrowserUnfoundOnly()
+{
+    WindowGame game(Seed);
+    Begin(game, 6, 1);
+    const StartCell& start = *FindStartCell(6, 1);
+    WriteFindsArchive(game, start);
+    // Found: answers 0, 1, 2 and 4 of the range.
+    WriteFile(game.path(QStringLiteral("VIDER6_1.ANS")),
+              Stored(start, WholeBoard(6, 0)) + Stored(start, WholeBoard(6, 1)) + Stored(start, WholeBoard(6, 2)) +
+                  Stored(start, WholeBoard(6, 4)));
+    game.clickButton("BtnEturan");
+    TShowAll* browser = game.answerBrowser();
+    QVERIFY(browser);
+    QVERIFY(QTest::qWaitForWindowActive(browser));
+    QScrollBar* bar = browser->ScrollBar1;
+    const auto expectShown = [&](int p) {
+        QCOMPARE(bar->value(), p);
+        QCOMPARE(browser->PanelNo->text(), AnswerText(p, QStringLiteral("(1-442)")));
+    };
+
+    // Ticked by its mnemonic on a found answer: nothing moves.
+    // A mnemonic clicks its button a moment later, as a click shows.
+    QTest::keyClick(browser, Qt::Key_U, Qt::AltModifier);
+    QTRY_VERIFY(browser->unfoundOnly());
+    expectShown(0);
+    QCOMPARE(browser->PanelFoundMark->text(), QStringLiteral("発見済み"));
+
+    // The keys are the scroll bar's again: the next arrow steps.
+    QCOMPARE(QApplication::focusWidget(), bar);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Right);
+    expectShown(3);
+    QCOMPARE(browser->PanelFoundMark->text(), QString());
+    QTest::keyClick(bar, Qt::Key_Right);
+    expectShown(5);
+    QTest::keyClick(bar, Qt::Key_Left);
+    expectShown(3);
+    // None before it is left to find.
+    QTest::keyClick(bar, Qt::Key_Left);
+    expectShown(3);
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    expectShown(3);
+    // A page is five answers not found yet.
+    QTest::keyClick(bar, Qt::Key_PageDown);
+    expectShown(9);
+    bar->triggerAction(QAbstractSlider::SliderToMaximum);
+    expectShown(441);
+    QTest::keyClick(bar, Qt::Key_PageUp);
+    expectShown(436);
+    // The slider dragged onto a found answer goes on to the next one to find.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    expectShown(3);
+    bar->setSliderDown(true);
+    bar->setSliderPosition(4);
+    bar->setSliderDown(false);
+    expectShown(5);
+    // A turn of the wheel steps its lines over the answers not found yet.
+    bar->triggerAction(QAbstractSlider::SliderToMinimum);
+    const int lines = QApplication::wheelScrollLines();
+    QWheelEvent wheel(QPointF(5, 5), bar->mapToGlobal(QPointF(5, 5)), QPoint(), QPoint(0, -120), Qt::NoButton,
+                      Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(bar, &wheel);
+    // Answer 4 is found: the lines beyond 3 are 5, 6, 7 and on.
+    expectShown(4 + lines);
+    bar->setValue(5);
+
+    // Unticked, the found ones show again.
+    browser->setUnfoundOnly(false);
+    QTest::keyClick(bar, Qt::Key_Left);
+    expectShown(4);
+    QCOMPARE(browser->PanelFoundMark->text(), QStringLiteral("発見済み"));
+    // Ticked again on a found answer: nothing moves until a step.
+    browser->ChkUnfound->click();
+    QVERIFY(browser->unfoundOnly());
+    expectShown(4);
+    QTest::keyClick(bar, Qt::Key_Left);
+    expectShown(3);
+
+    // Closed and opened again: still ticked, and the window opens on the range's first answer,
+    // found as it is.
+    game.clickButton("BtnEturan");
+    game.clickButton("BtnEturan");
+    browser = game.answerBrowser();
+    QVERIFY(browser->unfoundOnly());
+    QCOMPARE(browser->ScrollBar1->value(), 0);
+    QCOMPARE(browser->PanelNo->text(), AnswerText(0, QStringLiteral("(1-442)")));
+    QCOMPARE(browser->PanelFoundMark->text(), QStringLiteral("発見済み"));
+    QTest::keyClick(browser->ScrollBar1, Qt::Key_Right);
+    QCOMPARE(browser->ScrollBar1->value(), 3);
+}
+
+void BrowsersTest::answerBrowserFollowsSaves()
+{
+    WindowGame game(Seed);
+    Begin(game, 6, 1);
+    const StartCell& start = *FindStartCell(6, 1);
+    WriteFindsArchive(game, start);
+    game.clickButton("BtnEturan");
+    TShowAll* browser = game.answerBrowser();
+    QVERIFY(browser);
+    QCOMPARE(browser->PanelFound->text(), QStringLiteral("発見 0 / 442"));
+    QCOMPARE(browser->PanelFoundMark->text(), QString());
+
+    // The tiling is the range's first answer: saved, it is found on the spot.
+    game.lay("IVLNYTPUWFZ");
+    const QString remark = game.panelText();
+    game.prompter.answers = {true};
+    game.clickButton("BtnSave");
+    QCOMPARE(game.prompter.questions.size(), 1);
+    QCOMPARE(game.panelText(), remark);
+    QVERIFY(browser->isVisible());
+    QCOMPARE(browser->PanelFound->text(), QStringLiteral("発見 1 / 442"));
+    QCOMPARE(browser->PanelFoundMark->text(), QStringLiteral("発見済み"));
+    QCOMPARE(browser->ScrollBar1->value(), 0);
+
+    // 3x20 start 1 has two answers; with the other one stored, saving the tiling finds them all.
+    game.clickButton("BtnEturan");
+    game.useRectangle(3);
+    Begin(game, 3, 1);
+    const StartCell& strip = *FindStartCell(3, 1);
+    WriteFindsArchive(game, strip);
+    WriteFile(game.path(QStringLiteral("VIDER320.ANS")), Stored(strip, WholeBoard(3, 1)));
+    game.clickButton("BtnEturan");
+    browser = game.answerBrowser();
+    QCOMPARE(browser->PanelFound->text(), QStringLiteral("発見 1 / 2"));
+    browser->setUnfoundOnly(true);
+    game.lay("IVLNYTPUWFZ");
+    game.prompter.answers = {true};
+    game.clickButton("BtnSave");
+    const QString all = QStringLiteral("発見 2 / 2　全部発見！");
+    QCOMPARE(browser->PanelFound->text(), all);
+    QCOMPARE(browser->PanelFound->accessibleDescription(), QStringLiteral("この位置の解答 2 個をすべて発見しました"));
+    QVERIFY(browser->PanelFound->fontMetrics().horizontalAdvance(all) <= browser->PanelFound->width());
+    QVERIFY(browser->PanelFound->width() <= Scaled(browser, 96, 248));
+    // Nothing is left to step to: the box gives way, and every answer shows again.
+    QVERIFY(browser->ChkUnfound->isHidden());
+    QTest::keyClick(browser->ScrollBar1, Qt::Key_Right);
+    QCOMPARE(browser->ScrollBar1->value(), 1);
+    QCOMPARE(browser->PanelFoundMark->text(), QStringLiteral("発見済み"));
+}
+
+void BrowsersTest::answerBrowserFindsUnknown_data()
+{
+    QTest::addColumn<int>("rectKind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<QString>("count");
+    QTest::newRow("shape file a directory") << 6 << 2 << "発見 ? / 389";
+    QTest::newRow("3x20 start without answers") << 3 << 4 << "";
+}
+
+void BrowsersTest::answerBrowserFindsUnknown()
+{
+    QFETCH(int, rectKind);
+    QFETCH(int, position);
+    QFETCH(QString, count);
+    WindowGame game(Seed);
+    Begin(game, rectKind, position);
+    WriteArchive(game, rectKind, 831);
+    if (rectKind == 6)
+        QVERIFY(QDir(game.dir.path()).mkdir(QStringLiteral("VIDER6_2.ANS")));
+    game.clickButton("BtnEturan");
+    TShowAll* browser = game.answerBrowser();
+    QVERIFY(browser);
+    QCOMPARE(browser->PanelFound->text(), count);
+    QVERIFY(!browser->PanelFound->accessibleDescription().isEmpty());
+    QVERIFY(!browser->ChkUnfound->isEnabled());
+    QCOMPARE(browser->PanelFoundMark->text(), QString());
+    if (rectKind == 6) {
+        // The answers show all the same.
+        QCOMPARE(browser->PanelNo->text(), AnswerText(442, QStringLiteral("(443-831)")));
+        browser->ScrollBar1->setValue(443);
+        QCOMPARE(browser->PanelNo->text(), AnswerText(443, QStringLiteral("(443-831)")));
+        QCOMPARE(browser->PanelFoundMark->text(), QString());
+    }
 }
 
 KILU_TEST(BrowsersTest);

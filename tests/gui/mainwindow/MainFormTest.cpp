@@ -301,7 +301,8 @@ void MainFormTest::menus_data()
                                          "mnuZoom200 200%(&2)",
                                          "mnuZoom300 300%(&3)"};
     QTest::newRow("options") << "オプション(&O)"
-                             << QStringList{"mnuRect 長方形選択(&R)...", "mnuUser ユーザー名変更(&N)..."};
+                             << QStringList{"mnuRect 長方形選択(&R)...", "mnuUser ユーザー名変更(&N)...", "-",
+                                            "mnuHint ヒント(&H)"};
     QTest::newRow("help") << "ヘルプ(&H)"
                           << QStringList{"mnuMokuji 目次(&C)...             F1", "-", "mnuAbort バージョン情報(&A)..."};
 }
@@ -322,8 +323,9 @@ void MainFormTest::menus()
     QStringList shown;
     for (QAction* action : menu->actions()) {
         shown << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + ' ' + action->text());
-        // Of the items, only the zoom's have keys (ZoomTest).
-        QVERIFY(action->shortcut().isEmpty() || action->objectName().startsWith(QLatin1String("mnuZoom")));
+        // Of the items, only the zoom's and the hint's have keys (ZoomTest, HintTest).
+        QVERIFY(action->shortcut().isEmpty() || action->objectName().startsWith(QLatin1String("mnuZoom")) ||
+                action->objectName() == QLatin1String("mnuHint"));
     }
     QCOMPARE(shown, items);
 }
@@ -972,10 +974,10 @@ namespace {
 // The command controls that are enabled, in the order of the tool bar and then the menus.
 QStringList EnabledCommands(const WindowGame& game)
 {
-    static const char* const names[] = {"BtnHebi",   "BtnAbort", "BtnHelp",   "BtnAuto",   "BtnUty",
-                                        "BtnSave",   "BtnLoad",  "BtnNew",    "BtnBack",   "BtnQuit",
-                                        "BtnEturan", "mnuSave",  "mnuQuit",   "mnuEturan", "mnuNew",
-                                        "mnuRect",   "mnuUser",  "mnuMokuji", "mnuAbort"};
+    static const char* const names[] = {"BtnHebi",   "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",
+                                        "BtnSave",   "BtnLoad",  "BtnNew",  "BtnBack",   "BtnQuit",
+                                        "BtnEturan", "mnuSave",  "mnuQuit", "mnuEturan", "mnuNew",
+                                        "mnuRect",   "mnuUser",  "mnuHint", "mnuMokuji", "mnuAbort"};
     QStringList enabled;
     for (const char* name : names) {
         const QWidget* button = game.control<QWidget>(name);
@@ -992,13 +994,13 @@ QStringList EnabledCommands(const WindowGame& game)
 
 void MainFormTest::enabledStates()
 {
-    const QStringList all = {"BtnHebi", "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",  "BtnSave", "BtnLoad",
-                             "BtnNew",  "BtnBack",  "BtnQuit", "BtnEturan", "mnuSave", "mnuQuit", "mnuEturan",
-                             "mnuNew",  "mnuRect",  "mnuUser", "mnuMokuji", "mnuAbort"};
+    const QStringList all = {"BtnHebi", "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",    "BtnSave", "BtnLoad",
+                             "BtnNew",  "BtnBack",  "BtnQuit", "BtnEturan", "mnuSave",   "mnuQuit", "mnuEturan",
+                             "mnuNew",  "mnuRect",  "mnuUser", "mnuHint",   "mnuMokuji", "mnuAbort"};
     const QStringList always = {"BtnHelp", "BtnQuit", "mnuQuit", "mnuMokuji"};
     const QStringList startCell = {"BtnHebi", "BtnHelp", "BtnQuit", "mnuQuit", "mnuRect", "mnuMokuji"};
     QStringList inHand = all;
-    for (const char* name : {"BtnHebi", "BtnAuto", "BtnNew", "mnuNew", "mnuRect"})
+    for (const char* name : {"BtnHebi", "BtnAuto", "BtnNew", "mnuNew", "mnuRect", "mnuHint"})
         inHand.removeOne(QLatin1String(name));
 
     WindowGame game;
