@@ -2,14 +2,17 @@
 // it closes.
 #include "draw/BuiltinPictures.h"
 #include "files/Folders.h"
+#include "files/Language.h"
+#include "files/SettingsFile.h"
 #include "files/Version.h"
 #include "mainwindow/TMainForm.h"
-#include "platform/QtJapanese.h"
+#include "platform/GameLanguage.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
 #include <QFile>
 
+#include <cstdio>
 #include <filesystem>
 #include <optional>
 
@@ -35,13 +38,23 @@ int main(int argc, char* argv[])
                                                 "for the answer archives and the help file."),
                                  QStringLiteral("folder"));
     parser.addOption(dir);
+    const QCommandLineOption lang(QStringLiteral("lang"),
+                                  QStringLiteral("Speak <language> for this run: ja (Japanese, the default) or en "
+                                                 "(English). The language chosen in the menu stays as it was."),
+                                  QStringLiteral("language"));
+    parser.addOption(lang);
     // A wrong option is told on the error stream; --help and --version print and end the program.
     parser.process(app);
     (void)help;
     (void)version;
-    // The window is Japanese, and so are the buttons and menus Qt makes for it. The command line
-    // above keeps the language of its own descriptions.
-    kilu::InstallQtJapanese(app);
+    std::optional<kilu::Language> oneRun;
+    if (parser.isSet(lang)) {
+        oneRun = kilu::LanguageFromCode(parser.value(lang).toStdString());
+        if (!oneRun) {
+            std::fprintf(stderr, "kilu: unknown language '%s': use ja or en\n", qPrintable(parser.value(lang)));
+            return 1;
+        }
+    }
 
     // The folders keep the file system's own bytes: Qt's text for a name that is not UTF-8 (a
     // Shift-JIS folder) names another file. The parser has checked the command line; the folder's
@@ -52,6 +65,11 @@ int main(int argc, char* argv[])
     const kilu::GameFolders folders = kilu::ResolveFolders(
         kilu::SystemEnvironment,
         kilu::ProgramFolder(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()), oneFolder);
+
+    // The language the player chose last, whatever the desktop's; Japanese until one is chosen. The
+    // window is made in it, and so are the buttons and menus Qt makes for it. The command line
+    // above keeps the language of its own descriptions.
+    kilu::UseLanguage(oneRun.value_or(kilu::LoadSettings(kilu::SettingsPath(folders.config)).language));
 
     // Its questions come in message boxes over the window, and its remarks from a clock-seeded generator.
     kilu::TMainForm form(folders);

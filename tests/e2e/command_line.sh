@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # The command lines of the game and the tool: --help and --version print to standard output and
-# succeed, a wrong option or command fails with a message on standard error.
+# succeed, a wrong option or command, or a language the game does not speak, fails with a message
+# on standard error.
 # Usage: command_line.sh <kilu binary> <kilutool binary> <version>
 set -uo pipefail
 kilu=${1:?kilu binary}
@@ -20,6 +21,7 @@ run "$kilu" --help
 [ "$(status)" = 0 ] || fail "kilu --help exited $(status)"
 expect_out "--dir <folder>" "kilu --help"
 expect_out "--version" "kilu --help"
+expect_out "--lang <language>" "kilu --help"
 
 run "$kilu" --version
 [ "$(status)" = 0 ] || fail "kilu --version exited $(status)"
@@ -28,6 +30,12 @@ run "$kilu" --version
 run "$kilu" --no-such-option
 [ "$(status)" = 1 ] || fail "kilu with an unknown option exited $(status), not 1"
 grep -q "no-such-option" "$scratch/err" || fail "kilu did not name the unknown option"
+
+for language in fr "" EN; do
+  run "$kilu" --lang "$language"
+  [ "$(status)" = 1 ] || fail "kilu --lang '$language' exited $(status), not 1"
+  grep -q "unknown language '$language': use ja or en" "$scratch/err" || fail "kilu --lang '$language' said: $(cat "$scratch/err")"
+done
 
 run "$tool" --help
 [ "$(status)" = 0 ] || fail "kilutool --help exited $(status)"

@@ -151,7 +151,7 @@ for page in man6/kilu.6 man1/kilutool.1; do
   done
 done
 kilu_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man6/kilu.6$man_suffix" 2>/dev/null)
-for word in --dir ZUVAD16.INI VIDER BKILU610.DAT XDG_CONFIG_HOME XDG_DATA_HOME XDG_DATA_DIRS; do
+for word in --dir --lang ZUVAD16.INI VIDER BKILU610.DAT XDG_CONFIG_HOME XDG_DATA_HOME XDG_DATA_DIRS; do
   grep -q -- "$word" <<<"$kilu_page" || fail "kilu.6 does not mention $word"
 done
 # The installed programs say their version, the one the pages carry.

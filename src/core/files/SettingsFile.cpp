@@ -1,5 +1,5 @@
 // Reading and writing ZUVAD16.INI: section Point for the window corners, User/Name for the creator,
-// View/Zoom for the main window's zoom.
+// View/Zoom for the main window's zoom, Language/Name for the language.
 #include "files/SettingsFile.h"
 
 #include "files/FolderLock.h"
@@ -31,6 +31,8 @@ constexpr std::string_view NameKey = "Name";
 // A section of its own, which readers that know only Point and User pass over.
 constexpr std::string_view ViewSection = "View";
 constexpr std::string_view ZoomKey = "Zoom";
+// Another of its own, keyed like User.
+constexpr std::string_view LanguageSection = "Language";
 // Far beyond any settings file; a larger one is not read, and not written over either.
 constexpr std::size_t SettingsFileLimit = 16 * 1024 * 1024;
 
@@ -209,6 +211,8 @@ Settings LoadSettings(const std::filesystem::path& file)
     for (const int level : ZoomLevels)
         if (zoom == level)
             settings.zoom = zoom;
+    // A code this version does not know, written by a later one say, leaves the game in Japanese.
+    settings.language = LanguageFromCode(profile.readString(LanguageSection, NameKey, "")).value_or(settings.language);
     return settings;
 }
 
@@ -261,6 +265,8 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
     profile.setString(UserSection, NameKey, std::string_view(settings.userName.data(), UserNameBytes));
     if (settings.zoom != Settings{}.zoom || profile.value(ViewSection, ZoomKey))
         profile.setInt(ViewSection, ZoomKey, settings.zoom);
+    if (settings.language != Settings{}.language || profile.value(LanguageSection, NameKey))
+        profile.setString(LanguageSection, NameKey, LanguageCode(settings.language));
 
     const std::optional<std::filesystem::path> temporary =
         WriteTemporary(target, profile.serialize(), exists ? static_cast<mode_t>(status.permissions()) : NewFileMode());

@@ -1,6 +1,8 @@
-// The settings file ZUVAD16.INI: window positions, the creator name and the zoom, kept between runs.
+// The settings file ZUVAD16.INI: window positions, the creator name, the zoom and the language, kept
+// between runs.
 #pragma once
 
+#include "files/Language.h"
 #include "model/GameState.h"
 
 #include <array>
@@ -19,6 +21,8 @@ struct Settings {
     std::array<char, 21> userName{};  // 20 bytes code page 932 + NUL
     // The main window's zoom in percent, one of ZoomLevels.
     int zoom = 100;
+    // The language the player chose; Japanese unless the file names another.
+    Language language = Language::Japanese;
 };
 
 // ProgramDir / ZUVAD16.INI.
@@ -29,16 +33,16 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
 // (a named pipe, a device), or one past 16 MiB, counts as no file.
 Settings LoadSettings(const std::filesystem::path& file);
 
-// Writes section Point in order, User/Name and View/Zoom, keeping everything else the file holds,
-// in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is written when
-// the zoom is not 100 or the file has the key already, so a file of a game never zoomed keeps the
-// two sections it always had. False when the file cannot be written (the file is then left as it
-// was), or when the new file is in place but its folder could not be forced to the disk.
-// Saves take turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of
-// the old file to the rename of the new one, which is written beside it under a name of its own
-// (ZUVAD16.INI.tmp- and six letters or digits) and forced to the disk first, so a reader always
-// finds one save's whole file. Temporaries of saves cut short are removed by the next save, and an
-// older version's ZUVAD16.INI.tmp once it is a minute old.
+// Writes section Point in order, User/Name, View/Zoom and Language/Name, keeping everything else the
+// file holds, in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is
+// written when the zoom is not 100 or the file has the key already, and Language/Name ("ja" or
+// "en") when the language is not Japanese or the file has the key already, so a file of a game
+// never zoomed nor switched keeps the two sections it always had. False when the file cannot be written (the file is
+// then left as it was), or when the new file is in place but its folder could not be forced to the disk. Saves take
+// turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of the old file to the rename of
+// the new one, which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or digits) and
+// forced to the disk first, so a reader always finds one save's whole file. Temporaries of saves cut short are removed
+// by the next save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 }  // namespace kilu

@@ -12,6 +12,8 @@ namespace kilu {
 
 // The help file's name; the game looks for it beside the program, then in the program directory.
 inline constexpr const char* HelpFileName = "Redad16.eve";
+// The English help, found the same way.
+inline constexpr const char* EnglishHelpFileName = "Redad16_en.eve";
 // The topic the help opens at.
 inline constexpr const char* HelpContentsAnchor = "CONTENTS";
 

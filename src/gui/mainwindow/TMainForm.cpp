@@ -71,8 +71,10 @@ void TMainForm::FormCreate(const GameFolders& folders)
     m_settingsPath = SettingsPath(folders.config);
     const Settings settings = LoadSettings(m_settingsPath);
     m_game.start(folders, settings);
-    // The zoom is the window's own: the game never sees it.
+    // The zoom is the window's own: the game never sees it. So is the language, which the program
+    // has put in use before the window was made.
     m_zoom = settings.zoom;
+    m_savedLanguage = settings.language;
     noteDesignPlaces();
     applyScale();
     connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
@@ -95,6 +97,7 @@ void TMainForm::FormCloseQuery()
     m_game.state().Positions.mainWindow = ToScreenPoint(pos());
     Settings settings = m_game.settingsToKeep();
     settings.zoom = m_zoom;
+    settings.language = m_savedLanguage;
     // The settings folder is made when the settings are first written.
     const std::filesystem::path folder = m_settingsPath.parent_path();
     if (!MakeFolder(folder))

@@ -3,6 +3,7 @@
 #pragma once
 
 #include "draw/TMakeMovePice.h"
+#include "files/Language.h"
 #include "files/LocalDateTime.h"
 #include "game/Game.h"
 #include "game/GameView.h"
@@ -73,6 +74,8 @@ class TMainForm : public QMainWindow, private GameView {
 
   protected:
     void closeEvent(QCloseEvent* event) override;
+    // A new language sets the menus' texts again (QEvent::LanguageChange).
+    void changeEvent(QEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Keyboard play (TMainFormKeys.cpp).
     void keyPressEvent(QKeyEvent* event) override;
@@ -133,6 +136,15 @@ class TMainForm : public QMainWindow, private GameView {
 
     void buildControls();
     void buildMenus();
+    // The menus' titles and items in the language in use.
+    void retranslateMenus();
+    // The 言語 submenu of 表示 (TMainFormLanguage.cpp): 日本語 and English, one of them ticked.
+    void addLanguageItems(QMenu* view);
+    // The player's choice from the submenu: every window speaks `language` at once, and the
+    // settings file keeps it.
+    void chooseLanguage(Language language);
+    // Ticks the item of the language in use.
+    void updateLanguageItems();
     // The tool buttons' shortcuts and the board cursor (TMainFormKeys.cpp).
     void bindKeys();
     // The keys of keyboard play, as the presses they stand for; false for any other key.
@@ -181,7 +193,8 @@ class TMainForm : public QMainWindow, private GameView {
     void showAboutBox();
     void showHelpContents();
     void quitHelp();
-    // Redad16.eve from the read-only data folders; empty when none has it.
+    // The help file of the language in use from the read-only data folders (Redad16_en.eve for
+    // English, Redad16.eve where that is missing and for Japanese); empty when none has it.
     std::filesystem::path helpFilePath() const;
     void openShapeBrowser(long long records);
     void openAnswerBrowser(const std::filesystem::path& archive, bool hasAnswers);
@@ -238,6 +251,17 @@ class TMainForm : public QMainWindow, private GameView {
     QAction* m_zoomIn = nullptr;
     QAction* m_zoomOut = nullptr;
     std::array<QAction*, 4> m_zoomLevels{};
+    // The menus, whose titles follow the language.
+    QMenu* m_fileMenu = nullptr;
+    QMenu* m_viewMenu = nullptr;
+    QMenu* m_optionsMenu = nullptr;
+    QMenu* m_helpMenu = nullptr;
+    QMenu* m_languageMenu = nullptr;
+    QAction* m_japanese = nullptr;
+    QAction* m_english = nullptr;
+    // The language the settings file keeps: the one read from it, until the player chooses another
+    // from the menu. `kilu --lang` speaks another for one run and leaves this as it was.
+    Language m_savedLanguage = Language::Japanese;
     std::filesystem::path m_settingsPath;
     // The last press on MainImg (where a piece picked up appears) and the last pointer position
     // while a piece is carried.

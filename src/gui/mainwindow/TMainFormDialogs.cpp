@@ -8,6 +8,7 @@
 #include "dialogs/TUserDlg.h"
 #include "help/HelpWindow.h"
 #include "platform/Cp932Text.h"
+#include "platform/GameLanguage.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "platform/ScreenPoints.h"
@@ -55,6 +56,11 @@ void TMainForm::showAboutBox()
 
 std::filesystem::path TMainForm::helpFilePath() const
 {
+    // The Japanese help is better than none for a player who chose English.
+    if (CurrentLanguage() == Language::English)
+        if (std::filesystem::path english = FindSharedFile(m_game.folders().shared, EnglishHelpFileName);
+            !english.empty())
+            return english;
     return FindSharedFile(m_game.folders().shared, HelpFileName);
 }
 

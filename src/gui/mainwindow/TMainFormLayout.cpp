@@ -132,39 +132,72 @@ void TMainForm::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    const auto item = [this](QMenu* menu, const char* name, const QString& caption, void (TMainForm::*handler)()) {
-        QAction* action = menu->addAction(caption);
+    // The captions are set by retranslateMenus(), in the language in use.
+    const auto item = [this](QMenu* menu, const char* name, void (TMainForm::*handler)()) {
+        QAction* action = menu->addAction(QString());
         action->setObjectName(QString::fromLatin1(name));
         connect(action, &QAction::triggered, this, handler);
     };
 
-    QMenu* file = bar->addMenu(QStringLiteral("ファイル(&F)"));
-    item(file, "mnuSave", QStringLiteral("完成形保存(&S)..."), &TMainForm::mnuSaveClick);
-    file->addSeparator();
-    item(file, "mnuQuit", QStringLiteral("終了(&X)"), &TMainForm::mnuQuitClick);
+    m_fileMenu = bar->addMenu(QString());
+    item(m_fileMenu, "mnuSave", &TMainForm::mnuSaveClick);
+    m_fileMenu->addSeparator();
+    item(m_fileMenu, "mnuQuit", &TMainForm::mnuQuitClick);
 
-    QMenu* view = bar->addMenu(QStringLiteral("表示(&V)"));
-    item(view, "mnuEturan", QStringLiteral("完成形閲覧(&L)..."), &TMainForm::mnuEturanClick);
-    view->addSeparator();
-    item(view, "mnuNew", QStringLiteral("盤のクリア(&C)..."), &TMainForm::mnuNewClick);
-    addZoomItems(view);
+    m_viewMenu = bar->addMenu(QString());
+    item(m_viewMenu, "mnuEturan", &TMainForm::mnuEturanClick);
+    m_viewMenu->addSeparator();
+    item(m_viewMenu, "mnuNew", &TMainForm::mnuNewClick);
+    addZoomItems(m_viewMenu);
+    addLanguageItems(m_viewMenu);
 
-    QMenu* options = bar->addMenu(QStringLiteral("オプション(&O)"));
-    item(options, "mnuRect", QStringLiteral("長方形選択(&R)..."), &TMainForm::mnuRectClick);
-    item(options, "mnuUser", QStringLiteral("ユーザー名変更(&N)..."), &TMainForm::mnuUserClick);
-    options->addSeparator();
-    item(options, "mnuHint", QStringLiteral("ヒント(&H)"), &TMainForm::mnuHintClick);
-    mnuHint = options->actions().last();
+    m_optionsMenu = bar->addMenu(QString());
+    item(m_optionsMenu, "mnuRect", &TMainForm::mnuRectClick);
+    item(m_optionsMenu, "mnuUser", &TMainForm::mnuUserClick);
+    m_optionsMenu->addSeparator();
+    item(m_optionsMenu, "mnuHint", &TMainForm::mnuHintClick);
+    mnuHint = m_optionsMenu->actions().last();
     // Only the hint has a tool tip of its own; the menu shows none for the other items.
-    mnuHint->setToolTip(QStringLiteral("この形から完成できる数と、次に置く駒と場所"));
-    options->setToolTipsVisible(true);
+    m_optionsMenu->setToolTipsVisible(true);
 
-    QMenu* help = bar->addMenu(QStringLiteral("ヘルプ(&H)"));
+    m_helpMenu = bar->addMenu(QString());
+    item(m_helpMenu, "mnuMokuji", &TMainForm::mnuMokujiClick);
+    m_helpMenu->addSeparator();
+    item(m_helpMenu, "mnuAbort", &TMainForm::mnuAbortClick);
+    retranslateMenus();
+}
+
+void TMainForm::retranslateMenus()
+{
+    const auto caption = [this](const char* name, const QString& text) {
+        findChild<QAction*>(QString::fromLatin1(name))->setText(text);
+    };
+    m_fileMenu->setTitle(tr("ファイル(&F)"));
+    caption("mnuSave", tr("完成形保存(&S)..."));
+    caption("mnuQuit", tr("終了(&X)"));
+
+    m_viewMenu->setTitle(tr("表示(&V)"));
+    caption("mnuEturan", tr("完成形閲覧(&L)..."));
+    caption("mnuNew", tr("盤のクリア(&C)..."));
+    m_zoomIn->setText(tr("拡大(&I)"));
+    m_zoomOut->setText(tr("縮小(&O)"));
+    m_languageMenu->setTitle(tr("言語(&G)"));
+
+    m_optionsMenu->setTitle(tr("オプション(&O)"));
+    caption("mnuRect", tr("長方形選択(&R)..."));
+    caption("mnuUser", tr("ユーザー名変更(&N)..."));
+    caption("mnuHint", tr("ヒント(&H)"));
+    // Once the hint has its key, the tool tip names it (bindKeys).
+    const QString hint = tr("この形から完成できる数と、次に置く駒と場所");
+    const QKeySequence hintKey = mnuHint->shortcut();
+    mnuHint->setToolTip(
+        hintKey.isEmpty() ? hint : QStringLiteral("%1 (%2)").arg(hint, hintKey.toString(QKeySequence::PortableText)));
+
+    m_helpMenu->setTitle(tr("ヘルプ(&H)"));
     // The F1 of the caption is the help button's shortcut (TMainFormKeys.cpp); the item has no key of
     // its own, which the menu would show beside the caption.
-    item(help, "mnuMokuji", QStringLiteral("目次(&C)...             F1"), &TMainForm::mnuMokujiClick);
-    help->addSeparator();
-    item(help, "mnuAbort", QStringLiteral("バージョン情報(&A)..."), &TMainForm::mnuAbortClick);
+    caption("mnuMokuji", tr("目次(&C)...             F1"));
+    caption("mnuAbort", tr("バージョン情報(&A)..."));
 }
 
 }  // namespace kilu

@@ -1,5 +1,5 @@
-// The settings file ZUVAD16.INI: defaults, number forms, the creator name, the zoom, kept content,
-// failed saves, two games saving at once.
+// The settings file ZUVAD16.INI: defaults, number forms, the creator name, the zoom, the language,
+// kept content, failed saves, two games saving at once.
 #include "files/Cp932.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
@@ -134,6 +134,10 @@ class SettingsTest : public QObject {
     // sections only once the zoom has left 100 or the file already has it.
     void zoom_data();
     void zoom();
+    // The language: "ja" or "en" in a section of its own, anything else Japanese; written only once
+    // the language has left Japanese or the file already has the key.
+    void language_data();
+    void language();
     // A save that cannot be completed says so and leaves the old file as it was.
     void failedSave_data();
     void failedSave();
@@ -489,6 +493,46 @@ void SettingsTest::zoom()
     // Point and User are as they always were, with the zoom or without.
     QVERIFY(after.contains("[Point]\r\n"));
     QVERIFY(after.contains("[User]\r\nName="));
+}
+
+void SettingsTest::language_data()
+{
+    QTest::addColumn<QByteArray>("content");  // the file before
+    QTest::addColumn<bool>("englishLoaded");
+    QTest::addColumn<bool>("englishSaved");
+    QTest::addColumn<QByteArray>("after");  // the file after the save, from [User] on
+    const QByteArray point = "[Point]\r\nLeft=3\r\n";
+    const QByteArray user = "[User]\r\nName=" + QByteArray::fromStdString(Padded("Taro")) + "\r\n";
+    const QByteArray en = "[Language]\r\nName=en\r\n";
+    const QByteArray ja = "[Language]\r\nName=ja\r\n";
+    QTest::newRow("never switched") << point + user << false << false << user;
+    QTest::newRow("switched to English") << point + user << false << true << user + "\r\n" + en;
+    QTest::newRow("read") << point + user + en << true << true << user + en;
+    QTest::newRow("back to Japanese") << point + user + en << true << false << user + ja;
+    QTest::newRow("unknown code") << point + user + "[Language]\r\nName=fr\r\n" << false << false << user + ja;
+    QTest::newRow("not exactly the code") << point + user + "[language]\r\nname=English\r\n"
+                                          << false << false << user + "[language]\r\nname=ja\r\n";
+    QTest::newRow("the creator's Name") << point + "[User]\r\nName=en\r\n" << false << false << user;
+}
+
+void SettingsTest::language()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, englishLoaded);
+    QFETCH(bool, englishSaved);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    WriteFile(file, Bytes(content));
+
+    Settings settings = LoadSettings(file);
+    QCOMPARE(settings.language == Language::English, englishLoaded);
+    settings.userName = MakeUserName("Taro");
+    settings.language = englishSaved ? Language::English : Language::Japanese;
+    QVERIFY(SaveSettings(file, settings));
+    const QByteArray saved = QByteArray::fromStdString(ReadFile(file));
+    QCOMPARE(saved.mid(saved.indexOf("[User]")), after);
+    QCOMPARE(LoadSettings(file).language == Language::English, englishSaved);
 }
 
 void SettingsTest::failedSave_data()

@@ -299,7 +299,9 @@ void MainFormTest::menus_data()
                                          "mnuZoom100 100%(&1)",
                                          "mnuZoom150 150%(&5)",
                                          "mnuZoom200 200%(&2)",
-                                         "mnuZoom300 300%(&3)"};
+                                         "mnuZoom300 300%(&3)",
+                                         "-",
+                                         "mnuLanguage 言語(&G)"};
     QTest::newRow("options") << "オプション(&O)"
                              << QStringList{"mnuRect 長方形選択(&R)...", "mnuUser ユーザー名変更(&N)...", "-",
                                             "mnuHint ヒント(&H)"};
