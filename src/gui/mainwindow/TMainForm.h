@@ -72,6 +72,8 @@ class TMainForm : public QMainWindow, private GameView {
     void setZoom(int percent);
 
   protected:
+    // A new language: every text of the window is set again (TMainFormTexts.cpp).
+    void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Keyboard play (TMainFormKeys.cpp).
@@ -125,7 +127,7 @@ class TMainForm : public QMainWindow, private GameView {
     void commandsChanged() override;
     void browsersClosed() override;
     void shapeStored() override;
-    void message(std::string_view text) override;
+    void message(const GameText& text) override;
     bool ask(Question question) override;
     void beep() override;
     void showNow() override;
@@ -133,6 +135,11 @@ class TMainForm : public QMainWindow, private GameView {
 
     void buildControls();
     void buildMenus();
+    // Every text the window shows, in the language of the translator installed now: caption, menus,
+    // tool tips, the mirror button, the message panel and the accessible names and descriptions
+    // (TMainFormTexts.cpp).
+    void retranslate();
+    void retranslateMenus();
     // The tool buttons' shortcuts and the board cursor (TMainFormKeys.cpp).
     void bindKeys();
     // The keys of keyboard play, as the presses they stand for; false for any other key.
@@ -191,6 +198,8 @@ class TMainForm : public QMainWindow, private GameView {
     // Accessible names and descriptions of the controls (TMainFormAccessible.cpp). The pictures'
     // descriptions follow the game's reports, so they say what the screen shows.
     void describeControls();
+    // The names and descriptions that do not follow the game.
+    void nameControls();
     // What board cell (column, row) shows, as "列 3 行 2: V" (columns and rows counted from 1).
     QString boardCellDescription(int column, int row) const;
     // The cell the board's description speaks of: the one under the pointer; (-1, -1) for none.
@@ -239,6 +248,10 @@ class TMainForm : public QMainWindow, private GameView {
     QAction* m_zoomOut = nullptr;
     std::array<QAction*, 4> m_zoomLevels{};
     std::filesystem::path m_settingsPath;
+    // What the message panel shows, as the game said it, and the mirror the button offers while it
+    // is shown: both are shown again in a new language.
+    GameText m_message;
+    MirrorKind m_mirrorKind = MirrorKind::LeftRight;
     // The last press on MainImg (where a piece picked up appears) and the last pointer position
     // while a piece is carried.
     QPoint m_pressPoint;

@@ -63,7 +63,7 @@ void TMainForm::showHelpContents()
     const QString name = QString::fromLatin1(HelpFileName);
     const std::filesystem::path path = helpFilePath();
     if (path.empty()) {
-        m_prompter->tell(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(name));
+        m_prompter->tell(tr("ヘルプファイル %1 が見つかりません。").arg(name));
         return;
     }
     if (!m_help) {
@@ -73,7 +73,7 @@ void TMainForm::showHelpContents()
         PlaceBeside(*m_help, std::nullopt, *MainImg, {m_showPat, m_showAll}, m_help->smallestSize());
     }
     if (!m_help->showContents(path))
-        m_prompter->tell(QStringLiteral("ヘルプファイル %1 を開けません。").arg(name));
+        m_prompter->tell(tr("ヘルプファイル %1 を開けません。").arg(name));
 }
 
 void TMainForm::quitHelp()
