@@ -77,7 +77,8 @@ void TMainForm::FormCreate(const GameFolders& folders)
     connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
     MoveVisibly(*this, m_game.state().Positions.mainWindow, DialogPositions{}.mainWindow);
     BtnEturan->show();
-    describeControls();
+    // The board's description follows the pointer (TMainFormAccessible.cpp).
+    MainImg->installEventFilter(this);
     retranslate();
 }
 

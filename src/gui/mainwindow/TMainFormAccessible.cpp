@@ -51,7 +51,6 @@ QString Letter(int piece)
 
 void TMainForm::describeControls()
 {
-    MainImg->installEventFilter(this);
     nameControls();
     describeBoard();
     describePalette();

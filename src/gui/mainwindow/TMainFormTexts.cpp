@@ -52,9 +52,7 @@ void TMainForm::retranslate()
     if (!MirrBtn->isHidden())
         MirrBtn->setText(m_mirrorKind == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
     SetPanelText(Translated(m_message));
-    nameControls();
-    describeBoard();
-    describePalette();
+    describeControls();
 }
 
 void TMainForm::retranslateMenus()
