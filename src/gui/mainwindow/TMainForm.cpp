@@ -56,6 +56,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
 {
     m_startPictures = {MakeStartPictures(), PixelScale()};
     m_chooserPanel = {MakeChooserPanel(), PixelScale()};
+    m_chooserTitle = ChooserTitle();
     m_orientIcons = {MakeOrientIconSheet(), PixelScale()};
     m_paletteIcons = {MakePaletteIcons(), PixelScale()};
     setObjectName(QStringLiteral("MainForm"));

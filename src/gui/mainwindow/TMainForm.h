@@ -215,8 +215,10 @@ class TMainForm : public QMainWindow, private GameView {
     TMakeMovePice m_sprite;
     ScaledPicture m_startPictures;  // ImgClrBmp
     ScaledPicture m_chooserPanel;   // ImgVect
-    ScaledPicture m_orientIcons;    // PenVect
-    ScaledPicture m_paletteIcons;   // ImgPIcon
+    // The chooser's title the pictures were drawn with; they are drawn again for another.
+    QString m_chooserTitle;
+    ScaledPicture m_orientIcons;   // PenVect
+    ScaledPicture m_paletteIcons;  // ImgPIcon
     // What the window has drawn on MainImg and ImgPice since start-up, so that both can be drawn
     // again at another scale: the board area cleared, the start picture of a rectangle copied, the
     // cells painted over it, the piece whose icons the chooser shows and the marks on them, the

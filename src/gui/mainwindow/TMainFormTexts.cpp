@@ -1,6 +1,7 @@
 // The main window's texts in the player's language, set at start-up and again for a new language.
 #include "mainwindow/TMainForm.h"
 
+#include "draw/BuiltinPictures.h"
 #include "platform/GameTextTr.h"
 
 #include <QAction>
@@ -53,6 +54,12 @@ void TMainForm::retranslate()
         MirrBtn->setText(m_mirrorKind == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
     SetPanelText(Translated(m_message));
     describeControls();
+    // The chooser's title is drawn on the board picture, which is drawn again with the new one.
+    if (ChooserTitle() != m_chooserTitle) {
+        m_chooserTitle = ChooserTitle();
+        m_chooserPanel = {MakeChooserPanel(), PixelScale()};
+        redrawPictures(m_shownRatio * m_shownZoom / 100.0);
+    }
 }
 
 void TMainForm::retranslateMenus()
