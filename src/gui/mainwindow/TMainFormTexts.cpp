@@ -52,14 +52,14 @@ void TMainForm::retranslate()
     retranslateMenus();
     if (!MirrBtn->isHidden())
         MirrBtn->setText(m_mirrorKind == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
-    SetPanelText(Translated(m_message));
-    describeControls();
     // The chooser's title is drawn on the board picture, which is drawn again with the new one.
     if (ChooserTitle() != m_chooserTitle) {
         m_chooserTitle = ChooserTitle();
         m_chooserPanel = {MakeChooserPanel(), PixelScale()};
         redrawPictures(m_shownRatio * m_shownZoom / 100.0);
     }
+    SetPanelText(Translated(m_message));
+    describeControls();
 }
 
 void TMainForm::retranslateMenus()
