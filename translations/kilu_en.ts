@@ -183,7 +183,7 @@
     </message>
     <message>
         <source>ペントミノ・パズル&#x3000;１２駒で６０マス</source>
-        <translation>A pentomino puzzle: 12 pieces, 60 squares</translation>
+        <translation>Pentominoes: 12 pieces, 60 squares</translation>
     </message>
     <message>
         <source>パズルファンに捧ぐ</source>
@@ -489,7 +489,7 @@
     <name>kilu::TRectDlg</name>
     <message>
         <source>新長方形選択</source>
-        <translation>New Rectangle</translation>
+        <translation>New Game</translation>
     </message>
     <message>
         <source>長方形選択</source>

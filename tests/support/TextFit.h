@@ -129,6 +129,12 @@ inline QStringList Overflows(const QWidget& window)
     return found;
 }
 
+// Overflows(window) as one text, for a test's failure message.
+inline QByteArray OverflowReport(const QWidget& window)
+{
+    return Overflows(window).join(QLatin1Char('\n')).toUtf8();
+}
+
 // Every text property of `window`, its controls and its actions, one line each, in a fixed order:
 // two windows that read alike give equal lists.
 inline QStringList Texts(const QWidget& window)

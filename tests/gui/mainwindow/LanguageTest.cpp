@@ -202,9 +202,9 @@ void LanguageTest::windowFits()
     WindowGame game;
     SetUp(game, scene);
     QCOMPARE(game.form->shownZoom(), 100);
-    QCOMPARE(kilutest::Overflows(*game.form), QStringList());
+    QVERIFY2(kilutest::Overflows(*game.form).isEmpty(), kilutest::OverflowReport(*game.form).constData());
     const English english;
-    QCOMPARE(kilutest::Overflows(*game.form), QStringList());
+    QVERIFY2(kilutest::Overflows(*game.form).isEmpty(), kilutest::OverflowReport(*game.form).constData());
 }
 
 void LanguageTest::menusInEnglish()
