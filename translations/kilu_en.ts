@@ -572,7 +572,7 @@
     </message>
     <message>
         <source>発見 ? / %1</source>
-        <translation>Found ? / %1</translation>
+        <translation>Found ?/%1</translation>
     </message>
     <message>
         <source>保存した完成形を読めないため、発見数は分かりません</source>
@@ -580,7 +580,7 @@
     </message>
     <message>
         <source>発見 %1 / %2&#x3000;全部発見！</source>
-        <translation>Found %1 / %2  All found!</translation>
+        <translation>Found %1/%2  All found!</translation>
     </message>
     <message>
         <source>この位置の解答 %1 個をすべて発見しました</source>
@@ -588,7 +588,7 @@
     </message>
     <message>
         <source>発見 %1 / %2</source>
-        <translation>Found %1 / %2</translation>
+        <translation>Found %1/%2</translation>
     </message>
     <message>
         <source>この位置の解答 %1 個のうち %2 個を発見</source>
