@@ -1,5 +1,5 @@
-// The real message boxes: Japanese standard buttons with Qt's translation and without it, English ones in English, the
-// answer of each button, and a box wide enough for its title.
+// The real message boxes: Japanese standard buttons with Qt's translation and without it, English
+// ones in English, the answer of each button, and a box wide enough for its title.
 #include "platform/Prompter.h"
 
 #include "platform/GameMessageBox.h"
