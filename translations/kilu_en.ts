@@ -615,7 +615,7 @@
     </message>
     <message>
         <source>作成日時 : %1</source>
-        <translation>Made: %1</translation>
+        <translation>Date: %1</translation>
     </message>
 </context>
 <context>
