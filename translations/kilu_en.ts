@@ -1,6 +1,6 @@
 <?xml version="1.0" encoding="utf-8"?>
 <!DOCTYPE TS>
-<TS version="2.1" language="en" sourcelanguage="ja">
+<TS version="2.1" language="en_US" sourcelanguage="ja_JP">
 <context>
     <name>GameTexts</name>
     <message>
@@ -446,7 +446,7 @@
     </message>
     <message>
         <source>完成形閲覧(&amp;L)...</source>
-        <translation>Saved &amp;Boards...</translation>
+        <translation>&amp;Browse Saved Boards...</translation>
     </message>
     <message>
         <source>盤のクリア(&amp;C)...</source>
@@ -454,11 +454,11 @@
     </message>
     <message>
         <source>長方形選択(&amp;R)...</source>
-        <translation>&amp;Rectangle...</translation>
+        <translation>Choose &amp;Rectangle...</translation>
     </message>
     <message>
         <source>ユーザー名変更(&amp;N)...</source>
-        <translation>Creator &amp;Name...</translation>
+        <translation>Change User &amp;Name...</translation>
     </message>
     <message>
         <source>ヒント(&amp;H)</source>
@@ -470,11 +470,11 @@
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
-        <translation>&amp;About Kilu...</translation>
+        <translation>&amp;About...</translation>
     </message>
     <message>
         <source>この形から完成できる数と、次に置く駒と場所</source>
-        <translation>How many ways this board can be finished, and the next piece and its place</translation>
+        <translation>How many ways this board can still be finished, and the next piece to place and where</translation>
     </message>
     <message>
         <source>保存フォルダ %1 を作れませんでした。</source>
@@ -628,7 +628,7 @@
     </message>
     <message>
         <source>ユーザー名変更</source>
-        <translation>Creator Name</translation>
+        <translation>User Name</translation>
     </message>
     <message>
         <source>作成者名</source>

@@ -57,12 +57,12 @@ int LevelIndex(int percent)
 void TMainForm::addZoomItems(QMenu* view)
 {
     view->addSeparator();
-    m_zoomIn = view->addAction(tr("拡大(&I)"));
+    m_zoomIn = view->addAction(QStringLiteral("拡大(&I)"));
     m_zoomIn->setObjectName(QStringLiteral("mnuZoomIn"));
     // Ctrl++ is typed with Shift on most keyboards; Ctrl+= is the same key without it.
     m_zoomIn->setShortcuts({QKeySequence(Qt::CTRL | Qt::Key_Plus), QKeySequence(Qt::CTRL | Qt::Key_Equal)});
     connect(m_zoomIn, &QAction::triggered, this, [this] { stepZoom(1); });
-    m_zoomOut = view->addAction(tr("縮小(&O)"));
+    m_zoomOut = view->addAction(QStringLiteral("縮小(&O)"));
     m_zoomOut->setObjectName(QStringLiteral("mnuZoomOut"));
     m_zoomOut->setShortcut(QKeySequence(Qt::CTRL | Qt::Key_Minus));
     connect(m_zoomOut, &QAction::triggered, this, [this] { stepZoom(-1); });

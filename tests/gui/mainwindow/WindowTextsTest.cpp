@@ -74,7 +74,7 @@ constexpr const char* LongestCount = "9999";
 
 }  // namespace
 
-class LanguageTest : public QObject {
+class WindowTextsTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase()
@@ -101,7 +101,7 @@ class LanguageTest : public QObject {
     void fitCheckSeesOverflow();
 };
 
-void LanguageTest::everyTextFollows()
+void WindowTextsTest::everyTextFollows()
 {
     QFETCH(Scene, scene);
     WindowGame game;
@@ -121,7 +121,7 @@ void LanguageTest::everyTextFollows()
     QCOMPARE(game.board(), board);
 }
 
-void LanguageTest::panelTranslates()
+void WindowTextsTest::panelTranslates()
 {
     WindowGame game;
     const English english;
@@ -145,7 +145,7 @@ void LanguageTest::panelTranslates()
     QVERIFY2(known, qPrintable(remark));
 }
 
-void LanguageTest::panelFits_data()
+void WindowTextsTest::panelFits_data()
 {
     QTest::addColumn<bool>("english");
     QTest::addColumn<QString>("context");
@@ -176,7 +176,7 @@ void LanguageTest::panelFits_data()
     }
 }
 
-void LanguageTest::panelFits()
+void WindowTextsTest::panelFits()
 {
     QFETCH(bool, english);
     QFETCH(QString, context);
@@ -196,7 +196,7 @@ void LanguageTest::panelFits()
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
 }
 
-void LanguageTest::windowFits()
+void WindowTextsTest::windowFits()
 {
     QFETCH(Scene, scene);
     WindowGame game;
@@ -207,7 +207,7 @@ void LanguageTest::windowFits()
     QVERIFY2(kilutest::Overflows(*game.form).isEmpty(), kilutest::OverflowReport(*game.form).constData());
 }
 
-void LanguageTest::menusInEnglish()
+void WindowTextsTest::menusInEnglish()
 {
     WindowGame game;
     const English english;
@@ -217,14 +217,15 @@ void LanguageTest::menusInEnglish()
     QCOMPARE(titles.mid(0, 4), (QStringList{"&File", "&View", "&Options", "&Help"}));
     QCOMPARE(game.action("mnuSave")->text(), QStringLiteral("&Save Board..."));
     QCOMPARE(game.action("mnuZoomIn")->text(), QStringLiteral("Zoom &In"));
-    QCOMPARE(game.action("mnuHint")->toolTip(),
-             QStringLiteral("How many ways this board can be finished, and the next piece and its place (H)"));
+    QCOMPARE(
+        game.action("mnuHint")->toolTip(),
+        QStringLiteral("How many ways this board can still be finished, and the next piece to place and where (H)"));
     QCOMPARE(game.button("BtnHebi")->toolTip(), QStringLiteral("Choose Rectangle (Ctrl+R)"));
     QCOMPARE(game.button("BtnHebi")->accessibleName(), QStringLiteral("Choose Rectangle"));
     QCOMPARE(game.form->windowTitle(), QStringLiteral("Kilu KILU16W.EXE"));
 }
 
-void LanguageTest::fitCheckSeesOverflow()
+void WindowTextsTest::fitCheckSeesOverflow()
 {
     WindowGame game;
     SetUp(game, Scene::TopBottomMirror);
@@ -238,5 +239,5 @@ void LanguageTest::fitCheckSeesOverflow()
     }
 }
 
-KILU_TEST(LanguageTest);
-#include "LanguageTest.moc"
+KILU_TEST(WindowTextsTest);
+#include "WindowTextsTest.moc"
