@@ -34,7 +34,7 @@ class AnalysisHost : public SearchHost {
         }
         if (!m_view.ask(Question::GoOn))
             return false;
-        m_view.message("");
+        m_view.message({});
         return true;
     }
     void saveDone(SaveOutcome outcome) override
@@ -42,9 +42,9 @@ class AnalysisHost : public SearchHost {
         if (outcome == SaveOutcome::Saved)
             m_view.shapeStored();
         else if (outcome == SaveOutcome::AlreadyStored)
-            m_view.message(texts::CompletionStoredAlready);
+            m_view.message(texts::Say(texts::CompletionStoredAlready));
         else if (outcome == SaveOutcome::Failed) {
-            m_view.message(texts::SaveFailed);
+            m_view.message(texts::Say(texts::SaveFailed));
             m_folder.reportFailure(m_view);
         }
     }
@@ -62,7 +62,7 @@ void Game::analyse()
 {
     if (!commandAvailable(Command::Analyse))
         return;
-    m_view.message("");
+    m_view.message({});
     runAnalysis();
 }
 
@@ -70,15 +70,15 @@ void Game::runAnalysis()
 {
     if (m_state.PlacedCount >= PaletteCount) {
         m_view.beep();
-        m_view.message(texts::AlreadyComplete);
+        m_view.message(texts::Say(texts::AlreadyComplete));
         return;
     }
     if (m_state.PlacedCount < 3) {
         m_view.beep();
-        m_view.message(texts::TooFewPieces);
+        m_view.message(texts::Say(texts::TooFewPieces));
         return;
     }
-    m_view.message(texts::Analysing);
+    m_view.message(texts::Say(texts::Analysing));
     m_view.showNow();
 
     // The search leaves the last completion on the board and counts it as complete; the player's
@@ -91,7 +91,7 @@ void Game::runAnalysis()
     Search(m_state, host, 0, 0);
 
     m_view.beep();
-    m_view.message(texts::AnalysisDone);
+    m_view.message(texts::Say(texts::AnalysisDone));
     m_state.PlacedCount = placed;
     m_state.Board = board;
     m_state.PieceState = pieces;

@@ -48,7 +48,7 @@ void Game::start(const GameFolders& folders, const Settings& settings)
     m_mirrorOffered = false;
     setPhase(Phase::StartCell);
     // Nothing is drawn: the built-in pictures already show the empty 6x10 board, chooser and palette.
-    m_view.message(texts::ChooseStartFirst);
+    m_view.message(texts::Say(texts::ChooseStartFirst));
 }
 
 Settings Game::settingsToKeep() const
@@ -114,7 +114,7 @@ void Game::newGame()
     m_view.emptyBoardShown();
     ResetPalette();
     setPhase(Phase::StartCell);
-    m_view.message(texts::ChooseStart);
+    m_view.message(texts::Say(texts::ChooseStart));
 }
 
 void Game::NewSet()
@@ -180,7 +180,7 @@ void Game::saveBoard()
     m_view.beep();
     if (m_state.PlacedCount < PaletteCount) {
         m_view.beep();
-        m_view.message(texts::NotComplete);
+        m_view.message(texts::Say(texts::NotComplete));
         return;
     }
     // The folder is made on the first save, once the player has said Yes.
@@ -194,11 +194,11 @@ void Game::saveBoard()
     if (outcome == SaveOutcome::Saved) {
         m_view.shapeStored();
     } else if (outcome == SaveOutcome::AlreadyStored) {
-        m_view.message(texts::BoardStoredAlready);
+        m_view.message(texts::Say(texts::BoardStoredAlready));
     } else if (outcome == SaveOutcome::Failed) {
         // A read error leaves a duplicate possible, so nothing was written; a board the player asked
         // to keep and that did not reach the file must not pass for saved either.
-        m_view.message(texts::SaveFailed);
+        m_view.message(texts::Say(texts::SaveFailed));
         folder.reportFailure(m_view);
     }
 }
@@ -207,13 +207,13 @@ BrowseDecision Game::browseShapes(bool browserOpen)
 {
     if (!commandAvailable(Command::BrowseShapes))
         return {};
-    m_view.message("");
+    m_view.message({});
     if (browserOpen)
         return {BrowserStep::Close};
     // An empty file has no board to show, so it counts as nothing saved.
     const std::optional<long long> count = CountShapeRecords(ShapeFilePath(m_state));
     if (!count || *count <= 0) {
-        m_view.message(texts::NothingSaved);
+        m_view.message(texts::Say(texts::NothingSaved));
         return {};
     }
     return {BrowserStep::Open, *count};
@@ -223,13 +223,13 @@ BrowseDecision Game::browseAnswers(bool browserOpen)
 {
     if (!commandAvailable(Command::BrowseAnswers))
         return {};
-    m_view.message("");
+    m_view.message({});
     if (browserOpen)
         return {BrowserStep::Close};
     const std::filesystem::path file = FindSharedFile(m_folders.shared, m_state.AnswerFileName.view());
     if (file.empty()) {
         m_view.beep();
-        m_view.message(texts::NoAnswerFile);
+        m_view.message(texts::Say(texts::NoAnswerFile));
         return {};
     }
     return {BrowserStep::Open, 0, StartHasAnswers(m_state), file};
@@ -239,7 +239,7 @@ bool Game::beginDialogCommand(Command dialog)
 {
     if ((dialog != Command::CreatorName && dialog != Command::About) || !commandAvailable(dialog))
         return false;
-    m_view.message("");
+    m_view.message({});
     return true;
 }
 

@@ -13,14 +13,14 @@ void Game::hint()
     endHint();
     if (m_state.PlacedCount >= PaletteCount) {
         m_view.beep();
-        m_view.message(texts::AlreadyComplete);
+        m_view.message(texts::Say(texts::AlreadyComplete));
         return;
     }
     // The count must stay instant, so there is no "searching" text and nothing to show first.
     const BoardHint found = FindHint(m_state);
     if (found.completions == 0) {
         m_view.beep();
-        m_view.message(texts::CannotComplete);
+        m_view.message(texts::Say(texts::CannotComplete));
         return;
     }
     // Chosen as the player chooses: a press and release on the palette cell, then a click on the

@@ -14,7 +14,7 @@ void Game::boardPressed(const BoardPress& press)
     // Any later press ends what the pick-up press began: its release is then an ordinary one.
     m_pickUpHeld = false;
     endHint();
-    m_view.message("");
+    m_view.message({});
     const bool onBoard = press.column >= 0 && press.row >= 0;
     switch (m_state.PlayPhase) {
     case Phase::StartCell:
@@ -54,7 +54,7 @@ void Game::boardCancelled()
 {
     m_pickUpHeld = false;
     endHint();
-    m_view.message("");
+    m_view.message({});
     const Phase phase = m_state.PlayPhase;
     if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
         dropSelection();
@@ -96,7 +96,7 @@ bool Game::palettePressed(int piece)
     if (phase == Phase::StartCell || phase == Phase::Moving || piece < 0 || piece >= PaletteCount)
         return false;
     endHint();
-    m_view.message("");
+    m_view.message({});
     if (phase != Phase::PickPiece) {
         if (m_state.ChooserPiece < PaletteCount)
             m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
@@ -184,7 +184,7 @@ void Game::placeAtCell(int anchor)
         m_view.carryEnded();
         setPhase(Phase::OrientChosen);
     }
-    m_view.message(texts::DoesNotFit);
+    m_view.message(texts::Say(texts::DoesNotFit));
 }
 
 bool Game::PlaceSelected(int anchor)
@@ -210,9 +210,9 @@ bool Game::PlaceSelected(int anchor)
 void Game::showRemark()
 {
     if (m_state.PlacedCount >= PaletteCount)
-        m_view.message(FinishQuipTable()[m_random.below(FinishQuipCount)]);
+        m_view.message({QuipContext, FinishQuipTable()[m_random.below(FinishQuipCount)], {}});
     else
-        m_view.message(QuipTable()[m_random.below(QuipCount)]);
+        m_view.message({QuipContext, QuipTable()[m_random.below(QuipCount)], {}});
 }
 
 void Game::RemoveSelected()
@@ -234,7 +234,7 @@ void Game::RemoveSelected()
     TakePiece(m_state, k);
     m_view.boardChanged();
     ShowPieceFree();
-    m_view.message("");
+    m_view.message({});
 }
 
 void Game::ShowPieceFree()
@@ -251,10 +251,10 @@ void Game::UndoLastPiece()
         return;
     const Phase phase = m_state.PlayPhase;
     endHint();
-    m_view.message("");
+    m_view.message({});
     if (m_state.PlacedCount == 0) {
         m_view.beep();
-        m_view.message(texts::NothingToTakeBack);
+        m_view.message(texts::Say(texts::NothingToTakeBack));
         return;
     }
     if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {

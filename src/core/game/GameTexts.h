@@ -1,7 +1,10 @@
-// The texts the rules of play show in the message panel and ask in question boxes (UTF-8).
+// The texts the rules of play show in the message panel and ask in question boxes: Japanese source
+// texts (UTF-8) marked for lupdate, which the window translates.
 #pragma once
 
+#include "game/GameText.h"
 #include "game/GameView.h"
+#include "game/TranslateNoop.h"
 
 #include <cstdint>
 #include <string>
@@ -9,44 +12,60 @@
 
 namespace kilu::texts {
 
-inline constexpr std::string_view ChooseStartFirst = "駒Ｘを置く位置を＊から選択して下さい。";
-inline constexpr std::string_view ChooseStart = "駒Ｘを置く位置を＊から選択";
-inline constexpr std::string_view DoesNotFit = "置けませんよ！";
-inline constexpr std::string_view NothingToTakeBack = "いやーん！ 裸になっちゃう！";
+// The translation context of the texts of this file.
+inline constexpr std::string_view Context = "GameTexts";
 
-inline constexpr std::string_view AlreadyComplete = "完成しとりますがな ﾒﾒ";
-inline constexpr std::string_view TooFewPieces = "駒を３個以上置いて下さい！";
-inline constexpr std::string_view Analysing = "解析中・・・";
-inline constexpr std::string_view AnalysisDone = "解析終了しました。";
-inline constexpr std::string_view CompletionStoredAlready = "同形が保存されてますよ！";
+inline constexpr std::string_view ChooseStartFirst =
+    KILU_TRANSLATE_NOOP("GameTexts", "駒Ｘを置く位置を＊から選択して下さい。");
+inline constexpr std::string_view ChooseStart = KILU_TRANSLATE_NOOP("GameTexts", "駒Ｘを置く位置を＊から選択");
+inline constexpr std::string_view DoesNotFit = KILU_TRANSLATE_NOOP("GameTexts", "置けませんよ！");
+inline constexpr std::string_view NothingToTakeBack = KILU_TRANSLATE_NOOP("GameTexts", "いやーん！ 裸になっちゃう！");
 
-inline constexpr std::string_view CannotComplete = "この形ではもう完成できません";
+inline constexpr std::string_view AlreadyComplete = KILU_TRANSLATE_NOOP("GameTexts", "完成しとりますがな ﾒﾒ");
+inline constexpr std::string_view TooFewPieces = KILU_TRANSLATE_NOOP("GameTexts", "駒を３個以上置いて下さい！");
+inline constexpr std::string_view Analysing = KILU_TRANSLATE_NOOP("GameTexts", "解析中・・・");
+inline constexpr std::string_view AnalysisDone = KILU_TRANSLATE_NOOP("GameTexts", "解析終了しました。");
+inline constexpr std::string_view CompletionStoredAlready =
+    KILU_TRANSLATE_NOOP("GameTexts", "同形が保存されてますよ！");
+
+inline constexpr std::string_view CannotComplete = KILU_TRANSLATE_NOOP("GameTexts", "この形ではもう完成できません");
 // The hint's count of the completions the board still has.
-inline std::string CompletionsLeft(std::uint64_t count)
+inline constexpr std::string_view CompletionsLeftSource =
+    KILU_TRANSLATE_NOOP("GameTexts", "この形から完成できるのは %1 通り");
+
+inline constexpr std::string_view NotComplete = KILU_TRANSLATE_NOOP("GameTexts", "まだ完成してまへん！ ﾒﾒ");
+inline constexpr std::string_view BoardStoredAlready = KILU_TRANSLATE_NOOP("GameTexts", "同形が保存済みです");
+inline constexpr std::string_view SaveFailed =
+    KILU_TRANSLATE_NOOP("GameTexts", "保存に失敗しちゃった！ ディスクを見てや");
+
+inline constexpr std::string_view NothingSaved = KILU_TRANSLATE_NOOP("GameTexts", "まだ完成形が保存されていない！");
+inline constexpr std::string_view NoAnswerFile = KILU_TRANSLATE_NOOP("GameTexts", "全回答ファイルがありません！");
+
+// One of the texts above for the message panel.
+inline GameText Say(std::string_view source)
 {
-    return "この形から完成できるのは " + std::to_string(count) + " 通り";
+    return GameText{Context, source, {}};
 }
 
-inline constexpr std::string_view NotComplete = "まだ完成してまへん！ ﾒﾒ";
-inline constexpr std::string_view BoardStoredAlready = "同形が保存済みです";
-inline constexpr std::string_view SaveFailed = "保存に失敗しちゃった！ ディスクを見てや";
+inline GameText CompletionsLeft(std::uint64_t count)
+{
+    return GameText{Context, CompletionsLeftSource, std::to_string(count)};
+}
 
-inline constexpr std::string_view NothingSaved = "まだ完成形が保存されていない！";
-inline constexpr std::string_view NoAnswerFile = "全回答ファイルがありません！";
-
+// The Japanese source text of a question, under Context.
 constexpr std::string_view QuestionText(Question question)
 {
     switch (question) {
     case Question::ClearBoard:
-        return "現在の駒組みが失われますがいいですか？";
+        return KILU_TRANSLATE_NOOP("GameTexts", "現在の駒組みが失われますがいいですか？");
     case Question::Quit:
-        return "もう止めちゃうの？";
+        return KILU_TRANSLATE_NOOP("GameTexts", "もう止めちゃうの？");
     case Question::SaveBoard:
-        return "完成形保存しますか？";
+        return KILU_TRANSLATE_NOOP("GameTexts", "完成形保存しますか？");
     case Question::SaveCompletion:
-        return "保存しますか？";
+        return KILU_TRANSLATE_NOOP("GameTexts", "保存しますか？");
     case Question::GoOn:
-        return "解析を続けますか";
+        return KILU_TRANSLATE_NOOP("GameTexts", "解析を続けますか");
     }
     return {};
 }

@@ -1,6 +1,8 @@
 // What the rules of play report to the window that shows the game: repaints, texts, questions.
 #pragma once
 
+#include "game/GameText.h"
+
 #include <cstdint>
 #include <string_view>
 
@@ -65,8 +67,8 @@ class GameView {
     // shows the player's finds counts again.
     virtual void shapeStored() = 0;
 
-    // The one-line message panel: UTF-8 text, empty to clear it.
-    virtual void message(std::string_view text) = 0;
+    // The one-line message panel: the text in the player's language, an empty one to clear it.
+    virtual void message(const GameText& text) = 0;
     // A modal Yes/No question; true for Yes.
     virtual bool ask(Question question) = 0;
     virtual void beep() = 0;

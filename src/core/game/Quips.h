@@ -6,6 +6,9 @@
 
 namespace kilu {
 
+// The translation context the remarks are marked under.
+inline constexpr std::string_view QuipContext = "Quips";
+
 inline constexpr int QuipCount = 107;
 inline constexpr int FinishQuipCount = 5;
 

@@ -10,6 +10,7 @@
 #include "platform/RatioWatcher.h"
 
 #include <QCloseEvent>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
@@ -18,15 +19,27 @@
 namespace kilu {
 namespace {
 
+// The browsers' captions of RectConfig, for lupdate; the window translates the one of its state.
+[[maybe_unused]] constexpr const char* Captions[] = {
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "完成形閲覧 KILU3*20"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "完成形閲覧 KILU4*15"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "完成形閲覧 KILU5*12"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "完成形閲覧 KILU6*10"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "全解答閲覧 KILU3*20"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "全解答閲覧 KILU4*15"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "全解答閲覧 KILU5*12"),
+    QT_TRANSLATE_NOOP("kilu::RecordBrowser", "全解答閲覧 KILU6*10"),
+};
+
 }  // namespace
 
-RecordBrowser::RecordBrowser(const GameState& state, const char* objectName, const QString& caption, Design design,
+RecordBrowser::RecordBrowser(const GameState& state, const char* objectName, const ShortText& caption, Design design,
                              QWidget* parent)
-    : QWidget(parent, FixedDialogFrame), m_width(state.BoardWidth), m_height(state.BoardHeight),
-      m_buttonTop(state.BrowserButtonTop)
+    : QWidget(parent, FixedDialogFrame),
+      m_caption(caption.view().data(), static_cast<qsizetype>(caption.view().size())), m_width(state.BoardWidth),
+      m_height(state.BoardHeight), m_buttonTop(state.BrowserButtonTop)
 {
     setObjectName(QString::fromLatin1(objectName));
-    setWindowTitle(caption);
     m_scale = DialogScale::forWidget(*this, design.dpi);
 
     QPalette ground = palette();
@@ -100,13 +113,27 @@ void RecordBrowser::addBottomRow(const BottomRow& row, std::optional<RecordRange
         ScrollBar1->setEnabled(false);
     }
 
-    BtnOk = new QPushButton(QStringLiteral("閉る(&C)"), this);
+    BtnOk = new QPushButton(this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setGeometry(m_scale(row.buttonLeft), m_buttonTop, m_scale(row.buttonWidth), m_scale(row.height));
     BtnOk->setFont(m_font);
 
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &RecordBrowser::ScrollBar1Change);
     connect(BtnOk, &QPushButton::clicked, this, &RecordBrowser::BtnOkClick);
+}
+
+void RecordBrowser::retranslate()
+{
+    setWindowTitle(tr(m_caption.constData()));
+    if (BtnOk)
+        BtnOk->setText(tr("閉る(&C)"));
+}
+
+void RecordBrowser::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 void RecordBrowser::paintRecord(const std::uint8_t* board)

@@ -4,6 +4,7 @@
 #include "model/GameState.h"
 #include "platform/DialogScale.h"
 
+#include <QByteArray>
 #include <QFont>
 #include <QString>
 #include <QWidget>
@@ -67,9 +68,16 @@ class RecordBrowser : public QWidget {
 
   protected:
     // A fixed-size frame of the browser client size of `state`, white, with black text in the
-    // Mincho face. Keeps the rectangle's size and button top, no reference to `state`.
-    RecordBrowser(const GameState& state, const char* objectName, const QString& caption, Design design,
+    // Mincho face. Keeps the rectangle's size and button top, no reference to `state`. The caption
+    // is one of the rectangles' browser captions (RectConfig), shown in the player's language.
+    RecordBrowser(const GameState& state, const char* objectName, const ShortText& caption, Design design,
                   QWidget* parent);
+
+    // Every text of the window in the language of the translator installed now: the caption and
+    // the close button here, the rest in the subclass, whose constructor calls it last.
+    virtual void retranslate();
+    // A new language: the texts are set again.
+    void changeEvent(QEvent* event) override;
 
     // Lengths of the design at the screen's resolution.
     const DialogScale& scale() const { return m_scale; }
@@ -99,6 +107,7 @@ class RecordBrowser : public QWidget {
     void drawPicture();
 
     DialogScale m_scale;
+    QByteArray m_caption;
     QFont m_font;
     int m_width;
     int m_height;

@@ -37,7 +37,7 @@ void Describe(QWidget* widget, const QString& text)
 
 QString TShowAll::noAnswersText()
 {
-    return QStringLiteral("この位置の解答はありまへん");
+    return tr("この位置の解答はありまへん");
 }
 
 // The window's controls are laid out for 96 pixels per inch. The picture reaches under the text
@@ -45,29 +45,23 @@ QString TShowAll::noAnswersText()
 // above the picture and the place right of PanelNo, which every rectangle's window leaves free;
 // they come last, so that the scroll bar keeps the focus at opening.
 TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive, bool hasAnswers, QWidget* parent)
-    : RecordBrowser(state, "ShowAll", QString::fromUtf8(state.AnswerBrowserCaption.str()), Design{96.0, 15}, parent),
-      m_file(archive), m_shapeFile(ShapeFilePath(state)), m_start(hasAnswers ? StartOf(state) : nullptr),
-      m_rectKind(state.RectKind), m_rangeText(QString::fromUtf8(state.AnswerRangeText.str()))
+    : RecordBrowser(state, "ShowAll", state.AnswerBrowserCaption, Design{96.0, 15}, parent), m_file(archive),
+      m_shapeFile(ShapeFilePath(state)), m_start(hasAnswers ? StartOf(state) : nullptr), m_rectKind(state.RectKind),
+      m_rangeText(QString::fromUtf8(state.AnswerRangeText.str())), m_hasAnswers(hasAnswers)
 {
     const DialogScale& s = scale();
     AllImg = addPicture("AllImg", QSize(state.BrowserClientWidth - 60, state.BrowserClientHeight - 60), QPoint(25, 30));
     PanelNo = addTextPanel("PanelNo", QRect(s(25), buttonTop() - 28, s(248), s(22)));
     const BottomRow row{25, 145, 180, 76, 26, 5};
-    if (hasAnswers) {
+    if (hasAnswers)
         addBottomRow(row, RecordRange{state.AnswerFirst, state.AnswerLast});
-    } else {
+    else
         addBottomRow(row, std::nullopt);
-        PanelNo->setText(noAnswersText());
-    }
 
     PanelFound = addTextPanel("PanelFound", s(25, 4, 120, 22));
-    PanelFound->setAccessibleName(QStringLiteral("発見数"));
-    ChkUnfound = new QCheckBox(QStringLiteral("未発見のみ(&U)"), this);
+    ChkUnfound = new QCheckBox(this);
     ChkUnfound->setObjectName(QStringLiteral("ChkUnfound"));
     ChkUnfound->setGeometry(s(150, 3, 123, 24));
-    ChkUnfound->setAccessibleName(QStringLiteral("未発見のみ"));
-    ChkUnfound->setAccessibleDescription(
-        QStringLiteral("スクロールバーと矢印キーで、まだ発見していない解答だけを順に見ます"));
     // Right of PanelNo, up to the window's edge: on a screen of more than 96 pixels per inch the
     // designed places grow and the client area does not.
     const int markLeft = s(278);
@@ -76,7 +70,6 @@ TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive,
     QPalette red = PanelFoundMark->palette();
     red.setColor(QPalette::WindowText, MarkColour);
     PanelFoundMark->setPalette(red);
-    PanelFoundMark->setAccessibleName(QStringLiteral("発見の印"));
 
     connect(ScrollBar1, &QAbstractSlider::actionTriggered, this, &TShowAll::ScrollBar1Action);
     // The box says how the scroll bar steps: ticked by a click, its key or Space, it hands the keys
@@ -85,7 +78,29 @@ TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive,
         if (ScrollBar1->isEnabled())
             ScrollBar1->setFocus(Qt::OtherFocusReason);
     });
+    retranslate();
     refreshProgress();
+}
+
+void TShowAll::retranslate()
+{
+    RecordBrowser::retranslate();
+    PanelFound->setAccessibleName(tr("発見数"));
+    ChkUnfound->setText(tr("未発見のみ(&U)"));
+    ChkUnfound->setAccessibleName(tr("未発見のみ"));
+    ChkUnfound->setAccessibleDescription(tr("スクロールバーと矢印キーで、まだ発見していない解答だけを順に見ます"));
+    PanelFoundMark->setAccessibleName(tr("発見の印"));
+    showNumber();
+    showProgress();
+    showMark();
+}
+
+void TShowAll::showNumber()
+{
+    if (!m_hasAnswers)
+        PanelNo->setText(noAnswersText());
+    else if (m_shown)
+        PanelNo->setText(tr("閲覧番号: %1 %2").arg(QString::number(m_shownNumber), m_rangeText));
 }
 
 void TShowAll::showRecord(int p)
@@ -94,9 +109,10 @@ void TShowAll::showRecord(int p)
     const std::optional<AnswerRecord> record = ReadAnswerRecord(m_file, m_rectKind, p);
     if (!record)
         return;
-    PanelNo->setText(QStringLiteral("閲覧番号: ") + QString::number(record->number) + QLatin1Char(' ') + m_rangeText);
     paintRecord(record->board.data());
     m_shown = p;
+    m_shownNumber = record->number;
+    showNumber();
     showMark();
 }
 
@@ -117,16 +133,16 @@ void TShowAll::showProgress()
     const bool all = known && m_progress.allFound();
     QString text, description;
     if (answers == 0) {
-        description = QStringLiteral("この位置の解答はありません");
+        description = tr("この位置の解答はありません");
     } else if (!known) {
-        text = QStringLiteral("発見 ? / ") + total;
-        description = QStringLiteral("保存した完成形を読めないため、発見数は分かりません");
+        text = tr("発見 ? / %1").arg(total);
+        description = tr("保存した完成形を読めないため、発見数は分かりません");
     } else if (all) {
-        text = QStringLiteral("発見 %1 / %2　全部発見！").arg(found, total);
-        description = QStringLiteral("この位置の解答 %1 個をすべて発見しました").arg(total);
+        text = tr("発見 %1 / %2　全部発見！").arg(found, total);
+        description = tr("この位置の解答 %1 個をすべて発見しました").arg(total);
     } else {
-        text = QStringLiteral("発見 %1 / %2").arg(found, total);
-        description = QStringLiteral("この位置の解答 %1 個のうち %2 個を発見").arg(total, found);
+        text = tr("発見 %1 / %2").arg(found, total);
+        description = tr("この位置の解答 %1 個のうち %2 個を発見").arg(total, found);
     }
     PanelFound->setText(text);
     Describe(PanelFound, description);
@@ -140,11 +156,9 @@ void TShowAll::showProgress()
 void TShowAll::showMark()
 {
     const bool found = m_shown && m_progress.isFound(*m_shown);
-    PanelFoundMark->setText(found ? QStringLiteral("発見済み") : QString());
+    PanelFoundMark->setText(found ? tr("発見済み") : QString());
     const bool told = m_shown && m_progress.answerCount() > 0 && !m_progress.shapeFileUnreadable;
-    Describe(PanelFoundMark, !told   ? QString()
-                             : found ? QStringLiteral("この解答は発見済み")
-                                     : QStringLiteral("この解答は未発見"));
+    Describe(PanelFoundMark, !told ? QString() : found ? tr("この解答は発見済み") : tr("この解答は未発見"));
 }
 
 bool TShowAll::unfoundOnly() const

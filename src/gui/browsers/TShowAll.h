@@ -50,7 +50,12 @@ class TShowAll : public RecordBrowser {
     // yet found.
     void ScrollBar1Action(int action);
 
+  protected:
+    void retranslate() override;
+
   private:
+    // PanelNo: the number of the record shown and the start cell's range.
+    void showNumber();
     void showProgress();
     void showMark();
     // Whether the scroll bar skips found answers: the box ticked and some answer still to find.
@@ -62,8 +67,10 @@ class TShowAll : public RecordBrowser {
     int m_rectKind;
     QString m_rangeText;
     AnswerProgress m_progress;
-    // The record on screen, once one was shown.
+    // The record on screen, once one was shown, and the number stored with it.
     std::optional<int> m_shown;
+    long long m_shownNumber = 0;
+    bool m_hasAnswers;
 };
 
 }  // namespace kilu

@@ -15,7 +15,7 @@ namespace kilu {
 
 // The window's controls are laid out for 120 pixels per inch.
 TShowPat::TShowPat(const GameState& state, long long recordCount, QWidget* parent)
-    : RecordBrowser(state, "ShowPat", QString::fromUtf8(state.ShapeBrowserCaption.str()), Design{120.0, 17}, parent),
+    : RecordBrowser(state, "ShowPat", state.ShapeBrowserCaption, Design{120.0, 17}, parent),
       m_file(ShapeFilePath(state))
 {
     const DialogScale& s = scale();
@@ -25,6 +25,13 @@ TShowPat::TShowPat(const GameState& state, long long recordCount, QWidget* paren
     const int last = static_cast<int>(std::clamp(recordCount - 1, 0LL, static_cast<long long>(INT_MAX)));
     // A click beside the slider steps one board, as an arrow does.
     addBottomRow(BottomRow{30, 178, 220, 93, 32, 1}, RecordRange{0, last});
+    retranslate();
+}
+
+void TShowPat::retranslate()
+{
+    RecordBrowser::retranslate();
+    showTexts();
 }
 
 void TShowPat::showRecord(int n)
@@ -33,11 +40,18 @@ void TShowPat::showRecord(int n)
     if (!record)
         return;
     paintRecord(record->board.data());
-    const QString creator = FromCp932(FieldText(record->creator.data(), record->creator.size()));
-    const QString date = FromCp932(FieldText(record->date.data(), record->date.size()));
-    PanelNam->setText(QStringLiteral("No.") + QString::number(static_cast<long long>(n) + 1) +
-                      QStringLiteral("  完成者 : ") + creator);
-    PanelDate->setText(QStringLiteral("作成日時 : ") + date);
+    m_creator = FromCp932(FieldText(record->creator.data(), record->creator.size()));
+    m_date = FromCp932(FieldText(record->date.data(), record->date.size()));
+    m_shownNumber = static_cast<long long>(n) + 1;
+    showTexts();
+}
+
+void TShowPat::showTexts()
+{
+    if (m_shownNumber == 0)
+        return;
+    PanelNam->setText(tr("No.%1  完成者 : %2").arg(QString::number(m_shownNumber), m_creator));
+    PanelDate->setText(tr("作成日時 : %1").arg(m_date));
 }
 
 }  // namespace kilu

@@ -3,6 +3,8 @@
 
 #include "browsers/RecordBrowser.h"
 
+#include <QString>
+
 #include <filesystem>
 
 namespace kilu {
@@ -21,8 +23,18 @@ class TShowPat : public RecordBrowser {
     Picture* PatImg = nullptr;
     QLabel* PanelDate = nullptr;
 
+  protected:
+    void retranslate() override;
+
   private:
+    // The texts of the record shown, from what was read of it.
+    void showTexts();
+
     std::filesystem::path m_file;
+    // The number shown (from 1) and the record's creator and date; no number before the first.
+    long long m_shownNumber = 0;
+    QString m_creator;
+    QString m_date;
 };
 
 }  // namespace kilu

@@ -6,6 +6,7 @@
 #include "platform/DialogScale.h"
 #include "platform/MinchoFont.h"
 
+#include <QEvent>
 #include <QFrame>
 #include <QLabel>
 #include <QPalette>
@@ -23,7 +24,8 @@ constexpr double DesignDpi = 120.0;
 
 TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
-    const DialogScale s = FrameDialog(*this, "AboutBox", QStringLiteral("バージョン情報"), DesignDpi, 356, 200);
+    // The caption and the texts come from retranslate().
+    const DialogScale s = FrameDialog(*this, "AboutBox", QString(), DesignDpi, 356, 200);
 
     // A lowered outer and a raised inner bevel: the etched box of a sunken Box frame.
     Panel1 = new QFrame(this);
@@ -42,8 +44,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     ProgramIcon->setPixmap(QPixmap::fromImage(MakeProgramIcon()));
 
     const QFont font = MinchoFont(s(17));
-    const auto label = [&](const char* name, const QString& text, int x, int y, int w) {
-        auto* l = new QLabel(text, Panel1);
+    const auto label = [&](const char* name, int x, int y, int w) {
+        auto* l = new QLabel(Panel1);
         l->setObjectName(QString::fromLatin1(name));
         l->setGeometry(s(x, y, w, 24));
         l->setFont(font);
@@ -54,21 +56,36 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         l->setPalette(black);
         return l;
     };
-    ProductName = label("ProductName", QStringLiteral("キルー VIDER.EXE"), 71, 11, 263);
-    Version = label("Version",
-                    QStringLiteral("Version ") +
-                        QString::fromUtf8(KiluVersion.data(), static_cast<qsizetype>(KiluVersion.size())),
-                    71, 44, 263);
-    Subtitle = label("Subtitle", QStringLiteral("ペントミノ・パズル　１２駒で６０マス"), 13, 79, 324);
-    Comments = label("Comments", QStringLiteral("パズルファンに捧ぐ"), 13, 112, 324);
+    ProductName = label("ProductName", 71, 11, 263);
+    Version = label("Version", 71, 44, 263);
+    Subtitle = label("Subtitle", 13, 79, 324);
+    Comments = label("Comments", 13, 112, 324);
     Comments->setWordWrap(true);
 
-    OKButton =
-        new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, this), QStringLiteral("OK"), this);
+    OKButton = new QPushButton(style()->standardIcon(QStyle::SP_DialogOkButton, nullptr, this), QString(), this);
     OKButton->setObjectName(QStringLiteral("OKButton"));
     OKButton->setGeometry(s(123, 156, 102, 37));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    retranslate();
+}
+
+void TAboutBox::retranslate()
+{
+    setWindowTitle(tr("バージョン情報"));
+    ProductName->setText(tr("キルー VIDER.EXE"));
+    Version->setText(
+        tr("Version %1").arg(QString::fromUtf8(KiluVersion.data(), static_cast<qsizetype>(KiluVersion.size()))));
+    Subtitle->setText(tr("ペントミノ・パズル　１２駒で６０マス"));
+    Comments->setText(tr("パズルファンに捧ぐ"));
+    OKButton->setText(tr("OK"));
+}
+
+void TAboutBox::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TAboutBox::OKButtonClick()

@@ -31,6 +31,14 @@ class TAboutBox : public QDialog {
 
   public slots:
     void OKButtonClick();
+
+  protected:
+    // A new language: the texts are set again.
+    void changeEvent(QEvent* event) override;
+
+  private:
+    // Every text of the box in the language of the translator installed now.
+    void retranslate();
 };
 
 }  // namespace kilu

@@ -4,6 +4,7 @@
 #include "platform/DialogScale.h"
 #include "platform/MinchoFont.h"
 
+#include <QEvent>
 #include <QGroupBox>
 #include <QPalette>
 #include <QPushButton>
@@ -21,14 +22,15 @@ constexpr double DesignDpi = 120.0;
 
 TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
 {
-    const DialogScale s = FrameDialog(*this, "RectDlg", QStringLiteral("新長方形選択"), DesignDpi, 298, 192);
+    // The caption and the controls' texts come from retranslate().
+    const DialogScale s = FrameDialog(*this, "RectDlg", QString(), DesignDpi, 298, 192);
     setFont(MinchoFont(s(17)));
     QPalette text = palette();
     text.setColor(QPalette::WindowText, Qt::black);
     text.setColor(QPalette::ButtonText, Qt::black);
     setPalette(text);
 
-    GroupBox1 = new QGroupBox(QStringLiteral("長方形選択"), this);
+    GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(s(10, 10, 148, 167));
     GroupBox1->setFont(MinchoFont(s(18)));
@@ -41,8 +43,8 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
                                  .arg(s(7))
                                  .arg(s(2)));
 
-    const auto radio = [&](const char* name, const QString& caption, int y, int height) {
-        auto* button = new QRadioButton(caption, GroupBox1);
+    const auto radio = [&](const char* name, int y, int height) {
+        auto* button = new QRadioButton(GroupBox1);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(s(20, y, 108, height));
         // The frame's style sheet stops its font from reaching its children; they take it as
@@ -50,29 +52,49 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
         button->setFont(GroupBox1->font());
         return button;
     };
-    RBtn3 = radio("RBtn3", QStringLiteral("３＊２０"), 29, 22);
-    RBtn4 = radio("RBtn4", QStringLiteral("４＊１５"), 65, 21);
-    RBtn5 = radio("RBtn5", QStringLiteral("５＊１２"), 101, 21);
-    RBtn6 = radio("RBtn6", QStringLiteral("６＊１０"), 137, 21);
-    // A screen reader would read the captions' "＊" as a star.
-    RBtn3->setAccessibleDescription(QStringLiteral("縦 3 マス、横 20 マスの長方形"));
-    RBtn4->setAccessibleDescription(QStringLiteral("縦 4 マス、横 15 マスの長方形"));
-    RBtn5->setAccessibleDescription(QStringLiteral("縦 5 マス、横 12 マスの長方形"));
-    RBtn6->setAccessibleDescription(QStringLiteral("縦 6 マス、横 10 マスの長方形"));
+    RBtn3 = radio("RBtn3", 29, 22);
+    RBtn4 = radio("RBtn4", 65, 21);
+    RBtn5 = radio("RBtn5", 101, 21);
+    RBtn6 = radio("RBtn6", 137, 21);
 
-    const auto push = [&](const char* name, const QString& caption, int y) {
-        auto* button = new QPushButton(caption, this);
+    const auto push = [&](const char* name, int y) {
+        auto* button = new QPushButton(this);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(s(176, y, 109, 40));
         button->setFont(MinchoFont(s(18)));
         return button;
     };
-    BtnCan = push("BtnCan", QStringLiteral("取消(&C)"), 49);
-    BtnOk = push("BtnOk", QStringLiteral("決定(&O)"), 137);
+    BtnCan = push("BtnCan", 49);
+    BtnOk = push("BtnOk", 137);
     BtnOk->setDefault(true);
 
     connect(BtnCan, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnOk, &QPushButton::clicked, this, &TRectDlg::BtnOkClick);
+    retranslate();
+}
+
+void TRectDlg::retranslate()
+{
+    setWindowTitle(tr("新長方形選択"));
+    GroupBox1->setTitle(tr("長方形選択"));
+    RBtn3->setText(tr("３＊２０"));
+    RBtn4->setText(tr("４＊１５"));
+    RBtn5->setText(tr("５＊１２"));
+    RBtn6->setText(tr("６＊１０"));
+    // A screen reader would read the captions' "＊" as a star.
+    RBtn3->setAccessibleDescription(tr("縦 3 マス、横 20 マスの長方形"));
+    RBtn4->setAccessibleDescription(tr("縦 4 マス、横 15 マスの長方形"));
+    RBtn5->setAccessibleDescription(tr("縦 5 マス、横 12 マスの長方形"));
+    RBtn6->setAccessibleDescription(tr("縦 6 マス、横 10 マスの長方形"));
+    BtnCan->setText(tr("取消(&C)"));
+    BtnOk->setText(tr("決定(&O)"));
+}
+
+void TRectDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TRectDlg::selectRectKind(int rectKind)

@@ -38,7 +38,14 @@ class TRectDlg : public QDialog {
   public slots:
     void BtnOkClick();
 
+  protected:
+    // A new language: the texts are set again.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Every text of the dialog in the language of the translator installed now.
+    void retranslate();
+
     int m_openedWith = 0;
 };
 

@@ -7,6 +7,7 @@
 #include "platform/MinchoFont.h"
 #include "platform/Prompter.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -33,14 +34,15 @@ QString UnusableCharacters(const std::u32string& characters)
     QString list;
     for (const char32_t c : characters)
         list += QStringLiteral("「%1」").arg(Shown(c));
-    return QStringLiteral("この文字は名前に使えまへん！\n") + list;
+    return TUserDlg::tr("この文字は名前に使えまへん！\n%1").arg(list);
 }
 
 }  // namespace
 
 TUserDlg::TUserDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_prompter(prompter)
 {
-    const DialogScale px = FrameDialog(*this, "UserDlg", QStringLiteral("ユーザー名変更"), DesignDpi, 259, 92);
+    // The caption and the controls' texts come from retranslate().
+    const DialogScale px = FrameDialog(*this, "UserDlg", QString(), DesignDpi, 259, 92);
     QPalette colours = palette();
     colours.setColor(QPalette::Window, QColor(0, 128, 0));
     colours.setColor(QPalette::WindowText, Qt::black);
@@ -56,20 +58,35 @@ TUserDlg::TUserDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
     EditUser->setFont(MinchoFont(px(16)));
     // The name is cut to 20 bytes only when taken; the box itself holds any length.
     EditUser->setMaxLength(32767);
-    EditUser->setAccessibleName(QStringLiteral("作成者名"));
-    EditUser->setAccessibleDescription(QStringLiteral("完成形に記録する名前（20 バイト、全角 10 文字まで）"));
 
-    BtnOk = new QPushButton(QStringLiteral("決定(&O)"), this);
+    BtnOk = new QPushButton(this);
     BtnOk->setObjectName(QStringLiteral("BtnOk"));
     BtnOk->setGeometry(px(64), px(46), px(89), px(33));
     BtnOk->setDefault(true);
 
-    BtnCan = new QPushButton(QStringLiteral("中止(&C)"), this);
+    BtnCan = new QPushButton(this);
     BtnCan->setObjectName(QStringLiteral("BtnCan"));
     BtnCan->setGeometry(px(160), px(46), px(89), px(33));
 
     connect(BtnOk, &QPushButton::clicked, this, &TUserDlg::BtnOkClick);
     connect(BtnCan, &QPushButton::clicked, this, &QDialog::reject);
+    retranslate();
+}
+
+void TUserDlg::retranslate()
+{
+    setWindowTitle(tr("ユーザー名変更"));
+    EditUser->setAccessibleName(tr("作成者名"));
+    EditUser->setAccessibleDescription(tr("完成形に記録する名前（20 バイト、全角 10 文字まで）"));
+    BtnOk->setText(tr("決定(&O)"));
+    BtnCan->setText(tr("中止(&C)"));
+}
+
+void TUserDlg::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QDialog::changeEvent(event);
 }
 
 void TUserDlg::BtnOkClick()

@@ -38,7 +38,13 @@ class TUserDlg : public QDialog {
     QPushButton* BtnOk = nullptr;
     QPushButton* BtnCan = nullptr;
 
+  protected:
+    // A new language: the texts are set again.
+    void changeEvent(QEvent* event) override;
+
   private:
+    // Every text of the dialog in the language of the translator installed now.
+    void retranslate();
     void BtnOkClick();
 
     Prompter& m_prompter;

@@ -9,6 +9,7 @@
 #include "platform/Canvas.h"
 #include "platform/MinchoFont.h"
 
+#include <QCoreApplication>
 #include <QFont>
 #include <QPainter>
 #include <QPainterPath>
@@ -146,21 +147,22 @@ void DrawStartBoard(const Drawing& d, int x0, int y0, int rectKind)
 
 // ---- Chooser panel -------------------------------------------------------------------------
 
-// Black pixels of one character of the Mincho title, cropped to its ink, set in the largest size
-// whose ink is at most `maxHeight` device pixels high.
-QImage TitleGlyph(QChar ch, int maxHeight)
+// Black pixels of one character of the Mincho title, or of a line of them, cropped to its ink, set
+// in the largest size whose ink is at most `maxHeight` device pixels high.
+QImage TitleGlyph(const QString& text, int maxHeight)
 {
     const int side = 48 * std::max(1, (maxHeight + 12) / 13);
+    const int width = side * std::max(1, static_cast<int>(text.size()));
     QFont font = MinchoFont(maxHeight + 2);
     font.setStyleStrategy(QFont::NoAntialias);
     for (int size = maxHeight + 2; size >= 6; --size) {
         font.setPixelSize(size);
-        QImage canvas = NewPicture(side, side, White);
+        QImage canvas = NewPicture(width, side, White);
         {
             QPainter painter(&canvas);
             painter.setFont(font);
             painter.setPen(Black);
-            painter.drawText(QRect(0, 0, side, side), Qt::AlignCenter, QString(ch));
+            painter.drawText(QRect(0, 0, width, side), Qt::AlignCenter, text);
         }
         QRect ink;
         for (int y = 0; y < canvas.height(); ++y)
@@ -188,16 +190,19 @@ QImage BuildChooserPanel(const PixelScale& scale)
     d.hline(4, 165, 110, DarkGrey);
 
     // Title: the five characters on rows 10..22, spread evenly about the band's middle. The
-    // characters are set anew in the size that fills the band at this scale.
-    const QString title = QString::fromUtf8("駒方向選択");
+    // characters are set anew in the size that fills the band at this scale. A translated title
+    // is one line about the same middle.
+    const QString title = ChooserTitle();
+    const bool japanese = title == QString::fromUtf8(ChooserTitleSource);
     constexpr int TitleTop = 10, TitleHeight = 13, Pitch = 24, Middle = 85;
     const int bandTop = scale.y(TitleTop);
     const int bandHeight = scale.y(TitleTop + TitleHeight) - bandTop;
-    for (int k = 0; k < title.size(); ++k) {
-        const QImage glyph = TitleGlyph(title[k], bandHeight);
+    const int parts = japanese ? static_cast<int>(title.size()) : 1;
+    for (int k = 0; k < parts; ++k) {
+        const QImage glyph = TitleGlyph(japanese ? QString(title[k]) : title, bandHeight);
         if (glyph.isNull())
             continue;
-        const int left = scale.x(Middle + Pitch * (k - 2)) - glyph.width() / 2;
+        const int left = scale.x(japanese ? Middle + Pitch * (k - 2) : Middle) - glyph.width() / 2;
         const int top = bandTop + (bandHeight - glyph.height()) / 2;
         for (int y = 0; y < glyph.height(); ++y)
             for (int x = 0; x < glyph.width(); ++x)
@@ -714,11 +719,32 @@ template <QImage (*Build)(const PixelScale&)> QImage AtScale(const PixelScale& s
     return scale.isIdentity() ? AtDesignSize<Build>() : cache.get(scale, Build);
 }
 
+// The same for a picture that shows the chooser's title: kept while the title stays, drawn anew
+// once the language changed it.
+template <QImage (*Build)(const PixelScale&)> QImage Titled(const PixelScale& scale)
+{
+    static QString title;
+    static QImage atDesignSize;
+    static ScaledCache cache;
+    const QString shown = ChooserTitle();
+    if (shown != title || atDesignSize.isNull()) {
+        title = shown;
+        atDesignSize = Build(PixelScale());
+        cache = ScaledCache();
+    }
+    return scale.isIdentity() ? atDesignSize : cache.get(scale, Build);
+}
+
 }  // namespace
+
+QString ChooserTitle()
+{
+    return QCoreApplication::translate("kilu::BuiltinPictures", ChooserTitleSource);
+}
 
 QImage MakeMainImg()
 {
-    return AtDesignSize<BuildMainImg>();
+    return Titled<BuildMainImg>(PixelScale());
 }
 
 QImage MakeStartPictures()
@@ -728,7 +754,7 @@ QImage MakeStartPictures()
 
 QImage MakeChooserPanel()
 {
-    return AtDesignSize<BuildChooserPanel>();
+    return Titled<BuildChooserPanel>(PixelScale());
 }
 
 QImage MakeOrientIconSheet()
@@ -749,7 +775,7 @@ QImage MakePalettePicture()
 
 QImage MakeMainImg(const PixelScale& scale)
 {
-    return AtScale<BuildMainImg>(scale);
+    return Titled<BuildMainImg>(scale);
 }
 
 QImage MakeStartPictures(const PixelScale& scale)
@@ -759,7 +785,7 @@ QImage MakeStartPictures(const PixelScale& scale)
 
 QImage MakeChooserPanel(const PixelScale& scale)
 {
-    return AtScale<BuildChooserPanel>(scale);
+    return Titled<BuildChooserPanel>(scale);
 }
 
 QImage MakeOrientIconSheet(const PixelScale& scale)

@@ -5,6 +5,7 @@
 
 #include <QIcon>
 #include <QImage>
+#include <QString>
 
 #include <array>
 #include <string>
@@ -16,7 +17,7 @@ namespace kilu {
 // makers need one for their pixmaps.
 QImage MakeMainImg();          // 598 x 332: white, the 6x10 board with stars, the chooser panel
 QImage MakeStartPictures();    // 500 x 481: ImgClrBmp, the four empty boards with their stars
-QImage MakeChooserPanel();     // 170 x 116: ImgVect, the empty chooser panel titled "駒方向選択"
+QImage MakeChooserPanel();     // 170 x 116: ImgVect, the empty chooser panel titled ChooserTitle()
 QImage MakeOrientIconSheet();  // 320 x 320: PenVect, one 40 x 40 icon per orientation
 QImage MakePaletteIcons();     // 90 x 330: ImgPIcon, free / selected / placed look per piece
 QImage MakePalettePicture();   // 30 x 330: ImgPice as shipped (the free looks)
@@ -32,6 +33,11 @@ QImage MakeChooserPanel(const PixelScale& scale);
 QImage MakeOrientIconSheet(const PixelScale& scale);
 QImage MakePaletteIcons(const PixelScale& scale);
 QImage MakePalettePicture(const PixelScale& scale);
+
+// The chooser panel's title "駒方向選択", as the translator installed now gives it. The two pictures
+// that show it are drawn anew when it changes.
+inline constexpr const char* ChooserTitleSource = QT_TRANSLATE_NOOP("kilu::BuiltinPictures", "駒方向選択");
+QString ChooserTitle();
 
 enum class ButtonGlyph { Help, Auto, Uty, Save, Load, Back, New, Quit, Abort, Hebi, Eturan };
 

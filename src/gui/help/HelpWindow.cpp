@@ -5,6 +5,7 @@
 #include "platform/MinchoFont.h"
 
 #include <QByteArray>
+#include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QStringDecoder>
@@ -27,7 +28,6 @@ constexpr std::size_t HelpFileLimit = 16 * 1024 * 1024;
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("キルー ヘルプ"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     Browser = new QTextBrowser(this);
@@ -37,6 +37,20 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     layout->addWidget(Browser);
     // Sized for the help's text at 96 pixels per inch.
     resize(designed(600, 520));
+    retranslate();
+}
+
+void HelpWindow::retranslate()
+{
+    const QString title = Browser->documentTitle();
+    setWindowTitle(title.isEmpty() ? tr("キルー ヘルプ") : title);
+}
+
+void HelpWindow::changeEvent(QEvent* event)
+{
+    if (event->type() == QEvent::LanguageChange)
+        retranslate();
+    QWidget::changeEvent(event);
 }
 
 QSize HelpWindow::designed(int width, int height) const
@@ -69,8 +83,7 @@ bool HelpWindow::showContents(const std::filesystem::path& file)
     Browser->setHtml(text);
     if (Browser->document()->isEmpty())
         return false;
-    const QString title = Browser->documentTitle();
-    setWindowTitle(title.isEmpty() ? QStringLiteral("キルー ヘルプ") : title);
+    retranslate();
     show();
     raise();
     activateWindow();

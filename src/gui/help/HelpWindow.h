@@ -39,8 +39,12 @@ class HelpWindow : public QWidget {
   protected:
     // Escape closes the window as its close box does.
     void keyPressEvent(QKeyEvent* event) override;
+    // A new language: the caption is set again.
+    void changeEvent(QEvent* event) override;
 
   private:
+    // The caption: the help file's own title, else the game's in the player's language.
+    void retranslate();
     // A size of the help's design at 96 pixels per inch, at the screen's resolution.
     QSize designed(int width, int height) const;
 };

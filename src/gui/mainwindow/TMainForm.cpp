@@ -56,10 +56,10 @@ void TMainForm::FormCreate(const GameFolders& folders)
 {
     m_startPictures = {MakeStartPictures(), PixelScale()};
     m_chooserPanel = {MakeChooserPanel(), PixelScale()};
+    m_chooserTitle = ChooserTitle();
     m_orientIcons = {MakeOrientIconSheet(), PixelScale()};
     m_paletteIcons = {MakePaletteIcons(), PixelScale()};
     setObjectName(QStringLiteral("MainForm"));
-    setWindowTitle(QStringLiteral("キルー KILU16W.EXE"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
@@ -80,7 +80,9 @@ void TMainForm::FormCreate(const GameFolders& folders)
     connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
     MoveVisibly(*this, m_game.state().Positions.mainWindow, DialogPositions{}.mainWindow);
     BtnEturan->show();
-    describeControls();
+    // The board's description follows the pointer (TMainFormAccessible.cpp).
+    MainImg->installEventFilter(this);
+    retranslate();
 }
 
 void TMainForm::closeEvent(QCloseEvent* event)
@@ -101,10 +103,9 @@ void TMainForm::FormCloseQuery()
     // The settings folder is made when the settings are first written.
     const std::filesystem::path folder = m_settingsPath.parent_path();
     if (!MakeFolder(folder))
-        m_prompter->tell(QStringLiteral("設定フォルダ %1 を作れませんでした。").arg(QFile::decodeName(folder.c_str())));
+        m_prompter->tell(tr("設定フォルダ %1 を作れませんでした。").arg(QFile::decodeName(folder.c_str())));
     else if (!SaveSettings(m_settingsPath, settings))
-        m_prompter->tell(
-            QStringLiteral("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
+        m_prompter->tell(tr("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
 }
 
 // Notes which buttons are held over the palette, so a second button pressed during a press is

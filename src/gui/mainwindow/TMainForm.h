@@ -73,9 +73,9 @@ class TMainForm : public QMainWindow, private GameView {
     void setZoom(int percent);
 
   protected:
-    void closeEvent(QCloseEvent* event) override;
-    // A new language sets the menus' texts again (QEvent::LanguageChange).
+    // A new language: every text of the window is set again (TMainFormTexts.cpp).
     void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     // Keyboard play (TMainFormKeys.cpp).
     void keyPressEvent(QKeyEvent* event) override;
@@ -128,7 +128,7 @@ class TMainForm : public QMainWindow, private GameView {
     void commandsChanged() override;
     void browsersClosed() override;
     void shapeStored() override;
-    void message(std::string_view text) override;
+    void message(const GameText& text) override;
     bool ask(Question question) override;
     void beep() override;
     void showNow() override;
@@ -136,6 +136,10 @@ class TMainForm : public QMainWindow, private GameView {
 
     void buildControls();
     void buildMenus();
+    // Every text the window shows, in the language of the translator installed now: caption, menus,
+    // tool tips, the mirror button, the message panel and the accessible names and descriptions
+    // (TMainFormTexts.cpp); the language items' tick, and an open help in the new language's file.
+    void retranslate();
     // The menus' titles and items in the language in use.
     void retranslateMenus();
     // The 言語 submenu of 表示 (TMainFormLanguage.cpp): 日本語 and English, one of them ticked.
@@ -204,6 +208,8 @@ class TMainForm : public QMainWindow, private GameView {
     // Accessible names and descriptions of the controls (TMainFormAccessible.cpp). The pictures'
     // descriptions follow the game's reports, so they say what the screen shows.
     void describeControls();
+    // The names and descriptions that do not follow the game.
+    void nameControls();
     // What board cell (column, row) shows, as "列 3 行 2: V" (columns and rows counted from 1).
     QString boardCellDescription(int column, int row) const;
     // The cell the board's description speaks of: the one under the pointer; (-1, -1) for none.
@@ -219,8 +225,10 @@ class TMainForm : public QMainWindow, private GameView {
     TMakeMovePice m_sprite;
     ScaledPicture m_startPictures;  // ImgClrBmp
     ScaledPicture m_chooserPanel;   // ImgVect
-    ScaledPicture m_orientIcons;    // PenVect
-    ScaledPicture m_paletteIcons;   // ImgPIcon
+    // The chooser's title the pictures were drawn with; they are drawn again for another.
+    QString m_chooserTitle;
+    ScaledPicture m_orientIcons;   // PenVect
+    ScaledPicture m_paletteIcons;  // ImgPIcon
     // What the window has drawn on MainImg and ImgPice since start-up, so that both can be drawn
     // again at another scale: the board area cleared, the start picture of a rectangle copied, the
     // cells painted over it, the piece whose icons the chooser shows and the marks on them, the
@@ -263,6 +271,10 @@ class TMainForm : public QMainWindow, private GameView {
     // from the menu. `kilu --lang` speaks another for one run and leaves this as it was.
     Language m_savedLanguage = Language::Japanese;
     std::filesystem::path m_settingsPath;
+    // What the message panel shows, as the game said it, and the mirror the button offers while it
+    // is shown: both are shown again in a new language.
+    GameText m_message;
+    MirrorKind m_mirrorKind = MirrorKind::LeftRight;
     // The last press on MainImg (where a piece picked up appears) and the last pointer position
     // while a piece is carried.
     QPoint m_pressPoint;

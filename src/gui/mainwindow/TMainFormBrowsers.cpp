@@ -34,7 +34,7 @@ void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool has
     delete m_showAll;
     m_showAll = new TShowAll(m_game.state(), archive, hasAnswers, this);
     m_showAll->setUnfoundOnly(unfoundOnly);
-    connect(m_showAll, &TShowAll::recordRequested, this, [this] { SetPanelText(QString()); });
+    connect(m_showAll, &TShowAll::recordRequested, this, [this] { message({}); });
     connect(m_showAll, &TShowAll::closedByButton, this, [this](QPoint topLeft) {
         m_game.state().Positions.showAll = ToScreenPoint(topLeft);
         AnswerBrowserOpen = false;

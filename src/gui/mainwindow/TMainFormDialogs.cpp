@@ -14,6 +14,7 @@
 #include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
 
+#include <QFile>
 #include <QLineEdit>
 
 namespace kilu {
@@ -66,10 +67,10 @@ std::filesystem::path TMainForm::helpFilePath() const
 
 void TMainForm::showHelpContents()
 {
-    const QString name = QString::fromLatin1(HelpFileName);
     const std::filesystem::path path = helpFilePath();
     if (path.empty()) {
-        m_prompter->tell(QStringLiteral("ヘルプファイル %1 が見つかりません。").arg(name));
+        const char* wanted = CurrentLanguage() == Language::English ? EnglishHelpFileName : HelpFileName;
+        m_prompter->tell(tr("ヘルプファイル %1 が見つかりません。").arg(QString::fromLatin1(wanted)));
         return;
     }
     if (!m_help) {
@@ -79,7 +80,7 @@ void TMainForm::showHelpContents()
         PlaceBeside(*m_help, std::nullopt, *MainImg, {m_showPat, m_showAll}, m_help->smallestSize());
     }
     if (!m_help->showContents(path))
-        m_prompter->tell(QStringLiteral("ヘルプファイル %1 を開けません。").arg(name));
+        m_prompter->tell(tr("ヘルプファイル %1 を開けません。").arg(QFile::decodeName(path.filename().c_str())));
 }
 
 void TMainForm::quitHelp()

@@ -22,8 +22,8 @@ namespace {
 // A button's own shortcut holds the button down for a tenth of a second and counts the presses
 // in that time as one; a shortcut that clicks it at once makes three quick taps of the take-back
 // key take back three pieces. Like the button's own, it acts only while the button is shown and
-// enabled in the active window. Its key follows the button's hint in the tool tip; the mirror
-// button has no hint and gets no tool tip.
+// enabled in the active window. Its key follows the button's hint in the tool tip
+// (TMainFormTexts.cpp); the mirror button has no hint and gets no tool tip.
 void GiveShortcut(QAbstractButton* button, const QKeySequence& key, bool repeats)
 {
     auto* shortcut = new QShortcut(key, button);
@@ -31,9 +31,6 @@ void GiveShortcut(QAbstractButton* button, const QKeySequence& key, bool repeats
     shortcut->setContext(Qt::WindowShortcut);
     shortcut->setAutoRepeat(repeats);
     QObject::connect(shortcut, &QShortcut::activated, button, &QAbstractButton::click);
-    const QString hint = button->toolTip();
-    if (!hint.isEmpty())
-        button->setToolTip(QStringLiteral("%1 (%2)").arg(hint, key.toString(QKeySequence::PortableText)));
 }
 
 bool IsArrow(int key)
@@ -68,13 +65,11 @@ void TMainForm::bindKeys()
         GiveShortcut(button, key, button == BtnBack);
     // The hint's key is a plain letter as the pieces' are: no piece is called H, so no phase of
     // keyboard play wants it. The menu shows it beside the item, and the tool tip names it as the
-    // buttons' do.
+    // buttons' do (TMainFormTexts.cpp).
     const QKeySequence hintKey(Qt::Key_H);
     mnuHint->setShortcut(hintKey);
     mnuHint->setShortcutContext(Qt::WindowShortcut);
     mnuHint->setAutoRepeat(false);
-    mnuHint->setToolTip(
-        QStringLiteral("%1 (%2)").arg(mnuHint->toolTip(), hintKey.toString(QKeySequence::PortableText)));
 
     m_cursor = new BoardCursor(MainImg);
     m_hintMark = new HintMark(MainImg);

@@ -1,13 +1,11 @@
-// The main window's language: the 言語 submenu, the choice applied to every window and kept in the
-// settings file, and the menus' texts set again for a new language.
+// The main window's language: the 言語 submenu, and the choice applied to every window and kept in
+// the settings file.
 #include "mainwindow/TMainForm.h"
 
-#include "help/HelpWindow.h"
 #include "platform/GameLanguage.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QEvent>
 #include <QMenu>
 
 namespace kilu {
@@ -48,18 +46,6 @@ void TMainForm::updateLanguageItems()
     const bool english = CurrentLanguage() == Language::English;
     m_english->setChecked(english);
     m_japanese->setChecked(!english);
-}
-
-void TMainForm::changeEvent(QEvent* event)
-{
-    if (event->type() == QEvent::LanguageChange) {
-        retranslateMenus();
-        updateLanguageItems();
-        // An open help shows the new language's file.
-        if (m_help && m_help->isVisible())
-            showHelpContents();
-    }
-    QMainWindow::changeEvent(event);
 }
 
 }  // namespace kilu

@@ -27,14 +27,13 @@ void Paint(QWidget* widget, QColor ground)
     widget->setAutoFillBackground(true);
 }
 
-QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, const QString& hint, int x, int y)
+// The button's hint, its tool tip and accessible name, comes with the window's other texts.
+QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, int x, int y)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
     button->setIcon(MakeGlyphIcon(glyph));
     button->setIconSize(MakeGlyph(glyph).size().boundedTo(QSize(28, 28)));
-    button->setToolTip(hint);
-    button->setAccessibleName(hint);
     button->setGeometry(x, y, 32, 32);
     // Like the old speed buttons: a click never takes the keyboard focus from the window.
     button->setFocusPolicy(Qt::NoFocus);
@@ -87,18 +86,18 @@ void TMainForm::buildControls()
     text.setColor(QPalette::WindowText, Qt::black);
     MsgPanel->setPalette(text);
 
-    BtnHebi = GlyphButton(PanelSub, "BtnHebi", ButtonGlyph::Hebi, QStringLiteral("長方形選択"), 310, 2);
-    BtnAbort = GlyphButton(PanelSub, "BtnAbort", ButtonGlyph::Abort, QStringLiteral("バージョン情報"), 342, 2);
-    BtnHelp = GlyphButton(PanelSub, "BtnHelp", ButtonGlyph::Help, QStringLiteral("ヘルプ"), 374, 2);
-    BtnAuto = GlyphButton(PanelSub, "BtnAuto", ButtonGlyph::Auto, QStringLiteral("自動解析"), 406, 2);
-    BtnUty = GlyphButton(PanelSub, "BtnUty", ButtonGlyph::Uty, QStringLiteral("作成者名変更"), 438, 2);
-    BtnSave = GlyphButton(PanelSub, "BtnSave", ButtonGlyph::Save, QStringLiteral("完成形保存"), 470, 2);
-    BtnLoad = GlyphButton(PanelSub, "BtnLoad", ButtonGlyph::Load, QStringLiteral("完成形閲覧"), 502, 2);
-    BtnNew = GlyphButton(PanelSub, "BtnNew", ButtonGlyph::New, QStringLiteral("初期表示"), 534, 2);
-    BtnBack = GlyphButton(PanelSub, "BtnBack", ButtonGlyph::Back, QStringLiteral("前に置いた駒削除"), 566, 2);
-    BtnQuit = GlyphButton(PanelSub, "BtnQuit", ButtonGlyph::Quit, QStringLiteral("アプリ終了"), 598, 2);
+    BtnHebi = GlyphButton(PanelSub, "BtnHebi", ButtonGlyph::Hebi, 310, 2);
+    BtnAbort = GlyphButton(PanelSub, "BtnAbort", ButtonGlyph::Abort, 342, 2);
+    BtnHelp = GlyphButton(PanelSub, "BtnHelp", ButtonGlyph::Help, 374, 2);
+    BtnAuto = GlyphButton(PanelSub, "BtnAuto", ButtonGlyph::Auto, 406, 2);
+    BtnUty = GlyphButton(PanelSub, "BtnUty", ButtonGlyph::Uty, 438, 2);
+    BtnSave = GlyphButton(PanelSub, "BtnSave", ButtonGlyph::Save, 470, 2);
+    BtnLoad = GlyphButton(PanelSub, "BtnLoad", ButtonGlyph::Load, 502, 2);
+    BtnNew = GlyphButton(PanelSub, "BtnNew", ButtonGlyph::New, 534, 2);
+    BtnBack = GlyphButton(PanelSub, "BtnBack", ButtonGlyph::Back, 566, 2);
+    BtnQuit = GlyphButton(PanelSub, "BtnQuit", ButtonGlyph::Quit, 598, 2);
 
-    BtnEturan = GlyphButton(client, "BtnEturan", ButtonGlyph::Eturan, QStringLiteral("全回答閲覧"), 16, 288);
+    BtnEturan = GlyphButton(client, "BtnEturan", ButtonGlyph::Eturan, 16, 288);
     BtnEturan->hide();
 
     MirrBtn = new QPushButton(client);
@@ -164,40 +163,8 @@ void TMainForm::buildMenus()
     item(m_helpMenu, "mnuMokuji", &TMainForm::mnuMokujiClick);
     m_helpMenu->addSeparator();
     item(m_helpMenu, "mnuAbort", &TMainForm::mnuAbortClick);
+    // The window is laid out with the captions in place (retranslate() sets them again).
     retranslateMenus();
-}
-
-void TMainForm::retranslateMenus()
-{
-    const auto caption = [this](const char* name, const QString& text) {
-        findChild<QAction*>(QString::fromLatin1(name))->setText(text);
-    };
-    m_fileMenu->setTitle(tr("ファイル(&F)"));
-    caption("mnuSave", tr("完成形保存(&S)..."));
-    caption("mnuQuit", tr("終了(&X)"));
-
-    m_viewMenu->setTitle(tr("表示(&V)"));
-    caption("mnuEturan", tr("完成形閲覧(&L)..."));
-    caption("mnuNew", tr("盤のクリア(&C)..."));
-    m_zoomIn->setText(tr("拡大(&I)"));
-    m_zoomOut->setText(tr("縮小(&O)"));
-    m_languageMenu->setTitle(tr("言語(&G)"));
-
-    m_optionsMenu->setTitle(tr("オプション(&O)"));
-    caption("mnuRect", tr("長方形選択(&R)..."));
-    caption("mnuUser", tr("ユーザー名変更(&N)..."));
-    caption("mnuHint", tr("ヒント(&H)"));
-    // Once the hint has its key, the tool tip names it (bindKeys).
-    const QString hint = tr("この形から完成できる数と、次に置く駒と場所");
-    const QKeySequence hintKey = mnuHint->shortcut();
-    mnuHint->setToolTip(
-        hintKey.isEmpty() ? hint : QStringLiteral("%1 (%2)").arg(hint, hintKey.toString(QKeySequence::PortableText)));
-
-    m_helpMenu->setTitle(tr("ヘルプ(&H)"));
-    // The F1 of the caption is the help button's shortcut (TMainFormKeys.cpp); the item has no key of
-    // its own, which the menu would show beside the caption.
-    caption("mnuMokuji", tr("目次(&C)...             F1"));
-    caption("mnuAbort", tr("バージョン情報(&A)..."));
 }
 
 }  // namespace kilu

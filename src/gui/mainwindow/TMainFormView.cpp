@@ -9,6 +9,7 @@
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
+#include "platform/GameTextTr.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 
@@ -27,16 +28,16 @@ void TMainForm::SetPanelText(const QString& text)
     describeMessage();
 }
 
-void TMainForm::message(std::string_view text)
+void TMainForm::message(const GameText& text)
 {
-    SetPanelText(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    m_message = text;
+    SetPanelText(Translated(text));
 }
 
 bool TMainForm::ask(Question question)
 {
-    const std::string_view text = texts::QuestionText(question);
     const PromptIcon icon = question == Question::SaveBoard ? PromptIcon::Question : PromptIcon::Information;
-    return m_prompter->ask(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())), icon);
+    return m_prompter->ask(TranslatedSource(texts::Context, texts::QuestionText(question)), icon);
 }
 
 void TMainForm::beep()
@@ -47,9 +48,8 @@ void TMainForm::beep()
 void TMainForm::folderUnusable(std::string_view folder, FolderProblem problem)
 {
     const QString path = QFile::decodeName(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
-    m_prompter->tell(problem == FolderProblem::CannotCreate
-                         ? QStringLiteral("保存フォルダ %1 を作れませんでした。").arg(path)
-                         : QStringLiteral("保存フォルダ %1 に書き込めませんでした。").arg(path));
+    m_prompter->tell(problem == FolderProblem::CannotCreate ? tr("保存フォルダ %1 を作れませんでした。").arg(path)
+                                                            : tr("保存フォルダ %1 に書き込めませんでした。").arg(path));
 }
 
 // The search holds the event loop until its next question opens, so a scheduled repaint would come
@@ -218,7 +218,8 @@ void TMainForm::hintUnmarked()
 
 void TMainForm::mirrorOffered(MirrorKind kind)
 {
-    MirrBtn->setText(kind == MirrorKind::LeftRight ? QStringLiteral("左右反転") : QStringLiteral("前後反転"));
+    m_mirrorKind = kind;
+    MirrBtn->setText(kind == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
     MirrBtn->show();
     describeMirror(kind);
 }

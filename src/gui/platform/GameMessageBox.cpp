@@ -17,16 +17,16 @@ namespace {
 
 struct ButtonText {
     QMessageBox::StandardButton button;
-    const char* source;  // Qt's own text, as its translation looks it up
-    const char* japanese;
+    const char* source;    // Qt's own text, as its translation looks it up
+    const char* japanese;  // the game's, translated for the player
 };
 
 // The words of Qt's Japanese translation.
 constexpr ButtonText JapaneseButtons[] = {
-    {QMessageBox::Yes, "&Yes", "はい(&Y)"},
-    {QMessageBox::No, "&No", "いいえ(&N)"},
-    {QMessageBox::Ok, "OK", "OK"},
-    {QMessageBox::Cancel, "Cancel", "キャンセル"},
+    {QMessageBox::Yes, "&Yes", QT_TRANSLATE_NOOP("kilu::GameMessageBox", "はい(&Y)")},
+    {QMessageBox::No, "&No", QT_TRANSLATE_NOOP("kilu::GameMessageBox", "いいえ(&N)")},
+    {QMessageBox::Ok, "OK", QT_TRANSLATE_NOOP("kilu::GameMessageBox", "OK")},
+    {QMessageBox::Cancel, "Cancel", QT_TRANSLATE_NOOP("kilu::GameMessageBox", "キャンセル")},
 };
 
 }  // namespace
@@ -40,7 +40,7 @@ GameMessageBox::GameMessageBox(Icon icon, const QString& text, StandardButtons b
             continue;
         const QString translated = QCoreApplication::translate("QPlatformTheme", entry.source);
         if (translated == QLatin1String(entry.source) || shown->text() != translated)
-            shown->setText(QString::fromUtf8(entry.japanese));
+            shown->setText(tr(entry.japanese));
     }
 }
 

@@ -1,5 +1,5 @@
-// The game's message box: standard buttons in Japanese, its title whole in the title bar, and a
-// place beside the board it asks about.
+// The game's message box: standard buttons in the player's language, its title whole in the title
+// bar, and a place beside the board it asks about.
 #pragma once
 
 #include <QMessageBox>
@@ -14,7 +14,8 @@ class GameMessageBox : public QMessageBox {
   public:
     // A box captioned with the application's title. Each standard button keeps the text Qt's
     // Japanese translation gives it; without the translation, or when the desktop's theme put
-    // words of its own there, it gets the same Japanese words from here.
+    // words of its own there, it gets the same Japanese words from here, or their translation for
+    // a player of another language.
     GameMessageBox(Icon icon, const QString& text, StandardButtons buttons, QWidget* parent);
 
     // Opens beside the main window whose board picture is `board`, clear of the window where the

@@ -1,6 +1,7 @@
 // Modal Yes/No questions, error boxes and the default beep, behind an interface so tests can script them.
 #pragma once
 
+#include <QCoreApplication>
 #include <QString>
 
 #include <functional>
@@ -12,10 +13,10 @@ namespace kilu {
 
 enum class PromptIcon { Information, Question };
 
-// The application's title, which its message boxes carry as their caption.
+// The application's title, which its message boxes carry as their caption, in the player's language.
 inline QString ApplicationTitle()
 {
-    return QStringLiteral("キルー ZUVAD16.EXE");
+    return QCoreApplication::translate("kilu::Prompter", "キルー ZUVAD16.EXE");
 }
 
 class Prompter {
@@ -28,7 +29,7 @@ class Prompter {
     virtual void beep() = 0;
 };
 
-// The real boxes and beep, with Japanese buttons.
+// The real boxes and beep, with buttons in the player's language.
 class MessageBoxPrompter : public Prompter {
   public:
     // `board`, when given, names at each question the board picture the question is about; the

@@ -78,9 +78,12 @@ class RecordingView : public GameView {
     // Counted apart, so the reports around a save read as before.
     void shapeStored() override { ++stored; }
     int stored = 0;
-    void message(std::string_view text) override
+    // The last text with its translation context, as the window gets it to translate.
+    GameText said;
+    void message(const GameText& text) override
     {
-        panel = Utf8(text);
+        said = text;
+        panel = Utf8(text.japanese());
         events << QStringLiteral("say ") + panel;
     }
     bool ask(Question question) override
@@ -248,6 +251,7 @@ void GameTest::startUp()
     settings.userName[0] = 'A';
     game.start(OneFolder(dir.path()), settings);
     QCOMPARE(view.events, QStringList{QStringLiteral("say 駒Ｘを置く位置を＊から選択して下さい。")});
+    QCOMPARE(view.said.context, texts::Context);
     QCOMPARE(view.commandReports.size(), 1);
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
@@ -490,8 +494,10 @@ void GameTest::wholeGame()
     Play play;
     play.lay(AllPieces.substr(0, 10));
     QVERIFY(IsRemark(play.view.panel, false));
+    QCOMPARE(play.view.said.context, QuipContext);
     play.place(kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6)[PieceZ]);
     QVERIFY(IsRemark(play.view.panel, true));
+    QCOMPARE(play.view.said.context, QuipContext);
     QCOMPARE(play.state().PlacedCount, 11);
     QCOMPARE(play.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(play.state().Board, kilutest::BoardOf(play.state(), kilutest::Tiling6x10));
@@ -994,6 +1000,9 @@ void GameTest::hint()
                      QStringLiteral("chooser %1").arg(first.piece), QStringLiteral("mark %1").arg(first.orientation),
                      QStringLiteral("hint %1,%2").arg(column).arg(row),
                      QStringLiteral("say この形から完成できるのは %1 通り").arg(plain.completions)}));
+    // The count fills the translated template.
+    QCOMPARE(play.view.said.source, texts::CompletionsLeftSource);
+    QCOMPARE(play.view.said.argument, std::to_string(plain.completions));
     // The piece chosen and its orientation marked, as by hand; nothing else of the game changed.
     GameState chosen = before;
     chosen.PlayPhase = Phase::OrientChosen;

@@ -1,9 +1,10 @@
-// The real message boxes: Japanese standard buttons with Qt's translation and without it, the
-// answer of each button, and a box wide enough for its title.
+// The real message boxes: Japanese standard buttons with Qt's translation and without it, English
+// ones in English, the answer of each button, and a box wide enough for its title.
 #include "platform/Prompter.h"
 
 #include "platform/GameMessageBox.h"
 #include "platform/QtJapanese.h"
+#include "support/EnglishTranslation.h"
 #include "support/ModalDriver.h"
 #include "support/TestRegistry.h"
 #include "support/TestSupport.h"
@@ -61,6 +62,9 @@ class PrompterTest : public QObject {
     // title and is wide enough for the title bar to show all of it.
     void boxes_data();
     void boxes();
+    // In English, where Qt has no translation of its own, the boxes offer Yes and No, carry the
+    // English title and are wide enough for it.
+    void boxesInEnglish();
 };
 
 void PrompterTest::boxes_data()
@@ -140,6 +144,32 @@ void PrompterTest::boxes()
     const int titleText = QFontMetrics(titleFont).horizontalAdvance(seen.title);
     QVERIFY2(seen.width >= GameMessageBox::titleWidth(seen.title) && GameMessageBox::titleWidth(seen.title) > titleText,
              qPrintable(QStringLiteral("box %1 pixels wide, title %2").arg(seen.width).arg(titleText)));
+}
+
+void PrompterTest::boxesInEnglish()
+{
+    const kilutest::English english;
+    QVERIFY(english.loaded());
+    QWidget parent;
+    parent.resize(300, 200);
+    parent.show();
+    MessageBoxPrompter prompter(&parent);
+    SeenBox seen;
+    const kilutest::ModalDriver driver([&](QDialog& dialog) {
+        auto* box = qobject_cast<QMessageBox*>(&dialog);
+        QVERIFY(box);
+        seen.title = box->windowTitle();
+        seen.width = box->width();
+        for (QAbstractButton* button : box->buttons())
+            seen.buttons << button->text();
+        box->button(QMessageBox::Yes)->click();
+    });
+    QVERIFY(prompter.ask(QStringLiteral("Save the finished board?"), PromptIcon::Question));
+    QVERIFY(driver.seen);
+    std::sort(seen.buttons.begin(), seen.buttons.end());
+    QCOMPARE(seen.buttons, (QStringList{QStringLiteral("&No"), QStringLiteral("&Yes")}));
+    QCOMPARE(seen.title, QStringLiteral("Kilu ZUVAD16.EXE"));
+    QVERIFY(seen.width >= GameMessageBox::titleWidth(seen.title));
 }
 
 KILU_TEST(PrompterTest);

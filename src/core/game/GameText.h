@@ -1,0 +1,29 @@
+// A text of the game for the message panel, handed to the window to translate and fill.
+#pragma once
+
+#include <string>
+#include <string_view>
+
+namespace kilu {
+
+// The Japanese source text (UTF-8) of a text the game shows, with the translation context it is
+// marked under (KILU_TRANSLATE_NOOP), so that the window can show it in the player's language.
+// A "%1" in the source stands for `argument`, filled in after the translation. An empty source
+// is no text: the panel is cleared.
+struct GameText {
+    std::string_view context;
+    std::string_view source;
+    std::string argument;
+
+    bool empty() const { return source.empty(); }
+    // The text as it reads untranslated: the source with its "%1" filled.
+    std::string japanese() const
+    {
+        std::string text(source);
+        if (const std::size_t at = text.find("%1"); at != std::string::npos)
+            text.replace(at, 2, argument);
+        return text;
+    }
+};
+
+}  // namespace kilu
