@@ -370,7 +370,7 @@
     </message>
     <message>
         <source>長方形選択</source>
-        <translation>Choose Rectangle</translation>
+        <translation>Board Size</translation>
     </message>
     <message>
         <source>バージョン情報</source>
@@ -497,7 +497,7 @@
     </message>
     <message>
         <source>長方形選択</source>
-        <translation>Rectangle</translation>
+        <translation>Board Size</translation>
     </message>
     <message>
         <source>３＊２０</source>

@@ -10,6 +10,7 @@
 #include "support/WindowGame.h"
 
 #include <QCoreApplication>
+#include <QHash>
 #include <QImage>
 #include <QLabel>
 #include <QMenu>
@@ -99,6 +100,9 @@ class WindowTextsTest : public QObject {
     void menusInEnglish();
     // The fit check sees a text one character too long for the panel or the mirror button.
     void fitCheckSeesOverflow();
+    // A Japanese text reads the same in English wherever it stands, so that a screen reader's
+    // player meets one word for one thing.
+    void oneEnglishForEachText();
 };
 
 void WindowTextsTest::everyTextFollows()
@@ -112,7 +116,10 @@ void WindowTextsTest::everyTextFollows()
     {
         const English english;
         const QStringList texts = kilutest::Texts(*game.form);
-        QCOMPARE(kilutest::JapaneseIn(texts), QStringList());
+        // The language menu names Japanese in Japanese, for a player who reads no English.
+        QStringList japaneseLeft = kilutest::JapaneseIn(texts);
+        japaneseLeft.removeIf([](const QString& line) { return line.startsWith(QLatin1String("mnuJapanese ")); });
+        QCOMPARE(japaneseLeft, QStringList());
         QCOMPARE(texts.size(), japanese.size());
         // The chooser's title is drawn in English on the board picture.
         QVERIFY(game.board() != board);
@@ -220,8 +227,8 @@ void WindowTextsTest::menusInEnglish()
     QCOMPARE(
         game.action("mnuHint")->toolTip(),
         QStringLiteral("How many ways this board can still be finished, and the next piece to place and where (H)"));
-    QCOMPARE(game.button("BtnHebi")->toolTip(), QStringLiteral("Choose Rectangle (Ctrl+R)"));
-    QCOMPARE(game.button("BtnHebi")->accessibleName(), QStringLiteral("Choose Rectangle"));
+    QCOMPARE(game.button("BtnHebi")->toolTip(), QStringLiteral("Board Size (Ctrl+R)"));
+    QCOMPARE(game.button("BtnHebi")->accessibleName(), QStringLiteral("Board Size"));
     QCOMPARE(game.form->windowTitle(), QStringLiteral("Kilu KILU16W.EXE"));
 }
 
@@ -237,6 +244,21 @@ void WindowTextsTest::fitCheckSeesOverflow()
         QVERIFY(text.size() > 3);
         QVERIFY(!kilutest::Overflow(*control, text + QLatin1Char('W')).isEmpty());
     }
+}
+
+void WindowTextsTest::oneEnglishForEachText()
+{
+    QHash<QString, QString> english;
+    QStringList differing;
+    for (const kilutest::TranslationEntry& entry : kilutest::EnglishEntries()) {
+        const auto known = english.constFind(entry.source);
+        if (known == english.cend())
+            english.insert(entry.source, entry.translation);
+        else if (*known != entry.translation)
+            differing << QStringLiteral("%1: %2 / %3").arg(entry.source, *known, entry.translation);
+    }
+    QVERIFY(english.size() > 100);
+    QCOMPARE(differing, QStringList());
 }
 
 KILU_TEST(WindowTextsTest);
