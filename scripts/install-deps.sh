@@ -4,7 +4,7 @@
 # Usage: scripts/install-deps.sh [play|test]
 set -euo pipefail
 profile=${1:-test}
-play=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-ipaexfont-mincho qt6-translations-l10n)
+play=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-ipaexfont-mincho qt6-translations-l10n qt6-l10n-tools)
 case $profile in
   play) packages=("${play[@]}") ;;
   test)
