@@ -389,7 +389,7 @@
     </message>
     <message>
         <source>んーん&#x3000;もうちょっとやのに</source>
-        <translation>Mmm, and so close, too</translation>
+        <translation>Mmm, and it was nearly there</translation>
     </message>
     <message>
         <source>あきらめるのはまだ早い</source>
@@ -409,7 +409,7 @@
     </message>
     <message>
         <source>クソー！あとちょっとで</source>
-        <translation>Dang! So close!</translation>
+        <translation>Argh! Just a bit more and...</translation>
     </message>
     <message>
         <source>おしかったなーぁ！</source>
