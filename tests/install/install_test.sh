@@ -42,6 +42,7 @@ expected=(
   share/kilu/BKILU512.DAT
   share/kilu/BKILU610.DAT
   share/kilu/Redad16.eve
+  share/kilu/Redad16_en.eve
   "share/applications/$app_id.desktop"
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
