@@ -2,6 +2,8 @@
 // and the texts of the translation files it is compiled from.
 #pragma once
 
+#include "platform/GameLanguage.h"
+
 #include <QCoreApplication>
 #include <QDir>
 #include <QEvent>
@@ -19,9 +21,8 @@ class English {
   public:
     English()
     {
-        // The game's own translation where the build embeds it, else the test build's copy.
-        const QString embedded = QStringLiteral(":/i18n/kilu_en.qm");
-        m_loaded = m_translator.load(QFile::exists(embedded) ? embedded : QStringLiteral(KILU_TEST_EN_QM));
+        // The game's own translation, embedded in kilu_gui.
+        m_loaded = m_translator.load(QString::fromLatin1(kilu::EnglishTranslation));
         if (m_loaded)
             QCoreApplication::installTranslator(&m_translator);
         DeliverLanguageChange();
