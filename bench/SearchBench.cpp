@@ -1,11 +1,11 @@
 // Benchmarks of the search against the plain byte-by-byte search on the same boards.
 #include "solver/Search.h"
 
-#include "bench/PlainSearch.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "solver/SearchHost.h"
+#include "support/PlainSearch.h"
 
 #include <benchmark/benchmark.h>
 

@@ -3,7 +3,6 @@
 // view.
 #include "game/Game.h"
 
-#include "bench/PlainSearch.h"
 #include "files/ShapeFile.h"
 #include "game/GameTexts.h"
 #include "game/Quips.h"
@@ -12,6 +11,7 @@
 #include "model/StartCells.h"
 #include "solver/Search.h"
 #include "support/FileBytes.h"
+#include "support/PlainSearch.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
 

@@ -1,12 +1,12 @@
 // The search's order, completions, questions, saves and stop, against a plain enumeration of the rules.
 #include "solver/Search.h"
 
-#include "bench/PlainSearch.h"
 #include "files/ShapeFile.h"
 #include "model/BoardOps.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "support/PlainSearch.h"
 #include "support/ScriptedSearchHost.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"

@@ -1,5 +1,5 @@
 // A straightforward search on Board and PieceState, kept only to measure Search against.
-#include "bench/PlainSearch.h"
+#include "support/PlainSearch.h"
 
 namespace kilu {
 

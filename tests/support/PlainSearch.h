@@ -1,4 +1,4 @@
-// The search done byte by byte, step for step as the algorithm reads: the yardstick of the benchmark.
+// The search done byte by byte, step for step as the algorithm reads: the yardstick Search is held to.
 #pragma once
 
 #include "model/GameState.h"
