@@ -1,5 +1,5 @@
 // kilu_icons: writes the program's icon into a hicolor icon tree, as PNGs of the given sizes and an SVG.
-#include "draw/BuiltinPictures.h"
+#include "draw/ProgramIcons.h"
 
 #include <QImage>
 

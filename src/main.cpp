@@ -1,6 +1,6 @@
 // The game: reads the command line, sets up the application, shows the main window and runs until
 // it closes.
-#include "draw/BuiltinPictures.h"
+#include "draw/ProgramIcons.h"
 #include "files/Folders.h"
 #include "files/Language.h"
 #include "files/SettingsFile.h"

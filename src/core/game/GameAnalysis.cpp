@@ -2,7 +2,7 @@
 #include "game/Game.h"
 
 #include "files/ShapeFile.h"
-#include "game/GameTexts.h"
+#include "game/RuleTexts.h"
 #include "game/SaveFolder.h"
 #include "solver/Search.h"
 

@@ -4,7 +4,7 @@
 #include "files/AnswerFile.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
-#include "game/GameTexts.h"
+#include "game/RuleTexts.h"
 #include "game/SaveFolder.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"

@@ -2,7 +2,7 @@
 #include "game/Game.h"
 
 #include "game/BoardHint.h"
-#include "game/GameTexts.h"
+#include "game/RuleTexts.h"
 
 namespace kilu {
 

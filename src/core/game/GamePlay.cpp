@@ -2,8 +2,8 @@
 // placing, carrying and dropping, removing, taking back.
 #include "game/Game.h"
 
-#include "game/GameTexts.h"
 #include "game/Quips.h"
+#include "game/RuleTexts.h"
 #include "model/BoardOps.h"
 #include "model/StartCells.h"
 

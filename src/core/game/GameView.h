@@ -17,7 +17,7 @@ enum class MirrorKind : std::uint8_t { LeftRight, TopBottom };
 // Why the folder of the saved boards could not take a board.
 enum class FolderProblem : std::uint8_t { CannotCreate, CannotWrite };
 
-// The Yes/No questions of the game; GameTexts.h has their texts.
+// The Yes/No questions of the game; RuleTexts.h has their texts.
 enum class Question : std::uint8_t { ClearBoard, Quit, SaveBoard, SaveCompletion, GoOn };
 
 // The window side of the game. Each call says what changed; the window draws it. Calls come in the

@@ -1,7 +1,7 @@
 // The About box: layout and the OK button.
 #include "dialogs/TAboutBox.h"
 
-#include "draw/BuiltinPictures.h"
+#include "draw/ProgramIcons.h"
 #include "files/Version.h"
 #include "platform/DialogScale.h"
 #include "platform/MinchoFont.h"

@@ -1,7 +1,7 @@
 // Main window start-up and close, and the palette's press bookkeeping.
 #include "mainwindow/TMainForm.h"
 
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
 #include "files/Folders.h"
 #include "files/SettingsFile.h"
 #include "platform/Picture.h"

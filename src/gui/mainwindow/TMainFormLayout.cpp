@@ -1,7 +1,8 @@
 // The main window's controls and menus, at the fixed places of a window that is never scaled.
 #include "mainwindow/TMainForm.h"
 
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
+#include "draw/ButtonGlyphs.h"
 #include "draw/Colours.h"
 #include "platform/MinchoFont.h"
 #include "platform/Picture.h"

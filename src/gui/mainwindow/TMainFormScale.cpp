@@ -3,7 +3,8 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
+#include "draw/ButtonGlyphs.h"
 #include "draw/Colours.h"
 #include "files/SettingsFile.h"
 #include "mainwindow/BoardCursor.h"

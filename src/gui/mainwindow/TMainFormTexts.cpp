@@ -1,9 +1,9 @@
 // The main window's texts in the player's language, set at start-up and again for a new language.
 #include "mainwindow/TMainForm.h"
 
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
 #include "help/HelpWindow.h"
-#include "platform/GameTextTr.h"
+#include "platform/TranslatedText.h"
 
 #include <QAction>
 #include <QEvent>

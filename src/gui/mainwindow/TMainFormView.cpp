@@ -2,16 +2,16 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
-#include "draw/BuiltinPictures.h"
-#include "game/GameTexts.h"
+#include "draw/BoardSheets.h"
+#include "game/RuleTexts.h"
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/RectConfig.h"
 #include "platform/Canvas.h"
-#include "platform/GameTextTr.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
+#include "platform/TranslatedText.h"
 
 #include <QAction>
 #include <QApplication>

@@ -4,8 +4,8 @@
 #include "game/Game.h"
 
 #include "files/ShapeFile.h"
-#include "game/GameTexts.h"
 #include "game/Quips.h"
+#include "game/RuleTexts.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"

@@ -2,7 +2,8 @@
 // message boxes and a temporary program directory.
 #include "dialogs/TAboutBox.h"
 #include "dialogs/TRectDlg.h"
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
+#include "draw/ProgramIcons.h"
 #include "files/Folders.h"
 #include "help/HelpWindow.h"
 #include "mainwindow/MainFormLayout.h"

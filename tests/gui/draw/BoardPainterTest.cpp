@@ -1,7 +1,7 @@
 // Piece colours, the cell colour rule and the board painters.
 #include "draw/BoardPainter.h"
 
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "platform/Canvas.h"

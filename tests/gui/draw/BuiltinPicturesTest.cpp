@@ -1,6 +1,7 @@
 // The built-in pictures: sizes, the pixels other parts rely on, icons and glyphs.
-#include "draw/BuiltinPictures.h"
-
+#include "draw/BoardSheets.h"
+#include "draw/ButtonGlyphs.h"
+#include "draw/ProgramIcons.h"
 #include "model/Orientations.h"
 #include "platform/Canvas.h"
 #include "support/PixelAt.h"

@@ -1,6 +1,6 @@
 // The chooser panel's title in English: one line within the title band, and the Japanese title
 // again, pixel for pixel, once the translation goes.
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
 #include "support/EnglishTranslation.h"
 #include "support/PixelAt.h"
 #include "support/TestRegistry.h"

@@ -2,7 +2,9 @@
 // stars, title and lettering drawn at full resolution, icons that land on their places, and the
 // sprite that leaves no trace.
 #include "draw/BoardPainter.h"
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
+#include "draw/ButtonGlyphs.h"
+#include "draw/ProgramIcons.h"
 #include "draw/TMakeMovePice.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"

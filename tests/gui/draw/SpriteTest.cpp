@@ -1,6 +1,6 @@
 // The moving-piece sprite: geometry of every orientation, masks, and drawing without a trace.
 #include "draw/BoardPainter.h"
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
 #include "draw/TMakeMovePice.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"

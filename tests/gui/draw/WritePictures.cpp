@@ -1,6 +1,8 @@
 // Writes every built-in picture and glyph as PNG into the folder given, for looking at them; with a
 // scale (such as 1.5 or 2) as they are drawn for it.
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
+#include "draw/ButtonGlyphs.h"
+#include "draw/ProgramIcons.h"
 
 #include <QDir>
 #include <QGuiApplication>

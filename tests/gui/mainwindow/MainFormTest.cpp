@@ -2,7 +2,7 @@
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "draw/BoardPainter.h"
-#include "draw/BuiltinPictures.h"
+#include "draw/BoardSheets.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
 #include "game/Quips.h"

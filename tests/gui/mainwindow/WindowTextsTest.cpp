@@ -1,9 +1,9 @@
 // The main window in English and back in Japanese: every text it shows follows the translator at
 // once, the message panel shows the game's texts translated, and every text fits its control at
 // 100 % zoom in either language.
-#include "game/GameTexts.h"
 #include "game/Quips.h"
-#include "platform/GameTextTr.h"
+#include "game/RuleTexts.h"
+#include "platform/TranslatedText.h"
 #include "support/EnglishTranslation.h"
 #include "support/TestRegistry.h"
 #include "support/TextFit.h"

@@ -1,4 +1,4 @@
-// The texts of the game layer in the player's language.
+// A GameText, or any text the core marked for translation, in the player's language.
 #pragma once
 
 #include "game/GameText.h"

@@ -12,7 +12,7 @@
 
 namespace kilu::texts {
 
-// The translation context of the texts of this file.
+// The translation context of the texts of this file, the name the translation files know them by.
 inline constexpr std::string_view Context = "GameTexts";
 
 inline constexpr std::string_view ChooseStartFirst =

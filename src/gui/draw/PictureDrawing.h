@@ -1,0 +1,83 @@
+// What the built-in pictures are drawn with: the 16-colour palette, design-pixel drawing through a
+// picture's mapping, and the mapping of a square glyph. Shared by the board sheets, the tool-button
+// glyphs and the program icons only.
+#pragma once
+
+#include "platform/Canvas.h"
+#include "platform/PixelScale.h"
+
+#include <QColor>
+#include <QImage>
+#include <QPointF>
+#include <QRect>
+
+#include <algorithm>
+#include <cmath>
+
+namespace kilu::pictures {
+
+// The 16-colour display palette, as far as the pictures use it.
+inline const QColor Black(0, 0, 0);
+inline const QColor White(255, 255, 255);
+inline const QColor DarkGrey(128, 128, 128);
+inline const QColor Red(255, 0, 0);
+inline const QColor Yellow(255, 255, 0);
+inline const QColor Navy(0, 0, 128);
+inline const QColor Teal(0, 128, 128);
+inline const QColor Purple(128, 0, 128);
+inline const QColor Blue(0, 0, 255);
+inline const QColor Olive(128, 128, 0);
+inline const QColor Lime(0, 255, 0);
+inline const QColor Maroon(128, 0, 0);
+inline const QColor Aqua(0, 255, 255);
+inline const QColor Green(0, 128, 0);
+inline const QColor Magenta(255, 0, 255);
+
+// Sets one device pixel, where it lies inside the picture.
+inline void Dot(QImage& img, int x, int y, QColor color)
+{
+    if (img.rect().contains(x, y))
+        img.setPixel(x, y, color.rgb());
+}
+
+// A picture being drawn: coordinates in design pixels, put through the picture's mapping.
+struct Drawing {
+    QImage& img;
+    const PixelScale& scale;
+
+    // Fills columns left..right-1 and rows top..bottom-1.
+    void fill(int left, int top, int right, int bottom, QColor color) const
+    {
+        FillDeviceRect(img, scale.rect(left, top, right, bottom), color);
+    }
+    // Inclusive lines, as the picture descriptions give them.
+    void hline(int x0, int x1, int y, QColor color) const { fill(x0, y, x1 + 1, y + 1, color); }
+    void vline(int x, int y0, int y1, QColor color) const { fill(x, y0, x + 1, y1 + 1, color); }
+    // Every device pixel of the design rectangle whose middle, in design coordinates, passes `inside`.
+    template <typename Inside> void plot(int left, int top, int right, int bottom, QColor color, Inside inside) const
+    {
+        const QRect area = scale.rect(left, top, right, bottom).intersected(img.rect());
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x)
+                if (inside(scale.designCentre(x, y)))
+                    img.setPixel(x, y, color.rgb());
+    }
+};
+
+// A new picture `width` x `height` design pixels large at `scale`, filled with `ground`.
+inline QImage NewScaledPicture(const PixelScale& scale, int width, int height, QColor ground)
+{
+    const QSize size = scale.size(width, height);
+    return NewPicture(size.width(), size.height(), ground);
+}
+
+// The mapping of a glyph `size` design pixels square at `scale`: a whole number of device pixels
+// for the whole glyph, so that a button's icon is exactly as large as it asks.
+inline PixelScale GlyphScale(int size, double scale)
+{
+    if (scale == 1.0)
+        return PixelScale();
+    return PixelScale::even(size, std::max(1, static_cast<int>(std::lround(size * scale))));
+}
+
+}  // namespace kilu::pictures
