@@ -4,6 +4,7 @@
 #include "draw/BoardSheets.h"
 #include "files/Folders.h"
 #include "files/SettingsFile.h"
+#include "mainwindow/BoardFocus.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "platform/RatioWatcher.h"
@@ -65,6 +66,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
     buildControls();
     buildMenus();
     bindKeys();
+    new BoardFocus(*this, *MainImg);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 
     // The folders and the settings file; the window takes its place before it is shown.

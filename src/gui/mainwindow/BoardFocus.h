@@ -1,0 +1,31 @@
+// Keeps the main window's keys on the board after its menus and the other windows close.
+#pragma once
+
+#include <QObject>
+
+class QEvent;
+class QMainWindow;
+class QWidget;
+
+namespace kilu {
+
+// The board takes the keyboard focus as the window is made, again whenever a menu of the window's
+// menu bar closes with no other menu left open, and whenever the window becomes active again (a
+// dialog, browser, help window or message box closed). The keys the board does not use go on to
+// the window as before. The menus hooked are those the menu bar holds when this is made.
+class BoardFocus : public QObject {
+    Q_OBJECT
+  public:
+    BoardFocus(QMainWindow& window, QWidget& board);
+
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void takeKeys();
+
+    QMainWindow& m_window;
+    QWidget& m_board;
+};
+
+}  // namespace kilu
