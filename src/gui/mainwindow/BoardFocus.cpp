@@ -17,7 +17,7 @@ namespace kilu {
 // bar for the rest of the session, and so would every letter that is a menu title's mnemonic (F,
 // V, O, H), opening that menu. With the board as the focus widget the bar hands the focus back to
 // it.
-BoardFocus::BoardFocus(QMainWindow& window, QWidget& board) : QObject(&window), m_window(window), m_board(board)
+BoardFocus::BoardFocus(QMainWindow& window, QWidget& board) : QObject(&board), m_window(window), m_board(board)
 {
     m_board.setFocusPolicy(Qt::StrongFocus);
     m_board.setFocus(Qt::OtherFocusReason);

@@ -12,7 +12,8 @@ namespace kilu {
 // The board takes the keyboard focus as the window is made, again whenever a menu of the window's
 // menu bar closes with no other menu left open, and whenever the window becomes active again (a
 // dialog, browser, help window or message box closed). The keys the board does not use go on to
-// the window as before. The menus hooked are those the menu bar holds when this is made.
+// the window as before. The menus hooked are those the menu bar holds when this is made. It
+// belongs to the board and goes with it.
 class BoardFocus : public QObject {
     Q_OBJECT
   public:

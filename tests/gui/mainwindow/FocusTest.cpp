@@ -111,8 +111,8 @@ void FocusTest::keysReturnToBoard()
     }
     }
     QTRY_VERIFY(!OpenMenu());
-    // The window's focus widget, where its keys go while it is active; once the menu has closed
-    // it is the board again. (Without a window manager the window is not made active again here.)
+    // The window's focus widget, where its keys go while it is active, is the board again once the
+    // menu has closed. Offscreen the window is not made active again, as a window manager would.
     QTRY_COMPARE(form->focusWidget(), game.mainImg());
     QWidget* keys = form->focusWidget();
 
