@@ -99,7 +99,8 @@ struct WindowGame {
     }
 
     kilu::Game& game() { return form->game(); }
-    kilu::GameState& state() { return form->game().state(); }
+    const kilu::GameState& state() const { return form->game().state(); }
+    kilu::Scene scene() const { return form->game().scene(); }
     QString path(const QString& name) const { return dir.filePath(name); }
 
     template <typename T> T* control(const char* name) const { return form->findChild<T*>(QString::fromLatin1(name)); }
@@ -107,7 +108,11 @@ struct WindowGame {
     kilu::Picture* imgPice() const { return control<kilu::Picture>("ImgPice"); }
     QLabel* msgPanel() const { return control<QLabel>("MsgPanel"); }
     QString panelText() const { return msgPanel()->text(); }
-    void setPanelText(const QString& text) const { msgPanel()->setText(text); }
+    // The message panel shows `text`, as if the game had said it.
+    void setPanelText(const QString& text) const
+    {
+        form->game().sayForTest(kilu::GameText{{}, "%1", text.toStdString()});
+    }
     QAbstractButton* button(const char* name) const { return control<QAbstractButton>(name); }
     QPushButton* mirrBtn() const { return control<QPushButton>("MirrBtn"); }
     QAction* action(const char* name) const { return control<QAction>(name); }
@@ -188,7 +193,8 @@ struct WindowGame {
     // mirror.
     void useRectangle(int rectKind)
     {
-        QVERIFY2(game().beginChooseRectangle(), "the rectangle dialog opens only in StartCell and PickPiece");
+        QVERIFY2(game().run(kilu::Command::ChooseRectangle).step == kilu::WindowStep::OpenRectangleDialog,
+                 "the rectangle dialog opens only in StartCell and PickPiece");
         game().applyRectangle(rectKind);
         game().rectangleDialogClosed();
     }

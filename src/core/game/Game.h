@@ -1,12 +1,16 @@
 // The rules of play on the game in progress: phases, the X start cell, choosing, placing, carrying,
-// removing, taking back, the mirror, the commands' guards, saving, the analysis and the remarks.
+// removing, taking back, the mirror, the commands' guards, saving, the analysis and the remarks;
+// the player's presses and keys paired and routed to them, and what the player sees as a Scene.
 #pragma once
 
 #include "files/Folders.h"
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
+#include "game/Command.h"
 #include "game/GameView.h"
+#include "game/PlayInput.h"
 #include "game/RandomSource.h"
+#include "game/Scene.h"
 #include "model/GameState.h"
 
 #include <cstdint>
@@ -16,129 +20,129 @@
 
 namespace kilu {
 
-// Where a press on the board picture landed, as the window's layout maps it.
-struct BoardPress {
-    int column = -1, row = -1;  // the board cell under the press; -1 outside the board
-    int orientation = -1;       // the chooser icon under the press; -1 outside the icons shown
-};
-
-// What the window is to do with a browser after its command.
-enum class BrowserStep : std::uint8_t { Nothing, Open, Close };
-
-struct BrowseDecision {
-    BrowserStep step = BrowserStep::Nothing;
-    long long records = 0;            // Open of the shape browser: the records in the shape file
-    bool hasAnswers = false;          // Open of the answer browser: the start cell owns answers
-    std::filesystem::path archive{};  // Open of the answer browser: the rectangle's answer archive
-};
-
-// The commands of the tool bar, the menus and the mirror button.
-enum class Command : std::uint8_t {
-    ChooseRectangle,
-    ClearBoard,
-    Mirror,
-    TakeBack,
-    Save,
-    BrowseShapes,
-    BrowseAnswers,
-    Analyse,
-    Hint,
-    CreatorName,
-    About,
-    Help,
-    Quit,  // with the question and without
-};
-constexpr int CommandCount = static_cast<int>(Command::Quit) + 1;
+class AnalysisHost;
 
 class Game {
   public:
     // `clock` stamps saved boards; `randomSeed` fixes the remarks (tests), else the clock seeds them.
     Game(GameView& view, std::function<LocalDateTime()> clock, std::optional<std::uint32_t> randomSeed);
 
+    // The game in progress, to read: the browsers show the rectangle's files and captions from it.
     const GameState& state() const { return m_state; }
-    // For the window's own fields of the record (dialog positions) and for tests that set up a game.
-    GameState& state() { return m_state; }
+    // The windows' remembered corners, which the settings file keeps: a window that closes through
+    // its own OK or close button notes its corner here.
+    DialogPositions& positions() { return m_state.Positions; }
     void setClock(std::function<LocalDateTime()> clock) { m_clock = std::move(clock); }
 
     // Start-up (the game's part of FormCreate): the folders, what the settings file holds, the 6x10
     // rectangle, and the question for the X start cell. ProgramDir becomes the saved boards' folder.
+    // The first scene is reported.
     void start(const GameFolders& folders, const Settings& settings);
     const GameFolders& folders() const { return m_folders; }
     // What the settings file keeps of the game at the end.
     Settings settingsToKeep() const;
 
-    // The board picture and the palette.
-    void boardPressed(const BoardPress& press);
-    // The release of the button whose press boardPressed saw last. When that press picked the piece
-    // up from its marked icon and the release lands on a board cell (the piece was dragged there),
-    // the piece goes down as a click there would put it; anywhere else it keeps following the
-    // pointer until the next click.
-    void boardReleased(const BoardPress& release);
-    // The right button on the board picture: the piece in hand goes back.
-    void boardCancelled();
+    // What the player sees now; GameView::sceneChanged reports each change of it.
+    Scene scene() const;
+
+    // The player's presses, releases and keys (GameInput.cpp). A press is paired with the release
+    // of its button on the same picture; the second press of a double click and a release without
+    // its press do nothing.
+    // On the board picture. Of a press on a palette cell whose release did not come, the release is
+    // taken as given first.
+    void boardPress(PointerButton button, const BoardPress& at, bool secondOfDoubleClick = false);
+    // When the press picked the piece up from its marked icon and the release lands on a board
+    // cell (the piece was dragged there), the piece goes down as a click there would put it;
+    // anywhere else it keeps following the pointer until the next click.
+    void boardRelease(PointerButton button, const BoardPress& at);
+    // The pointer moved over the board picture: a carried piece follows it.
+    void boardMove(const BoardPress& at);
+    // On palette cell `piece` (any number: outside 0..10 is no cell). A press while another button
+    // is held over the palette belongs to the press under way.
+    void palettePress(PointerButton button, int piece, bool otherButtonsHeld = false, bool secondOfDoubleClick = false);
+    void paletteRelease(PointerButton button);
+    // A key of keyboard play. Each key is the press the mouse would make: the cursor's cell, a
+    // palette cell, an icon, the right button; a held key is one press, a held arrow runs on.
+    void keyPress(const KeyPress& key);
     bool carrying() const { return m_state.PlayPhase == Phase::Moving; }
-    // A press on palette cell `piece`; false when it does nothing (then no release is expected).
-    bool palettePressed(int piece);
-    void paletteReleased();
 
-    // Whether `command` acts in the game as it stands; used, a command that does not act does
-    // nothing at all. The commands below guard themselves by this, and GameView::commandsChanged
-    // reports each change of its answers.
+    // Whether `command` acts in the game as it stands; a command that does not act does nothing
+    // at all. The scene carries every command's answer.
     bool commandAvailable(Command command) const;
+    // Carries out the game's part of `command` and says what the window does then.
+    CommandStep run(Command command);
 
-    // Commands of the tool bar and menus.
-    void NewSet();
-    // The rectangle command: true when the dialog is to open (both browsers are closed first).
-    bool beginChooseRectangle();
     // The rectangle dialog's OK: a new game on `rectKind` (3..6; any other keeps the rectangle).
     void applyRectangle(int rectKind);
     // The rectangle dialog closed by either button.
     void rectangleDialogClosed();
-    void mirror();
-    bool mirrorOffered() const { return m_mirrorOffered; }
-    // The quit button's question; true when the window is to close.
-    bool confirmQuit();
-    void UndoLastPiece();
-    // The analysis command (BtnAuto).
-    void analyse();
-    // The hint command: the message panel says how many completions the board still has, and the
-    // first completion's piece on the board's first empty cell is chosen as the player would choose
-    // it, its orientation marked and its anchor cell marked on the board, so that one click there
-    // puts it down. With no completion it beeps and says so. The board, the pieces, the take-back
-    // order and the shape file stay as they were; only the selection and the phase change.
-    void hint();
-    // The save command (BtnSave).
-    void saveBoard();
-    BrowseDecision browseShapes(bool browserOpen);
-    BrowseDecision browseAnswers(bool browserOpen);
-    // The creator-name and About commands (`dialog` says which): true when the phase lets their
-    // dialog open, after emptying the message panel.
-    bool beginDialogCommand(Command dialog);
     // The creator-name dialog's OK with the typed name in code page 932.
     void setUserName(std::string_view cp932Name);
+    // The player closed a browser by its own button or frame; its command opens it afresh.
+    void browserClosed(Browser browser);
+    // The answer browser shows a record: each of its steps empties the message panel.
+    void answerShown();
 
-    // The rule steps the commands above are made of.
+    // For tests: the message panel shows `text`, as if a rule had said it.
+    void sayForTest(GameText text)
+    {
+        say(std::move(text));
+        report();
+    }
+
+  private:
+    friend class AnalysisHost;
+
+    // What a board press means in the phase.
+    void boardPressed(const BoardPress& press);
+    void boardReleased(const BoardPress& release);
+    // The right button on the board picture: the piece in hand goes back.
+    void boardCancelled();
+    // A press on palette cell `piece`; false when it does nothing (then no release is expected).
+    bool palettePressed(int piece);
+    void paletteReleased();
+    void placeStartX(int column, int row);
+    void takeFromBoard(int column, int row);
+    void placeAtCell(int anchor);
+    void chooserClick(int orientation, ScreenPoint point);
+    void dropSelection();
     bool PlaceSelected(int anchor);
     void RemoveSelected();
     void ShowPieceFree();
     void ResetPalette();
-
-  private:
-    // The game sets the phase only through here, so that a change of the commands that act is
-    // reported.
-    void setPhase(Phase phase);
-    // Reports commandsChanged when the commands that act differ from those last reported.
-    void noteCommands();
-    void placeStartX(int column, int row);
-    void takeFromBoard(int column, int row);
-    void placeAtCell(int anchor);
-    void chooserClick(int orientation);
-    void dropSelection();
     void showRemark();
+
+    // The palette press whose release never came ends as if released.
+    void endPalettePress();
+    void moveCursor(int columns, int rows);
+    void pressAtCursor();
+
+    void NewSet();
+    CommandStep chooseRectangle();
     void newGame();
+    void closeBrowsers();
+    void mirror();
+    CommandStep quit();
+    void UndoLastPiece();
+    void analyse();
     void runAnalysis();
+    void hint();
     // The hint's mark goes from the board at the player's next move.
     void endHint();
+    void saveBoard();
+    CommandStep browseShapes();
+    CommandStep browseAnswers();
+    // The creator-name and About commands: the dialog opens after the message panel is emptied.
+    CommandStep dialogCommand(WindowStep dialog);
+
+    void setPhase(Phase phase) { m_state.PlayPhase = phase; }
+    void say(GameText text) { m_message = std::move(text); }
+    // Reports the scene when it differs from the one reported last.
+    void report();
+    // A question and the beep come after the screen shows what led to them.
+    bool ask(Question question);
+    void beep();
+    void showNow();
 
     GameState m_state;
     GameView& m_view;
@@ -146,12 +150,23 @@ class Game {
     RandomSource m_random;
     GameFolders m_folders;
     bool m_mirrorOffered = false;
+    bool m_areaCleared = false;
+    std::array<PaletteLook, PaletteCount> m_paletteLooks{};
+    GameText m_message;
+    // Where the carried piece shows: its scene entry but for the piece and orientation.
+    CarriedPiece m_carried;
     // The press that picked the carried piece up is still held.
     bool m_pickUpHeld = false;
-    // The hint's anchor cell is marked on the board.
-    bool m_hintShown = false;
-    // One bit per Command that acted at the last report; none reported yet.
-    std::optional<std::uint32_t> m_commandsReported;
+    // The hint's anchor cell while it is marked.
+    BoardCell m_hint;
+    BoardCell m_cursor{0, 0};
+    bool m_cursorShown = false;
+    // The buttons of the presses on the board picture and the palette whose releases are to come.
+    std::optional<PointerButton> m_boardPress;
+    std::optional<PointerButton> m_palettePress;
+    bool m_shapeBrowserOpen = false;
+    bool m_answerBrowserOpen = false;
+    std::optional<Scene> m_reported;
 };
 
 }  // namespace kilu

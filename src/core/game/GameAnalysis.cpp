@@ -7,79 +7,67 @@
 #include "solver/Search.h"
 
 namespace kilu {
-namespace {
 
 // The search's view of the game: each completion is shown at once (the search holds the event
 // loop, so it must be on the screen before its question opens), questions go to the player, and
 // saves are stamped by the game's clock.
 class AnalysisHost : public SearchHost {
   public:
-    AnalysisHost(GameView& view, const std::function<LocalDateTime()>& clock, const std::filesystem::path& folder)
-        : m_view(view), m_clock(clock), m_folder(folder)
-    {
-    }
+    explicit AnalysisHost(Game& game) : m_game(game), m_folder(game.m_folders.data) {}
 
-    void showCompletion() override
-    {
-        m_view.boardChanged();
-        m_view.showNow();
-    }
+    void showCompletion() override { m_game.showNow(); }
     bool ask(SearchQuestion question) override
     {
         if (question == SearchQuestion::SaveCompletion) {
-            if (!m_view.ask(Question::SaveCompletion))
+            if (!m_game.ask(Question::SaveCompletion))
                 return false;
             m_folder.prepare();
             return true;
         }
-        if (!m_view.ask(Question::GoOn))
+        if (!m_game.ask(Question::GoOn))
             return false;
-        m_view.message({});
+        m_game.say({});
         return true;
     }
     void saveDone(SaveOutcome outcome) override
     {
-        if (outcome == SaveOutcome::Saved)
-            m_view.shapeStored();
-        else if (outcome == SaveOutcome::AlreadyStored)
-            m_view.message(texts::Say(texts::CompletionStoredAlready));
-        else if (outcome == SaveOutcome::Failed) {
-            m_view.message(texts::Say(texts::SaveFailed));
-            m_folder.reportFailure(m_view);
+        if (outcome == SaveOutcome::Saved) {
+            m_game.m_view.shapeStored();
+        } else if (outcome == SaveOutcome::AlreadyStored) {
+            m_game.say(texts::Say(texts::CompletionStoredAlready));
+        } else if (outcome == SaveOutcome::Failed) {
+            m_game.say(texts::Say(texts::SaveFailed));
+            m_game.report();
+            m_folder.reportFailure(m_game.m_view);
         }
     }
-    LocalDateTime now() override { return m_clock(); }
+    LocalDateTime now() override { return m_game.m_clock(); }
 
   private:
-    GameView& m_view;
-    const std::function<LocalDateTime()>& m_clock;
+    Game& m_game;
     SaveFolder m_folder;
 };
 
-}  // namespace
-
 void Game::analyse()
 {
-    if (!commandAvailable(Command::Analyse))
-        return;
-    m_view.message({});
+    say({});
     runAnalysis();
 }
 
 void Game::runAnalysis()
 {
     if (m_state.PlacedCount >= PaletteCount) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::AlreadyComplete));
+        beep();
+        say(texts::Say(texts::AlreadyComplete));
         return;
     }
     if (m_state.PlacedCount < 3) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::TooFewPieces));
+        beep();
+        say(texts::Say(texts::TooFewPieces));
         return;
     }
-    m_view.message(texts::Say(texts::Analysing));
-    m_view.showNow();
+    say(texts::Say(texts::Analysing));
+    showNow();
 
     // The search leaves the last completion on the board and counts it as complete; the player's
     // game comes back from these copies. PlacementOrder and the selection are not touched by it.
@@ -87,15 +75,14 @@ void Game::runAnalysis()
     const auto board = m_state.Board;
     const auto pieces = m_state.PieceState;
     PrepareCandidates(m_state);
-    AnalysisHost host(m_view, m_clock, m_folders.data);
+    AnalysisHost host(*this);
     Search(m_state, host, 0, 0);
 
-    m_view.beep();
-    m_view.message(texts::Say(texts::AnalysisDone));
+    beep();
+    say(texts::Say(texts::AnalysisDone));
     m_state.PlacedCount = placed;
     m_state.Board = board;
     m_state.PieceState = pieces;
-    m_view.boardChanged();
     m_state.SavedByAnalysis = false;
     m_state.SearchStop = false;
 }

@@ -46,9 +46,10 @@ void Game::start(const GameFolders& folders, const Settings& settings)
     m_state.CanFlipLeftRight = false;
     m_state.CanFlipTopBottom = false;
     m_mirrorOffered = false;
+    m_paletteLooks.fill(PaletteLook::Free);
     setPhase(Phase::StartCell);
-    // Nothing is drawn: the built-in pictures already show the empty 6x10 board, chooser and palette.
-    m_view.message(texts::Say(texts::ChooseStartFirst));
+    say(texts::Say(texts::ChooseStartFirst));
+    report();
 }
 
 Settings Game::settingsToKeep() const
@@ -57,6 +58,67 @@ Settings Game::settingsToKeep() const
     settings.positions = m_state.Positions;
     settings.userName = m_state.UserName;
     return settings;
+}
+
+Scene Game::scene() const
+{
+    Scene scene;
+    scene.rectKind = m_state.RectKind;
+    scene.width = m_state.BoardWidth;
+    scene.height = m_state.BoardHeight;
+    scene.areaCleared = m_areaCleared;
+    const Phase phase = m_state.PlayPhase;
+    // Until X is down the board is the rectangle's empty start picture.
+    scene.starsShown = phase == Phase::StartCell;
+    scene.board = m_state.Board;
+    scene.palette = m_paletteLooks;
+    if (m_state.ChooserPiece < PaletteCount)
+        scene.chooserPiece = m_state.ChooserPiece;
+    // A mark is on the chooser exactly while an orientation is chosen or its piece carried.
+    const bool chosen = phase == Phase::OrientChosen || phase == Phase::Moving;
+    if (chosen && m_state.SelectedOrientation < OrientSlots)
+        scene.markedOrientation = m_state.SelectedOrientation;
+    if (phase == Phase::Moving && m_state.SelectedPiece < PaletteCount) {
+        scene.carried = m_carried;
+        scene.carried.piece = m_state.SelectedPiece;
+        scene.carried.orientation = m_state.SelectedOrientation;
+    }
+    scene.hint = m_hint;
+    scene.cursor = m_cursor;
+    scene.cursorShown = m_cursorShown;
+    if (m_mirrorOffered)
+        scene.mirror = m_state.CanFlipLeftRight ? MirrorKind::LeftRight : MirrorKind::TopBottom;
+    scene.message = m_message;
+    for (int k = 0; k < CommandCount; ++k)
+        scene.acting[static_cast<std::size_t>(k)] = commandAvailable(static_cast<Command>(k));
+    return scene;
+}
+
+void Game::report()
+{
+    Scene now = scene();
+    if (m_reported == now)
+        return;
+    m_reported = std::move(now);
+    m_view.sceneChanged(*m_reported);
+}
+
+bool Game::ask(Question question)
+{
+    report();
+    return m_view.ask(question);
+}
+
+void Game::beep()
+{
+    report();
+    m_view.beep();
+}
+
+void Game::showNow()
+{
+    report();
+    m_view.showNow();
 }
 
 // The guards of all commands in one place: the commands ask it before they act, and the window
@@ -88,53 +150,90 @@ bool Game::commandAvailable(Command command) const
     return false;
 }
 
-void Game::setPhase(Phase phase)
+CommandStep Game::run(Command command)
 {
-    m_state.PlayPhase = phase;
-    noteCommands();
+    if (!commandAvailable(command))
+        return {};
+    CommandStep step;
+    switch (command) {
+    case Command::ChooseRectangle:
+        step = chooseRectangle();
+        break;
+    case Command::ClearBoard:
+        NewSet();
+        break;
+    case Command::Mirror:
+        mirror();
+        break;
+    case Command::TakeBack:
+        UndoLastPiece();
+        break;
+    case Command::Save:
+        saveBoard();
+        break;
+    case Command::BrowseShapes:
+        step = browseShapes();
+        break;
+    case Command::BrowseAnswers:
+        step = browseAnswers();
+        break;
+    case Command::Analyse:
+        analyse();
+        break;
+    case Command::Hint:
+        hint();
+        break;
+    case Command::CreatorName:
+        step = dialogCommand(WindowStep::OpenCreatorNameDialog);
+        break;
+    case Command::About:
+        step = dialogCommand(WindowStep::OpenAboutBox);
+        break;
+    case Command::Help:
+        // The help window is the window's own; the game has no part in it.
+        step.step = WindowStep::OpenHelp;
+        break;
+    case Command::Quit:
+        step = quit();
+        break;
+    }
+    report();
+    return step;
 }
 
-void Game::noteCommands()
-{
-    std::uint32_t acting = 0;
-    for (int k = 0; k < CommandCount; ++k)
-        if (commandAvailable(static_cast<Command>(k)))
-            acting |= std::uint32_t{1} << k;
-    if (m_commandsReported == acting)
-        return;
-    m_commandsReported = acting;
-    m_view.commandsChanged();
-}
-
-// A fresh game on the current rectangle, waiting for the X start cell.
+// A fresh game on the current rectangle, waiting for the X start cell; the keys start afresh, as
+// at start-up: no frame, the first cell.
 void Game::newGame()
 {
     endHint();
     SetUpRectangle(m_state);
-    m_view.emptyBoardShown();
     ResetPalette();
+    m_cursor = {0, 0};
+    m_cursorShown = false;
     setPhase(Phase::StartCell);
-    m_view.message(texts::Say(texts::ChooseStart));
+    say(texts::Say(texts::ChooseStart));
+}
+
+void Game::closeBrowsers()
+{
+    m_shapeBrowserOpen = false;
+    m_answerBrowserOpen = false;
+    m_view.browsersClosed();
 }
 
 void Game::NewSet()
 {
-    if (!commandAvailable(Command::ClearBoard))
+    if (!ask(Question::ClearBoard))
         return;
-    if (!m_view.ask(Question::ClearBoard))
-        return;
-    m_view.browsersClosed();
+    closeBrowsers();
     m_mirrorOffered = false;
-    m_view.mirrorWithdrawn();
     newGame();
 }
 
-bool Game::beginChooseRectangle()
+CommandStep Game::chooseRectangle()
 {
-    if (!commandAvailable(Command::ChooseRectangle))
-        return false;
-    m_view.browsersClosed();
-    return true;
+    closeBrowsers();
+    return {WindowStep::OpenRectangleDialog};
 }
 
 // A confirmed rectangle starts a new game at once, also on the same rectangle and with pieces on
@@ -144,49 +243,46 @@ void Game::applyRectangle(int rectKind)
     if (FindRectConfig(rectKind))
         m_state.RectKind = static_cast<std::int16_t>(rectKind);
     // Remains of a longer board must not show beside a shorter one.
-    m_view.boardAreaCleared();
+    m_areaCleared = true;
     newGame();
+    report();
 }
 
 void Game::rectangleDialogClosed()
 {
     m_mirrorOffered = false;
-    m_view.mirrorWithdrawn();
-    noteCommands();
+    report();
 }
 
 // Mirrors the rectangle's cells through ScratchBoard, so every cell reads the old board.
 void Game::mirror()
 {
-    if (!commandAvailable(Command::Mirror))
-        return;
     const bool leftRight = m_state.CanFlipLeftRight;
     if (!leftRight && !m_state.CanFlipTopBottom)
         return;
     endHint();
     MirrorBoard(m_state, leftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
-    m_view.boardChanged();
 }
 
-bool Game::confirmQuit()
+CommandStep Game::quit()
 {
-    return m_view.ask(Question::Quit);
+    if (!ask(Question::Quit))
+        return {};
+    return {WindowStep::CloseWindow};
 }
 
 void Game::saveBoard()
 {
-    if (!commandAvailable(Command::Save))
-        return;
-    m_view.beep();
+    beep();
     if (m_state.PlacedCount < PaletteCount) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::NotComplete));
+        beep();
+        say(texts::Say(texts::NotComplete));
         return;
     }
     // The folder is made on the first save, once the player has said Yes.
     SaveFolder folder(m_folders.data);
     const SaveOutcome outcome = SaveIfNew(m_state, m_clock, [&] {
-        if (!m_view.ask(Question::SaveBoard))
+        if (!ask(Question::SaveBoard))
             return false;
         folder.prepare();
         return true;
@@ -194,53 +290,66 @@ void Game::saveBoard()
     if (outcome == SaveOutcome::Saved) {
         m_view.shapeStored();
     } else if (outcome == SaveOutcome::AlreadyStored) {
-        m_view.message(texts::Say(texts::BoardStoredAlready));
+        say(texts::Say(texts::BoardStoredAlready));
     } else if (outcome == SaveOutcome::Failed) {
         // A read error leaves a duplicate possible, so nothing was written; a board the player asked
         // to keep and that did not reach the file must not pass for saved either.
-        m_view.message(texts::Say(texts::SaveFailed));
+        say(texts::Say(texts::SaveFailed));
+        report();
         folder.reportFailure(m_view);
     }
 }
 
-BrowseDecision Game::browseShapes(bool browserOpen)
+// A second use closes the open browser.
+CommandStep Game::browseShapes()
 {
-    if (!commandAvailable(Command::BrowseShapes))
-        return {};
-    m_view.message({});
-    if (browserOpen)
-        return {BrowserStep::Close};
+    say({});
+    if (m_shapeBrowserOpen) {
+        m_shapeBrowserOpen = false;
+        return {WindowStep::CloseShapeBrowser};
+    }
     // An empty file has no board to show, so it counts as nothing saved.
     const std::optional<long long> count = CountShapeRecords(ShapeFilePath(m_state));
     if (!count || *count <= 0) {
-        m_view.message(texts::Say(texts::NothingSaved));
+        say(texts::Say(texts::NothingSaved));
         return {};
     }
-    return {BrowserStep::Open, *count};
+    m_shapeBrowserOpen = true;
+    return {WindowStep::OpenShapeBrowser, *count};
 }
 
-BrowseDecision Game::browseAnswers(bool browserOpen)
+CommandStep Game::browseAnswers()
 {
-    if (!commandAvailable(Command::BrowseAnswers))
-        return {};
-    m_view.message({});
-    if (browserOpen)
-        return {BrowserStep::Close};
+    say({});
+    if (m_answerBrowserOpen) {
+        m_answerBrowserOpen = false;
+        return {WindowStep::CloseAnswerBrowser};
+    }
     const std::filesystem::path file = FindSharedFile(m_folders.shared, m_state.AnswerFileName.view());
     if (file.empty()) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::NoAnswerFile));
+        beep();
+        say(texts::Say(texts::NoAnswerFile));
         return {};
     }
-    return {BrowserStep::Open, 0, StartHasAnswers(m_state), file};
+    m_answerBrowserOpen = true;
+    return {WindowStep::OpenAnswerBrowser, 0, StartHasAnswers(m_state), file};
 }
 
-bool Game::beginDialogCommand(Command dialog)
+void Game::browserClosed(Browser browser)
 {
-    if ((dialog != Command::CreatorName && dialog != Command::About) || !commandAvailable(dialog))
-        return false;
-    m_view.message({});
-    return true;
+    (browser == Browser::Shapes ? m_shapeBrowserOpen : m_answerBrowserOpen) = false;
+}
+
+void Game::answerShown()
+{
+    say({});
+    report();
+}
+
+CommandStep Game::dialogCommand(WindowStep dialog)
+{
+    say({});
+    return {dialog};
 }
 
 void Game::setUserName(std::string_view cp932Name)

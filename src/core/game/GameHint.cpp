@@ -8,19 +8,17 @@ namespace kilu {
 
 void Game::hint()
 {
-    if (!commandAvailable(Command::Hint))
-        return;
     endHint();
     if (m_state.PlacedCount >= PaletteCount) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::AlreadyComplete));
+        beep();
+        say(texts::Say(texts::AlreadyComplete));
         return;
     }
     // The count must stay instant, so there is no "searching" text and nothing to show first.
     const BoardHint found = FindHint(m_state);
     if (found.completions == 0) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::CannotComplete));
+        beep();
+        say(texts::Say(texts::CannotComplete));
         return;
     }
     // Chosen as the player chooses: a press and release on the palette cell, then a click on the
@@ -28,18 +26,17 @@ void Game::hint()
     if (!palettePressed(found.piece))
         return;
     paletteReleased();
-    chooserClick(found.orientation);
-    m_hintShown = true;
-    m_view.hintMarked(found.anchor / m_state.BoardStride, found.anchor % m_state.BoardStride);
-    m_view.message(texts::CompletionsLeft(found.completions));
+    chooserClick(found.orientation, {});
+    m_hint = {found.anchor / m_state.BoardStride, found.anchor % m_state.BoardStride};
+    // The keys act on the hint's cell too, so that one press of Return puts the piece down as a
+    // click would.
+    m_cursor = m_hint;
+    say(texts::CompletionsLeft(found.completions));
 }
 
 void Game::endHint()
 {
-    if (!m_hintShown)
-        return;
-    m_hintShown = false;
-    m_view.hintUnmarked();
+    m_hint = {};
 }
 
 }  // namespace kilu

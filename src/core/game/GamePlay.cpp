@@ -14,7 +14,7 @@ void Game::boardPressed(const BoardPress& press)
     // Any later press ends what the pick-up press began: its release is then an ordinary one.
     m_pickUpHeld = false;
     endHint();
-    m_view.message({});
+    say({});
     const bool onBoard = press.column >= 0 && press.row >= 0;
     switch (m_state.PlayPhase) {
     case Phase::StartCell:
@@ -26,13 +26,13 @@ void Game::boardPressed(const BoardPress& press)
             takeFromBoard(press.column, press.row);
         break;
     case Phase::PickOrient:
-        chooserClick(press.orientation);
+        chooserClick(press.orientation, press.point);
         break;
     case Phase::OrientChosen:
         if (onBoard)
             placeAtCell(CellIndex(m_state, press.column, press.row));
         else
-            chooserClick(press.orientation);
+            chooserClick(press.orientation, press.point);
         break;
     case Phase::Moving:
         if (onBoard)
@@ -54,27 +54,20 @@ void Game::boardCancelled()
 {
     m_pickUpHeld = false;
     endHint();
-    m_view.message({});
+    say({});
     const Phase phase = m_state.PlayPhase;
-    if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
+    if (phase == Phase::PickOrient || phase == Phase::OrientChosen)
         dropSelection();
-    } else if (phase == Phase::Moving) {
-        m_view.carryEnded();
+    else if (phase == Phase::Moving)
         setPhase(Phase::OrientChosen);
-    }
 }
 
 void Game::placeStartX(int column, int row)
 {
     if (!StartCellAt(m_state, column, row))
         return;
-    m_view.boardChanged();
     setPhase(Phase::PickPiece);
-    if (m_state.CanFlipLeftRight || m_state.CanFlipTopBottom) {
-        m_mirrorOffered = true;
-        m_view.mirrorOffered(m_state.CanFlipLeftRight ? MirrorKind::LeftRight : MirrorKind::TopBottom);
-        noteCommands();
-    }
+    m_mirrorOffered = m_state.CanFlipLeftRight || m_state.CanFlipTopBottom;
 }
 
 // A press on a placed piece takes it off; X stays.
@@ -96,13 +89,13 @@ bool Game::palettePressed(int piece)
     if (phase == Phase::StartCell || phase == Phase::Moving || piece < 0 || piece >= PaletteCount)
         return false;
     endHint();
-    m_view.message({});
+    say({});
     if (phase != Phase::PickPiece) {
         if (m_state.ChooserPiece < PaletteCount)
-            m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
+            m_paletteLooks[m_state.ChooserPiece] = PaletteLook::Free;
         setPhase(Phase::PickOrient);
     }
-    m_view.paletteCellChanged(piece, PaletteLook::Selected);
+    m_paletteLooks[static_cast<std::size_t>(piece)] = PaletteLook::Selected;
     m_state.SelectedPiece = static_cast<std::uint8_t>(piece);
     return true;
 }
@@ -115,76 +108,62 @@ void Game::paletteReleased()
     // A placed piece taken from the palette comes off the board.
     if (m_state.PieceState[m_state.SelectedPiece] == PieceUsed)
         RemoveSelected();
-    if (phase == Phase::PickPiece) {
-        m_view.chooserShown(m_state.SelectedPiece);
-        m_state.ChooserPiece = m_state.SelectedPiece;
-        m_state.SelectedOrientation = NoPiece;
-        setPhase(Phase::PickOrient);
-        return;
-    }
-    m_view.chooserCleared();
     m_state.SelectedOrientation = NoPiece;
-    if (m_state.SelectedPiece == m_state.ChooserPiece) {
+    if (phase != Phase::PickPiece && m_state.SelectedPiece == m_state.ChooserPiece) {
         // The shown piece pressed again goes back.
-        m_view.paletteCellChanged(m_state.ChooserPiece, PaletteLook::Free);
+        m_paletteLooks[m_state.ChooserPiece] = PaletteLook::Free;
         m_state.ChooserPiece = NoPiece;
         m_state.SelectedPiece = NoPiece;
         setPhase(Phase::PickPiece);
         return;
     }
-    m_view.chooserShown(m_state.SelectedPiece);
     m_state.ChooserPiece = m_state.SelectedPiece;
+    setPhase(Phase::PickOrient);
 }
 
-void Game::chooserClick(int orientation)
+void Game::chooserClick(int orientation, ScreenPoint point)
 {
     const std::uint8_t k = m_state.SelectedPiece;
     if (k >= PaletteCount || orientation < 0 || orientation > m_state.OrientMax[k])
         return;
-    if (m_state.PlayPhase == Phase::OrientChosen) {
-        // The marked icon pressed again picks the piece up.
-        if (orientation == m_state.SelectedOrientation) {
-            setPhase(Phase::Moving);
-            m_pickUpHeld = true;
-            m_view.carryStarted();
-            return;
-        }
-        if (m_state.SelectedOrientation != NoPiece)
-            m_view.orientationMarkToggled(m_state.SelectedOrientation);
+    // The marked icon pressed again picks the piece up where the press was.
+    if (m_state.PlayPhase == Phase::OrientChosen && orientation == m_state.SelectedOrientation) {
+        setPhase(Phase::Moving);
+        m_pickUpHeld = true;
+        m_carried = CarriedPiece{};
+        m_carried.point = point;
+        return;
     }
     m_state.SelectedOrientation = static_cast<std::uint8_t>(orientation);
-    m_view.orientationMarkToggled(orientation);
     setPhase(Phase::OrientChosen);
 }
 
 void Game::dropSelection()
 {
     if (m_state.SelectedPiece < PaletteCount)
-        m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Free);
+        m_paletteLooks[m_state.SelectedPiece] = PaletteLook::Free;
     m_state.ChooserPiece = NoPiece;
     m_state.SelectedPiece = NoPiece;
     m_state.SelectedOrientation = NoPiece;
     setPhase(Phase::PickPiece);
-    m_view.chooserCleared();
 }
 
 // Placing by a click in OrientChosen and dropping the carried piece in Moving.
 void Game::placeAtCell(int anchor)
 {
-    const bool moving = m_state.PlayPhase == Phase::Moving;
+    const std::uint8_t k = m_state.SelectedPiece;
     if (PlaceSelected(anchor)) {
-        m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Placed);
+        m_paletteLooks[k] = PaletteLook::Placed;
         m_state.ChooserPiece = NoPiece;
         m_state.SelectedPiece = NoPiece;
         m_state.SelectedOrientation = NoPiece;
         showRemark();
         return;
     }
-    if (moving) {
-        m_view.carryEnded();
+    // A refused drop ends the move: the piece is back in the chooser with its orientation marked.
+    if (m_state.PlayPhase == Phase::Moving)
         setPhase(Phase::OrientChosen);
-    }
-    m_view.message(texts::Say(texts::DoesNotFit));
+    say(texts::Say(texts::DoesNotFit));
 }
 
 bool Game::PlaceSelected(int anchor)
@@ -199,10 +178,7 @@ bool Game::PlaceSelected(int anchor)
     m_state.PieceState[k] = PieceUsed;
     m_state.PlacementOrder[m_state.PlacedCount] = static_cast<std::uint8_t>(k);
     ++m_state.PlacedCount;
-    if (m_state.PlayPhase == Phase::Moving)
-        m_view.carryEnded();
-    m_view.boardChanged();
-    m_view.chooserCleared();
+    m_state.ChooserPiece = NoPiece;
     setPhase(Phase::PickPiece);
     return true;
 }
@@ -210,9 +186,9 @@ bool Game::PlaceSelected(int anchor)
 void Game::showRemark()
 {
     if (m_state.PlacedCount >= PaletteCount)
-        m_view.message({QuipContext, FinishQuipTable()[m_random.below(FinishQuipCount)], {}});
+        say({QuipContext, FinishQuipTable()[m_random.below(FinishQuipCount)], {}});
     else
-        m_view.message({QuipContext, QuipTable()[m_random.below(QuipCount)], {}});
+        say({QuipContext, QuipTable()[m_random.below(QuipCount)], {}});
 }
 
 void Game::RemoveSelected()
@@ -232,16 +208,15 @@ void Game::RemoveSelected()
     order[m_state.PlacedCount] = NoPiece;
     m_state.PieceState[k] = PieceFree;
     TakePiece(m_state, k);
-    m_view.boardChanged();
     ShowPieceFree();
-    m_view.message({});
+    say({});
 }
 
 void Game::ShowPieceFree()
 {
     if (m_state.SelectedPiece >= PaletteCount)
         return;
-    m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Free);
+    m_paletteLooks[m_state.SelectedPiece] = PaletteLook::Free;
     m_state.PieceState[m_state.SelectedPiece] = PieceFree;
 }
 
@@ -251,21 +226,15 @@ void Game::UndoLastPiece()
         return;
     const Phase phase = m_state.PlayPhase;
     endHint();
-    m_view.message({});
+    say({});
     if (m_state.PlacedCount == 0) {
-        m_view.beep();
-        m_view.message(texts::Say(texts::NothingToTakeBack));
+        beep();
+        say(texts::Say(texts::NothingToTakeBack));
         return;
     }
-    if (phase == Phase::PickOrient || phase == Phase::OrientChosen) {
-        if (m_state.SelectedPiece < PaletteCount)
-            m_view.paletteCellChanged(m_state.SelectedPiece, PaletteLook::Free);
-        m_state.ChooserPiece = NoPiece;
-        m_state.SelectedPiece = NoPiece;
-        m_state.SelectedOrientation = NoPiece;
-        m_view.chooserCleared();
-        setPhase(Phase::PickPiece);
-    }
+    // The piece in hand is given up first.
+    if (phase == Phase::PickOrient || phase == Phase::OrientChosen)
+        dropSelection();
     --m_state.PlacedCount;
     const std::uint8_t k = m_state.PlacementOrder[m_state.PlacedCount];
     m_state.PlacementOrder[m_state.PlacedCount] = NoPiece;
@@ -274,7 +243,6 @@ void Game::UndoLastPiece()
         return;
     m_state.PieceState[k] = PieceFree;
     TakePiece(m_state, k);
-    m_view.boardChanged();
     ShowPieceFree();
 }
 
@@ -283,7 +251,7 @@ void Game::ResetPalette()
     m_state.PieceState.fill(PieceFree);
     m_state.ChooserPiece = NoPiece;
     m_state.SelectedPiece = NoPiece;
-    m_view.paletteReset();
+    m_paletteLooks.fill(PaletteLook::Free);
 }
 
 }  // namespace kilu

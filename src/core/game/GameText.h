@@ -16,6 +16,7 @@ struct GameText {
     std::string argument;
 
     bool empty() const { return source.empty(); }
+    bool operator==(const GameText&) const = default;
     // The text as it reads untranslated: the source with its "%1" filled.
     std::string japanese() const
     {

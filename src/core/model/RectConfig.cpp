@@ -64,13 +64,17 @@ void SetUpRectangle(GameState& state)
     state.BrowserClientWidth = config->BrowserClientWidth;
     state.BrowserClientHeight = config->BrowserClientHeight;
     state.BrowserButtonTop = config->BrowserButtonTop;
-    for (int k = 0; k < PaletteCount; ++k) {
-        PixelRect source = ChooserSourceBase(k);
-        source.bottom = static_cast<std::int16_t>(source.top + 40 * state.ChooserRows[k]);
-        if (k == PieceI)
-            source.right = static_cast<std::int16_t>(source.left + state.IChooserWidth);
-        state.ChooserSource[k] = source;
-    }
+    for (int k = 0; k < PaletteCount; ++k)
+        state.ChooserSource[k] = ChooserSourceFor(*config, k);
+}
+
+PixelRect ChooserSourceFor(const RectConfig& config, int piece)
+{
+    PixelRect source = ChooserSourceBase(piece);
+    source.bottom = static_cast<std::int16_t>(source.top + 40 * ChooserRowsFor(config.RectKind)[piece]);
+    if (piece == PieceI)
+        source.right = static_cast<std::int16_t>(source.left + config.IChooserWidth);
+    return source;
 }
 
 }  // namespace kilu

@@ -27,6 +27,10 @@ inline constexpr std::string_view ShapeFile320 = "VIDER320.ANS";
 // The configuration of the rectangle of height `rectKind`, or nullptr unless it is 3..6.
 const RectConfig* FindRectConfig(int rectKind);
 
+// Where the orientation icons of palette piece `piece` (0..10) lie on the icon sheet for the
+// rectangle: one or two rows of 40 pixels, I as wide as the rectangle lets it be.
+PixelRect ChooserSourceFor(const RectConfig& config, int piece);
+
 // The 175-byte board with every inside cell empty and walls elsewhere.
 std::array<std::uint8_t, BoardSize> BoardTemplate(const RectConfig& config);
 

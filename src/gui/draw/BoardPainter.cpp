@@ -41,15 +41,16 @@ QColor CellColor(std::uint8_t code)
 
 namespace {
 
+void PaintCell(QImage& mainImg, const PixelScale& scale, int c, int r, std::uint8_t code)
+{
+    FillDeviceRect(mainImg, scale.rect(31 + 25 * c, 31 + 25 * r, 54 + 25 * c, 54 + 25 * r), CellColor(code));
+}
+
 void PaintCells(QImage& mainImg, const PixelScale& scale, const GameState& state)
 {
-    for (int r = 0; r < state.BoardHeight; ++r) {
-        for (int c = 0; c < state.BoardWidth; ++c) {
-            const QRect interior = scale.rect(31 + 25 * c, 31 + 25 * r, 54 + 25 * c, 54 + 25 * r);
-            FillDeviceRect(mainImg, interior,
-                           CellColor(state.Board[static_cast<std::size_t>(c * state.BoardStride + r)]));
-        }
-    }
+    for (int r = 0; r < state.BoardHeight; ++r)
+        for (int c = 0; c < state.BoardWidth; ++c)
+            PaintCell(mainImg, scale, c, r, state.Board[static_cast<std::size_t>(c * state.BoardStride + r)]);
 }
 
 void PaintRecordCells(QImage& picture, const PixelScale& scale, const std::uint8_t* board, int width, int height)
@@ -89,6 +90,11 @@ void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int
 void PaintBoard(ScaledPicture& mainImg, const GameState& state)
 {
     PaintCells(mainImg.image, mainImg.scale, state);
+}
+
+void PaintBoardCell(ScaledPicture& mainImg, int column, int row, std::uint8_t code)
+{
+    PaintCell(mainImg.image, mainImg.scale, column, row, code);
 }
 
 void PaintRecordBoard(ScaledPicture& picture, const std::uint8_t* board, int width, int height)

@@ -24,6 +24,10 @@ QColor CellColor(std::uint8_t code);
 // Fills the 23 x 23 interior of every cell of the rectangle on the main board picture.
 void PaintBoard(QImage& mainImg, const GameState& state);
 
+// Fills the interior of the one cell (column, row) of the main board picture in the colour of `code`,
+// as PaintBoard paints it.
+void PaintBoardCell(ScaledPicture& mainImg, int column, int row, std::uint8_t code);
+
 // Paints a stored board (bytes in board layout, `height` + 1 per column) as 23 x 23 squares at
 // (c*25, r*25): what both browsers show.
 void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height);

@@ -31,7 +31,12 @@ TMakeMovePice::TMakeMovePice()
 
 void TMakeMovePice::MakePice(const GameState& state)
 {
-    m_shape = state.SelectedPiece < PieceX ? FindShape(state.SelectedPiece, state.SelectedOrientation) : nullptr;
+    MakePice(state.SelectedPiece, state.SelectedOrientation);
+}
+
+void TMakeMovePice::MakePice(int piece, int orientation)
+{
+    m_shape = piece >= 0 && piece < PieceX ? FindShape(piece, orientation) : nullptr;
     if (m_shape == nullptr) {
         // Nothing to carry: an empty box makes every later copy a no-op.
         m_spriteBox = {};

@@ -18,6 +18,8 @@ class TMakeMovePice {
     // Builds MoveXor and MoveAnd for state.SelectedPiece (0..10) in state.SelectedOrientation.
     // Any other piece or an orientation the piece lacks leaves an empty sprite that draws nothing.
     void MakePice(const GameState& state);
+    // The same for `piece` in `orientation`.
+    void MakePice(int piece, int orientation);
     // Saves what lies under the sprite at pointer (x, y), composes it and draws it. A sprite still
     // on the picture is erased first. Call MakePice only while no sprite is shown.
     void DrawSprite(QImage& mainImg, int x, int y);

@@ -2,7 +2,7 @@
 #pragma once
 
 #include "draw/BoardGeometry.h"
-#include "game/GameView.h"
+#include "game/Scene.h"
 #include "model/CellCodes.h"
 #include "model/GameState.h"
 
@@ -84,6 +84,15 @@ constexpr PixelRect CursorFrame(int column, int row)
     const PixelRect square = geometry::BoardSquare(column, row);
     return MakePixelRect(square.left - CursorGridLines, square.top - CursorGridLines, square.right + CursorGridLines,
                          square.bottom + CursorGridLines);
+}
+// The pointer place at which a carried piece lies with its anchor on cell (column, row): the
+// sprite's anchor square starts 9 pixels left of and above the pointer, so on the cell's square.
+inline constexpr int SpriteAnchorInset = 9;
+constexpr ScreenPoint CarryPoint(int column, int row)
+{
+    const PixelRect square = geometry::BoardSquare(column, row);
+    return {static_cast<std::int16_t>(square.left + SpriteAnchorInset),
+            static_cast<std::int16_t>(square.top + SpriteAnchorInset)};
 }
 // The centre of orientation o's icon in the chooser, where a key choosing it presses.
 constexpr int IconCentreX(int o)

@@ -1,4 +1,4 @@
-// Main window start-up and close, and the palette's press bookkeeping.
+// Main window start-up and close.
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardSheets.h"
@@ -16,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QLayout>
-#include <QMouseEvent>
 #include <QToolButton>
 
 namespace kilu {
@@ -80,7 +79,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
     noteDesignPlaces();
     applyScale();
     connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
-    MoveVisibly(*this, m_game.state().Positions.mainWindow, DialogPositions{}.mainWindow);
+    MoveVisibly(*this, m_game.positions().mainWindow, DialogPositions{}.mainWindow);
     BtnEturan->show();
     // The board's description follows the pointer (TMainFormAccessible.cpp).
     MainImg->installEventFilter(this);
@@ -98,7 +97,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormCloseQuery()
 {
     quitHelp();
-    m_game.state().Positions.mainWindow = ToScreenPoint(pos());
+    m_game.positions().mainWindow = ToScreenPoint(pos());
     Settings settings = m_game.settingsToKeep();
     settings.zoom = m_zoom;
     settings.language = m_savedLanguage;
@@ -110,24 +109,11 @@ void TMainForm::FormCloseQuery()
         m_prompter->tell(tr("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
 }
 
-// Notes which buttons are held over the palette, so a second button pressed during a press is
-// told apart from a new press.
+// A pointer that leaves the board picture is over no cell.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
-    // A pointer that leaves the board picture is over no cell.
     if (watched == MainImg && event->type() == QEvent::Leave)
         setDescribedCell(-1, -1);
-    if (watched == ImgPice) {
-        switch (event->type()) {
-        case QEvent::MouseButtonPress:
-        case QEvent::MouseButtonDblClick:
-        case QEvent::MouseButtonRelease:
-            m_paletteButtons = static_cast<QMouseEvent*>(event)->buttons();
-            break;
-        default:
-            break;
-        }
-    }
     return QMainWindow::eventFilter(watched, event);
 }
 

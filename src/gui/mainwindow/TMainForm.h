@@ -1,5 +1,5 @@
-// The main window: board picture, piece palette, tool bar and menus. It turns the player's presses
-// and commands into calls of the game and draws what the game reports.
+// The main window: board picture, piece palette, tool bar and menus. It turns the player's presses,
+// keys and commands into calls of the game and draws the scene the game reports.
 #pragma once
 
 #include "draw/TMakeMovePice.h"
@@ -58,7 +58,7 @@ class TMainForm : public QMainWindow, private GameView {
     explicit TMainForm(const GameFolders& folders, QWidget* parent = nullptr);
     ~TMainForm() override;
 
-    // The game behind the window, for tests that set up a position or read the record.
+    // The game behind the window, for tests that read the record and the scene.
     Game& game() { return m_game; }
     const Game& game() const { return m_game; }
     const std::filesystem::path& settingsPath() const { return m_settingsPath; }
@@ -82,57 +82,56 @@ class TMainForm : public QMainWindow, private GameView {
 
   private slots:
     void MainImgMouseDown(Qt::MouseButton button, QPoint position);
+    void MainImgDoubleClick(Qt::MouseButton button, QPoint position);
     void MainImgMouseMove(QPoint position);
     void MainImgMouseUp(Qt::MouseButton button, QPoint position);
     void ImgPiceMouseDown(Qt::MouseButton button, QPoint position);
+    void ImgPiceDoubleClick(Qt::MouseButton button, QPoint position);
     void ImgPiceMouseUp(Qt::MouseButton button, QPoint position);
 
-    void BtnNewClick();
+    void BtnNewClick() { runCommand(Command::ClearBoard); }
     void mnuNewClick() { BtnNewClick(); }
-    void BtnHebiClick();
+    void BtnHebiClick() { runCommand(Command::ChooseRectangle); }
     void mnuRectClick() { BtnHebiClick(); }
-    void MirrBtnClick();
-    void BtnQuitClick();
+    void MirrBtnClick() { runCommand(Command::Mirror); }
+    void BtnQuitClick() { runCommand(Command::Quit); }
     void mnuQuitClick();
-    void BtnBackClick();
-    void BtnAutoClick();
-    void mnuHintClick();
-    void BtnSaveClick();
+    void BtnBackClick() { runCommand(Command::TakeBack); }
+    void BtnAutoClick() { runCommand(Command::Analyse); }
+    void mnuHintClick() { runCommand(Command::Hint); }
+    void BtnSaveClick() { runCommand(Command::Save); }
     void mnuSaveClick() { BtnSaveClick(); }
-    void BtnLoadClick();
+    void BtnLoadClick() { runCommand(Command::BrowseShapes); }
     void mnuEturanClick() { BtnLoadClick(); }
-    void BtnEturanClick();
-    void BtnUtyClick();
+    void BtnEturanClick() { runCommand(Command::BrowseAnswers); }
+    void BtnUtyClick() { runCommand(Command::CreatorName); }
     void mnuUserClick() { BtnUtyClick(); }
-    void BtnAbortClick();
+    void BtnAbortClick() { runCommand(Command::About); }
     void mnuAbortClick() { BtnAbortClick(); }
-    void BtnHelpClick();
+    void BtnHelpClick() { runCommand(Command::Help); }
     void mnuMokujiClick() { BtnHelpClick(); }
 
   private:
-    // What the game reports, drawn on the pictures and panels (TMainFormView.cpp).
-    void boardChanged() override;
-    void boardAreaCleared() override;
-    void emptyBoardShown() override;
-    void paletteCellChanged(int piece, PaletteLook look) override;
-    void paletteReset() override;
-    void chooserShown(int piece) override;
-    void chooserCleared() override;
-    void orientationMarkToggled(int orientation) override;
-    void carryStarted() override;
-    void carryEnded() override;
-    void hintMarked(int column, int row) override;
-    void hintUnmarked() override;
-    void mirrorOffered(MirrorKind kind) override;
-    void mirrorWithdrawn() override;
-    void commandsChanged() override;
+    // What the game reports (TMainFormView.cpp): the scene drawn by what differs from the last.
+    void sceneChanged(const Scene& scene) override;
     void browsersClosed() override;
     void shapeStored() override;
-    void message(const GameText& text) override;
     bool ask(Question question) override;
     void beep() override;
     void showNow() override;
     void folderUnusable(std::string_view folder, FolderProblem problem) override;
+
+    // Draws on MainImg and ImgPice what `to` shows and `from` did not, in the fixed order of the
+    // pictures' layers: the board area, the start picture, the cells, the chooser and its mark,
+    // the carried piece; then the palette cells.
+    void drawPictures(const Scene& from, const Scene& to);
+    // The frame, the hint's disc, the mirror button, the message panel and the commands, as `to`
+    // has them; `all` sets each whatever the scene before showed.
+    void showControls(const Scene& from, const Scene& to, bool all);
+    // The commands' buttons and menu items enabled where the command acts.
+    void enableCommands(const Scene& scene);
+    // The game's part of a command, then the window's.
+    void runCommand(Command command);
 
     void buildControls();
     void buildMenus();
@@ -152,13 +151,7 @@ class TMainForm : public QMainWindow, private GameView {
     // The tool buttons' shortcuts and the board cursor (TMainFormKeys.cpp).
     void bindKeys();
     // The keys of keyboard play, as the presses they stand for; false for any other key.
-    bool playKey(int key);
-    // A palette press whose release never came ends before another press acts.
-    void endPalettePress();
-    void takeFromPaletteByKey(int k);
-    void chooseOrientationByKey(int o);
-    void pressAtCursor();
-    void moveCursor(int columns, int rows);
+    bool playKey(int key, bool autoRepeat);
 
     // Zoom and device pixel ratio (TMainFormScale.cpp).
     void addZoomItems(QMenu* view);
@@ -167,7 +160,7 @@ class TMainForm : public QMainWindow, private GameView {
     // Lays out and draws again when the zoom to show or the screen's pixel ratio changed.
     void applyScale();
     void layOutControls(double zoom);
-    // Every picture at the current scale, from what the window had drawn on them.
+    // Every picture drawn anew at the current scale: as shipped, then the scene over it.
     void redrawPictures(double scale);
     void stepZoom(int step);
     bool zoomFits(int percent) const;
@@ -182,14 +175,13 @@ class TMainForm : public QMainWindow, private GameView {
 
     // The one-line message panel; an empty text clears it.
     void SetPanelText(const QString& text);
-    // Repaints every cell of the rectangle on MainImg from the Board.
-    void paintMainBoard();
     // The empty chooser panel over any icons and mark.
     void ClearChooser();
     void DrawPaletteCell(int k, PaletteLook look);
-    // What a press at (x, y) on the board picture addresses.
-    BoardPress pressAt(int x, int y) const;
-    void refreshMainImg(const PixelRect& area);
+    // What the pointer at (x, y) on the board picture addresses in the scene shown.
+    BoardPress pressAt(QPoint position) const;
+    // Where the chooser shows the icons of the scene's piece; empty without one.
+    PixelRect chooserRect(const Scene& scene) const;
 
     // The dialogs, the help viewer and the browsers (TMainFormDialogs.cpp, TMainFormBrowsers.cpp).
     void ChoiceRect();
@@ -206,22 +198,26 @@ class TMainForm : public QMainWindow, private GameView {
     void closeAnswerBrowser();
 
     // Accessible names and descriptions of the controls (TMainFormAccessible.cpp). The pictures'
-    // descriptions follow the game's reports, so they say what the screen shows.
+    // descriptions say what the scene shows.
     void describeControls();
     // The names and descriptions that do not follow the game.
     void nameControls();
     // What board cell (column, row) shows, as "列 3 行 2: V" (columns and rows counted from 1).
     QString boardCellDescription(int column, int row) const;
-    // The cell the board's description speaks of: the one under the pointer; (-1, -1) for none.
+    // The cell the board's description speaks of: the one under the pointer or the keyboard's;
+    // (-1, -1) for none.
     void setDescribedCell(int column, int row);
     void describeBoard();
     void describePalette();
     void describeMessage();
-    void describeMirror(MirrorKind kind);
+    void describeMirror();
 
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter* m_prompter;
     Game m_game;
+    // What the pictures and controls show: the scene drawn last.
+    Scene m_scene;
+    bool m_controlsShown = false;
     TMakeMovePice m_sprite;
     ScaledPicture m_startPictures;  // ImgClrBmp
     ScaledPicture m_chooserPanel;   // ImgVect
@@ -229,18 +225,6 @@ class TMainForm : public QMainWindow, private GameView {
     QString m_chooserTitle;
     ScaledPicture m_orientIcons;   // PenVect
     ScaledPicture m_paletteIcons;  // ImgPIcon
-    // What the window has drawn on MainImg and ImgPice since start-up, so that both can be drawn
-    // again at another scale: the board area cleared, the start picture of a rectangle copied, the
-    // cells painted over it, the piece whose icons the chooser shows and the marks on them, the
-    // look of each palette cell.
-    struct Shown {
-        bool boardAreaCleared = false;
-        int startPicture = 0;  // the RectKind copied; 0 for the shipped board
-        bool boardPainted = false;
-        int chooserPiece = -1;
-        unsigned marks = 0;  // bit o for orientation o
-        std::array<PaletteLook, PaletteCount> palette{};
-    } m_shown;
     // The zoom chosen and shown, and the device pixel ratio the pictures are drawn for.
     int m_zoom = 100;
     int m_shownZoom = 100;
@@ -271,35 +255,14 @@ class TMainForm : public QMainWindow, private GameView {
     // from the menu. `kilu --lang` speaks another for one run and leaves this as it was.
     Language m_savedLanguage = Language::Japanese;
     std::filesystem::path m_settingsPath;
-    // What the message panel shows, as the game said it, and the mirror the button offers while it
-    // is shown: both are shown again in a new language.
-    GameText m_message;
-    MirrorKind m_mirrorKind = MirrorKind::LeftRight;
-    // The last press on MainImg (where a piece picked up appears) and the last pointer position
-    // while a piece is carried.
-    QPoint m_pressPoint;
-    QPoint m_lastPointer;
-    PixelRect ChooserRect{};
-    bool ShapeBrowserOpen = false;
-    bool AnswerBrowserOpen = false;
     // The modeless browsers and the help viewer, created on first use.
     TShowPat* m_showPat = nullptr;
     TShowAll* m_showAll = nullptr;
     HelpWindow* m_help = nullptr;
-    // The button of the press on MainImg whose release is still to come.
-    Qt::MouseButton m_boardPress = Qt::NoButton;
     // The board cell the keys act on, framed once an arrow key has shown it.
     BoardCursor* m_cursor = nullptr;
     // The hint's cell, marked until the player's next move.
     HintMark* m_hintMark = nullptr;
-    // Buttons held over the palette, and the one whose press the palette is acting on.
-    Qt::MouseButtons m_paletteButtons;
-    Qt::MouseButton m_palettePress = Qt::NoButton;
-    // What the pictures show, as the game reported it, for the accessible descriptions.
-    std::array<PaletteLook, PaletteCount> m_paletteLooks{};
-    int m_shownChooserPiece = -1;
-    int m_markedOrientation = -1;
-    bool m_starsShown = true;
     int m_describedColumn = -1;
     int m_describedRow = -1;
 

@@ -2,7 +2,7 @@
 // the board, the chooser, the palette and the message panel show.
 #include "mainwindow/TMainForm.h"
 
-#include "mainwindow/HintMark.h"
+#include "model/Orientations.h"
 #include "model/StartCells.h"
 #include "platform/Picture.h"
 
@@ -76,38 +76,38 @@ void TMainForm::nameControls()
     for (const auto& [button, description] : commands)
         SetDescription(button, description);
 
-    // Hidden until the start cell offers a mirror; then its caption names it.
-    if (MirrBtn->isHidden()) {
-        SetName(MirrBtn, tr("反転"));
-        SetDescription(MirrBtn, tr("盤の駒組みを反転します"));
-    } else {
-        describeMirror(m_mirrorKind);
-    }
+    describeMirror();
 
     SetName(MainImg, tr("盤面"));
     SetName(ImgPice, tr("駒パレット"));
     SetName(MsgPanel, tr("メッセージ欄"));
 }
 
-void TMainForm::describeMirror(MirrorKind kind)
+// Hidden until the start cell offers a mirror; then its caption names it.
+void TMainForm::describeMirror()
 {
+    if (!m_scene.mirror) {
+        SetName(MirrBtn, tr("反転"));
+        SetDescription(MirrBtn, tr("盤の駒組みを反転します"));
+        return;
+    }
     SetName(MirrBtn, MirrBtn->text());
-    SetDescription(MirrBtn, kind == MirrorKind::LeftRight ? tr("盤の駒組みを左右に反転します")
-                                                          : tr("盤の駒組みを前後に反転します"));
+    SetDescription(MirrBtn, *m_scene.mirror == MirrorKind::LeftRight ? tr("盤の駒組みを左右に反転します")
+                                                                     : tr("盤の駒組みを前後に反転します"));
 }
 
 QString TMainForm::boardCellDescription(int column, int row) const
 {
-    const GameState& state = m_game.state();
-    if (column < 0 || row < 0 || column >= state.BoardWidth || row >= state.BoardHeight)
+    const Scene& scene = m_scene;
+    if (column < 0 || row < 0 || column >= scene.width || row >= scene.height)
         return tr("カーソルは盤の外");
     QString what = tr("空き");
-    if (m_starsShown) {
+    if (scene.starsShown) {
         // The empty board of the start: its starred cells take the X piece.
-        for (const StartCell& start : StartCellsOf(state.RectKind))
+        for (const StartCell& start : StartCellsOf(scene.rectKind))
             if (start.column == column && start.row == row)
                 what = tr("＊");
-    } else if (const std::uint8_t piece = PieceOfLetter(state.cell(column, row)); piece < PieceCount) {
+    } else if (const std::uint8_t piece = PieceOfLetter(scene.cell(column, row)); piece < PieceCount) {
         what = Letter(piece);
     }
     return tr("列 %1 行 %2: %3").arg(column + 1).arg(row + 1).arg(what);
@@ -115,8 +115,7 @@ QString TMainForm::boardCellDescription(int column, int row) const
 
 void TMainForm::setDescribedCell(int column, int row)
 {
-    const GameState& state = m_game.state();
-    if (column < 0 || row < 0 || column >= state.BoardWidth || row >= state.BoardHeight)
+    if (column < 0 || row < 0 || column >= m_scene.width || row >= m_scene.height)
         column = row = -1;
     if (column == m_describedColumn && row == m_describedRow)
         return;
@@ -128,23 +127,22 @@ void TMainForm::setDescribedCell(int column, int row)
 // The board picture holds the chooser too, so its description ends with the chooser's state.
 void TMainForm::describeBoard()
 {
-    const GameState& state = m_game.state();
+    const Scene& scene = m_scene;
     QString chooser = tr("駒方向選択: ");
-    if (m_shownChooserPiece < 0 || m_shownChooserPiece >= PaletteCount) {
+    if (scene.chooserPiece < 0 || scene.chooserPiece >= PaletteCount) {
         chooser += tr("駒なし");
     } else {
-        chooser +=
-            tr("駒%1、向き 1〜%2、").arg(Letter(m_shownChooserPiece)).arg(state.OrientMax[m_shownChooserPiece] + 1);
-        chooser += m_markedOrientation < 0 ? tr("印なし") : tr("向き %1 に印").arg(m_markedOrientation + 1);
-        if (m_sprite.isShown())
+        const int orientations = OrientMaxFor(scene.rectKind)[static_cast<std::size_t>(scene.chooserPiece)] + 1;
+        chooser += tr("駒%1、向き 1〜%2、").arg(Letter(scene.chooserPiece)).arg(orientations);
+        chooser += scene.markedOrientation < 0 ? tr("印なし") : tr("向き %1 に印").arg(scene.markedOrientation + 1);
+        if (scene.carried.shown())
             chooser += tr("、駒を運んでいます");
     }
-    const QString board = m_describedColumn < 0
-                              ? tr("盤 %1×%2、カーソルは盤の外").arg(state.BoardHeight).arg(state.BoardWidth)
-                              : boardCellDescription(m_describedColumn, m_describedRow);
+    const QString board = m_describedColumn < 0 ? tr("盤 %1×%2、カーソルは盤の外").arg(scene.height).arg(scene.width)
+                                                : boardCellDescription(m_describedColumn, m_describedRow);
     QString hint;
-    if (m_hintMark && !m_hintMark->isHidden())
-        hint = tr("。ヒント: 列 %1 行 %2 に置けます").arg(m_hintMark->column() + 1).arg(m_hintMark->row() + 1);
+    if (scene.hint.valid())
+        hint = tr("。ヒント: 列 %1 行 %2 に置けます").arg(scene.hint.column + 1).arg(scene.hint.row + 1);
     SetDescription(MainImg, board + tr("。") + chooser + hint);
 }
 
@@ -152,7 +150,7 @@ void TMainForm::describePalette()
 {
     QStringList cells;
     for (int k = 0; k < PaletteCount; ++k)
-        cells << Letter(k) + QLatin1Char(' ') + LookWord(m_paletteLooks[k]);
+        cells << Letter(k) + QLatin1Char(' ') + LookWord(m_scene.palette[static_cast<std::size_t>(k)]);
     SetDescription(ImgPice, cells.join(tr("、")));
 }
 

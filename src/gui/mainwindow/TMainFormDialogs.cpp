@@ -22,12 +22,11 @@ namespace kilu {
 void TMainForm::ChoiceRect()
 {
     TRectDlg dialog(this);
-    DialogPositions& positions = m_game.state().Positions;
-    MoveVisibly(dialog, positions.rectDlg, DialogPositions{}.rectDlg);
-    dialog.selectRectKind(m_game.state().RectKind);
+    MoveVisibly(dialog, m_game.positions().rectDlg, DialogPositions{}.rectDlg);
+    dialog.selectRectKind(m_scene.rectKind);
     connect(&dialog, &TRectDlg::rectangleConfirmed, this, [this](int rectKind, QPoint topLeft) {
         m_game.applyRectangle(rectKind);
-        m_game.state().Positions.rectDlg = ToScreenPoint(topLeft);
+        m_game.positions().rectDlg = ToScreenPoint(topLeft);
     });
     dialog.exec();
     m_game.rectangleDialogClosed();
@@ -36,7 +35,7 @@ void TMainForm::ChoiceRect()
 void TMainForm::editUserName()
 {
     TUserDlg dialog(*m_prompter, this);
-    DialogPositions& positions = m_game.state().Positions;
+    DialogPositions& positions = m_game.positions();
     MoveVisibly(dialog, positions.userDlg, DialogPositions{}.userDlg);
     dialog.EditUser->setText(FromCp932(m_game.state().userNameBytes()));
     dialog.exec();
@@ -49,9 +48,9 @@ void TMainForm::editUserName()
 void TMainForm::showAboutBox()
 {
     TAboutBox box(this);
-    MoveVisibly(box, m_game.state().Positions.aboutDlg, DialogPositions{}.aboutDlg);
+    MoveVisibly(box, m_game.positions().aboutDlg, DialogPositions{}.aboutDlg);
     connect(&box, &TAboutBox::confirmed, this,
-            [this](QPoint topLeft) { m_game.state().Positions.aboutDlg = ToScreenPoint(topLeft); });
+            [this](QPoint topLeft) { m_game.positions().aboutDlg = ToScreenPoint(topLeft); });
     box.exec();
 }
 

@@ -1,166 +1,139 @@
-// Presses on the board picture and the palette, and the commands, handed to the game.
+// Presses on the board picture and the palette, mapped to the game's cells, icons and buttons, and
+// the commands, handed to the game with what the window does after them.
 #include "mainwindow/TMainForm.h"
 
 #include "mainwindow/MainFormLayout.h"
+#include "model/Orientations.h"
+#include "model/RectConfig.h"
 #include "platform/Picture.h"
 
 namespace kilu {
+namespace {
 
-BoardPress TMainForm::pressAt(int x, int y) const
+PointerButton ButtonOf(Qt::MouseButton button)
+{
+    switch (button) {
+    case Qt::LeftButton:
+        return PointerButton::Left;
+    case Qt::RightButton:
+        return PointerButton::Right;
+    case Qt::MiddleButton:
+        return PointerButton::Middle;
+    default:
+        return PointerButton::Other;
+    }
+}
+
+int PieceAt(QPoint position)
+{
+    return position.y() < 0 ? -1 : position.y() / layout::PaletteStep;
+}
+
+}  // namespace
+
+PixelRect TMainForm::chooserRect(const Scene& scene) const
+{
+    const RectConfig* config = FindRectConfig(scene.rectKind);
+    if (scene.chooserPiece < 0 || config == nullptr)
+        return {};
+    return layout::ChooserRectFor(scene.chooserPiece, config->IChooserWidth,
+                                  ChooserRowsFor(scene.rectKind)[static_cast<std::size_t>(scene.chooserPiece)]);
+}
+
+BoardPress TMainForm::pressAt(QPoint position) const
 {
     BoardPress press;
-    const GameState& state = m_game.state();
-    if (state.BoardRect.contains(x, y)) {
+    const int x = position.x(), y = position.y();
+    press.point = {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)};
+    const RectConfig* config = FindRectConfig(m_scene.rectKind);
+    if (config && config->BoardRect.contains(x, y)) {
         press.column = layout::CellColumnAt(x);
         press.row = layout::CellRowAt(y);
     }
-    if (ChooserRect.contains(x, y))
+    if (chooserRect(m_scene).contains(x, y))
         press.orientation = layout::OrientationAt(x, y);
     return press;
 }
 
 void TMainForm::MainImgMouseDown(Qt::MouseButton button, QPoint position)
 {
-    // A palette press whose release went elsewhere ends before the board acts.
-    if (m_palettePress != Qt::NoButton)
-        ImgPiceMouseUp(m_palettePress, QPoint());
-    if (button == Qt::RightButton) {
-        m_game.boardCancelled();
-        return;
-    }
-    m_pressPoint = position;
-    m_boardPress = button;
-    m_game.boardPressed(pressAt(position.x(), position.y()));
+    m_game.boardPress(ButtonOf(button), pressAt(position));
+}
+
+void TMainForm::MainImgDoubleClick(Qt::MouseButton button, QPoint position)
+{
+    m_game.boardPress(ButtonOf(button), pressAt(position), true);
 }
 
 // Qt delivers the release to MainImg, wherever the pointer is by then, so a drag off the picture
 // ends here too, outside the board.
 void TMainForm::MainImgMouseUp(Qt::MouseButton button, QPoint position)
 {
-    if (button != m_boardPress)
-        return;
-    m_boardPress = Qt::NoButton;
-    m_game.boardReleased(pressAt(position.x(), position.y()));
+    m_game.boardRelease(ButtonOf(button), pressAt(position));
 }
 
 void TMainForm::MainImgMouseMove(QPoint position)
 {
-    const BoardPress under = pressAt(position.x(), position.y());
+    const BoardPress under = pressAt(position);
     setDescribedCell(under.column, under.row);
-    if (!m_game.carrying())
-        return;
-    const PixelRect before = m_sprite.spriteRect();
-    m_sprite.MoveSprite(MainImg->picture(), position.x(), position.y());
-    m_lastPointer = position;
-    refreshMainImg(before);
-    refreshMainImg(m_sprite.spriteRect());
+    m_game.boardMove(under);
 }
 
 void TMainForm::ImgPiceMouseDown(Qt::MouseButton button, QPoint position)
 {
-    // A second button pressed while one is held belongs to the press under way.
-    if (m_paletteButtons & ~Qt::MouseButtons(button))
-        return;
-    // A press whose release never reached the palette (a box opened meanwhile) ends first.
-    if (m_palettePress != Qt::NoButton)
-        ImgPiceMouseUp(m_palettePress, position);
-    const int k = position.y() < 0 ? -1 : position.y() / layout::PaletteStep;
-    if (m_game.palettePressed(k))
-        m_palettePress = button;
+    m_game.palettePress(ButtonOf(button), PieceAt(position), ImgPice->buttonsAtPress() & ~Qt::MouseButtons(button));
+}
+
+void TMainForm::ImgPiceDoubleClick(Qt::MouseButton button, QPoint position)
+{
+    m_game.palettePress(ButtonOf(button), PieceAt(position), ImgPice->buttonsAtPress() & ~Qt::MouseButtons(button),
+                        true);
 }
 
 void TMainForm::ImgPiceMouseUp(Qt::MouseButton button, QPoint)
 {
-    if (button != m_palettePress)
-        return;
-    m_palettePress = Qt::NoButton;
-    m_game.paletteReleased();
+    m_game.paletteRelease(ButtonOf(button));
 }
 
-void TMainForm::BtnNewClick()
+void TMainForm::runCommand(Command command)
 {
-    m_game.NewSet();
-}
-
-void TMainForm::BtnHebiClick()
-{
-    if (m_game.beginChooseRectangle())
+    const CommandStep step = m_game.run(command);
+    switch (step.step) {
+    case WindowStep::Nothing:
+        break;
+    case WindowStep::OpenRectangleDialog:
         ChoiceRect();
-}
-
-void TMainForm::MirrBtnClick()
-{
-    m_game.mirror();
-}
-
-void TMainForm::BtnQuitClick()
-{
-    if (m_game.confirmQuit())
+        break;
+    case WindowStep::OpenCreatorNameDialog:
+        editUserName();
+        break;
+    case WindowStep::OpenAboutBox:
+        showAboutBox();
+        break;
+    case WindowStep::OpenHelp:
+        showHelpContents();
+        break;
+    case WindowStep::OpenShapeBrowser:
+        openShapeBrowser(step.records);
+        break;
+    case WindowStep::CloseShapeBrowser:
+        closeShapeBrowser();
+        break;
+    case WindowStep::OpenAnswerBrowser:
+        openAnswerBrowser(step.archive, step.hasAnswers);
+        break;
+    case WindowStep::CloseAnswerBrowser:
+        closeAnswerBrowser();
+        break;
+    case WindowStep::CloseWindow:
         close();
+        break;
+    }
 }
 
 void TMainForm::mnuQuitClick()
 {
     close();
-}
-
-void TMainForm::BtnBackClick()
-{
-    m_game.UndoLastPiece();
-}
-
-void TMainForm::BtnAutoClick()
-{
-    m_game.analyse();
-}
-
-void TMainForm::mnuHintClick()
-{
-    m_game.hint();
-}
-
-void TMainForm::BtnSaveClick()
-{
-    m_game.saveBoard();
-}
-
-void TMainForm::BtnLoadClick()
-{
-    const BrowseDecision decision = m_game.browseShapes(ShapeBrowserOpen);
-    if (decision.step == BrowserStep::Close) {
-        ShapeBrowserOpen = false;
-        closeShapeBrowser();
-    } else if (decision.step == BrowserStep::Open) {
-        openShapeBrowser(decision.records);
-    }
-}
-
-void TMainForm::BtnEturanClick()
-{
-    const BrowseDecision decision = m_game.browseAnswers(AnswerBrowserOpen);
-    if (decision.step == BrowserStep::Close) {
-        AnswerBrowserOpen = false;
-        closeAnswerBrowser();
-    } else if (decision.step == BrowserStep::Open) {
-        openAnswerBrowser(decision.archive, decision.hasAnswers);
-    }
-}
-
-void TMainForm::BtnUtyClick()
-{
-    if (m_game.beginDialogCommand(Command::CreatorName))
-        editUserName();
-}
-
-void TMainForm::BtnAbortClick()
-{
-    if (m_game.beginDialogCommand(Command::About))
-        showAboutBox();
-}
-
-void TMainForm::BtnHelpClick()
-{
-    showHelpContents();
 }
 
 }  // namespace kilu

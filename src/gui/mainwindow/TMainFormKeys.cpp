@@ -73,121 +73,62 @@ void TMainForm::bindKeys()
 
     m_cursor = new BoardCursor(MainImg);
     m_hintMark = new HintMark(MainImg);
-    // The keys go on from the cell the mouse last pressed.
-    connect(MainImg, &Picture::mousePressed, m_cursor, [this](Qt::MouseButton, QPoint position) {
-        if (m_game.state().BoardRect.contains(position.x(), position.y()))
-            m_cursor->moveTo(layout::CellColumnAt(position.x()), layout::CellRowAt(position.y()));
-    });
 }
 
 void TMainForm::keyPressEvent(QKeyEvent* event)
 {
     // Shift and the keypad change nothing; with Ctrl or Alt a key belongs to the shortcuts and menus.
     const Qt::KeyboardModifiers other = event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier);
-    if (other != Qt::NoModifier) {
-        QMainWindow::keyPressEvent(event);
-        return;
-    }
-    // A held arrow key runs on; any other held key is one press.
-    if (event->isAutoRepeat() && !IsArrow(event->key())) {
-        event->accept();
-        return;
-    }
-    if (!playKey(event->key()))
+    if (other != Qt::NoModifier || !playKey(event->key(), event->isAutoRepeat()))
         QMainWindow::keyPressEvent(event);
 }
 
-bool TMainForm::playKey(int key)
+bool TMainForm::playKey(int key, bool autoRepeat)
 {
+    KeyPress press;
+    press.autoRepeat = autoRepeat;
     switch (key) {
     case Qt::Key_Left:
-        moveCursor(-1, 0);
-        return true;
+        press.key = PlayKey::Left;
+        break;
     case Qt::Key_Right:
-        moveCursor(1, 0);
-        return true;
+        press.key = PlayKey::Right;
+        break;
     case Qt::Key_Up:
-        moveCursor(0, -1);
-        return true;
+        press.key = PlayKey::Up;
+        break;
     case Qt::Key_Down:
-        moveCursor(0, 1);
-        return true;
+        press.key = PlayKey::Down;
+        break;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Space:
-        pressAtCursor();
-        return true;
-    case Qt::Key_Escape:
-        // The right button on the board.
-        endPalettePress();
-        m_game.boardCancelled();
-        return true;
-    default:
+        press.key = PlayKey::Press;
         break;
-    }
-    if (key >= Qt::Key_1 && key <= Qt::Key_8) {
-        chooseOrientationByKey(key - Qt::Key_1);
-        return true;
-    }
-    if (key >= Qt::Key_A && key <= Qt::Key_Z) {
-        const std::uint8_t k = PieceOfLetter(static_cast<std::uint8_t>(key));
-        if (k < PaletteCount) {
-            takeFromPaletteByKey(k);
-            return true;
+    case Qt::Key_Escape:
+        press.key = PlayKey::Cancel;
+        break;
+    default:
+        if (key >= Qt::Key_1 && key <= Qt::Key_8) {
+            // A press on the centre of the orientation's icon.
+            press.key = PlayKey::Orientation;
+            press.value = key - Qt::Key_1;
+            press.point = {static_cast<std::int16_t>(layout::IconCentreX(press.value)),
+                           static_cast<std::int16_t>(layout::IconCentreY(press.value))};
+        } else if (const std::uint8_t k =
+                       key >= Qt::Key_A && key <= Qt::Key_Z ? PieceOfLetter(static_cast<std::uint8_t>(key)) : NoPiece;
+                   k < PaletteCount) {
+            press.key = PlayKey::Piece;
+            press.value = k;
+        } else {
+            return false;
         }
     }
-    return false;
-}
-
-void TMainForm::endPalettePress()
-{
-    if (m_palettePress != Qt::NoButton)
-        ImgPiceMouseUp(m_palettePress, QPoint());
-}
-
-// A press and release on the piece's palette cell.
-void TMainForm::takeFromPaletteByKey(int k)
-{
-    endPalettePress();
-    if (m_game.palettePressed(k))
-        m_game.paletteReleased();
-}
-
-// A click on the centre of orientation o's icon, which is also where a piece picked up appears.
-void TMainForm::chooseOrientationByKey(int o)
-{
-    endPalettePress();
-    m_pressPoint = QPoint(layout::IconCentreX(o), layout::IconCentreY(o));
-    m_game.boardPressed(pressAt(m_pressPoint.x(), m_pressPoint.y()));
-}
-
-// A click on the framed cell. Until an arrow key or this one has shown the frame, the keys have
-// no cell to act on.
-void TMainForm::pressAtCursor()
-{
-    if (m_cursor->isHidden()) {
-        m_cursor->show();
-        return;
-    }
-    endPalettePress();
-    BoardPress press;
-    press.column = m_cursor->column();
-    press.row = m_cursor->row();
-    m_game.boardPressed(press);
-}
-
-// The first arrow key shows the frame where it is; the next ones move it, never off the rectangle.
-void TMainForm::moveCursor(int columns, int rows)
-{
-    if (m_cursor->isHidden()) {
-        m_cursor->show();
-    } else {
-        const GameState& state = m_game.state();
-        m_cursor->moveTo(std::clamp(m_cursor->column() + columns, 0, state.BoardWidth - 1),
-                         std::clamp(m_cursor->row() + rows, 0, state.BoardHeight - 1));
-    }
-    // The board's description follows the keyboard's cell as it follows the pointer's.
-    setDescribedCell(m_cursor->column(), m_cursor->row());
+    m_game.keyPress(press);
+    // An arrow key describes the keyboard's cell, also when the frame stays at the rectangle's edge.
+    if (IsArrow(key) && m_scene.cursorShown)
+        setDescribedCell(m_scene.cursor.column, m_scene.cursor.row);
+    return true;
 }
 
 }  // namespace kilu

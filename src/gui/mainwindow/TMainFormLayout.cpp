@@ -108,11 +108,12 @@ void TMainForm::buildControls()
     MirrBtn->hide();
 
     connect(MainImg, &Picture::mousePressed, this, &TMainForm::MainImgMouseDown);
+    connect(MainImg, &Picture::mouseDoubleClicked, this, &TMainForm::MainImgDoubleClick);
     connect(MainImg, &Picture::mouseMoved, this, &TMainForm::MainImgMouseMove);
     connect(MainImg, &Picture::mouseReleased, this, &TMainForm::MainImgMouseUp);
     connect(ImgPice, &Picture::mousePressed, this, &TMainForm::ImgPiceMouseDown);
+    connect(ImgPice, &Picture::mouseDoubleClicked, this, &TMainForm::ImgPiceDoubleClick);
     connect(ImgPice, &Picture::mouseReleased, this, &TMainForm::ImgPiceMouseUp);
-    ImgPice->installEventFilter(this);
 
     connect(BtnHebi, &QToolButton::clicked, this, &TMainForm::BtnHebiClick);
     connect(BtnAbort, &QToolButton::clicked, this, &TMainForm::BtnAbortClick);

@@ -1,5 +1,5 @@
 // The main window's zoom and the screen's pixel ratio: the controls laid out for the zoom, and every
-// picture drawn again for both from what the window had drawn on it.
+// picture drawn again for both from the scene shown.
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
@@ -202,37 +202,12 @@ void TMainForm::redrawPictures(double scale)
     // The palette's eleven cells one whole pitch each, never more than the column has room for.
     const PixelScale palette =
         PixelScale::even(layout::PaletteStep, static_cast<int>(std::floor(layout::PaletteStep * scale + 1e-9)));
-    const GameState& state = m_game.state();
-    const Shown shown = m_shown;
 
-    // The board picture as shipped, then what was drawn on it, in the order it was drawn.
-    const bool carried = m_sprite.isShown();
+    // The pictures as shipped, then the scene over them, as it was drawn step by step.
     m_sprite.forget();
     MainImg->setPicture(MakeMainImg(board), board, ratio, Qt::white);
-    if (shown.boardAreaCleared)
-        FillRect(MainImg->picture(), ClearRect, Qt::white);
-    if (shown.startPicture != 0) {
-        const PixelRect to = FindRectConfig(shown.startPicture)->BoardRect;
-        const PixelRect from = layout::StartPictureSource(shown.startPicture);
-        CopyRect(MainImg->picture(), to, sheetFor(m_startPictures, MakeStartPictures, board, to, from), from);
-    }
-    if (shown.boardPainted)
-        PaintBoard(MainImg->picture(), state);
-    if (shown.chooserPiece >= 0)
-        chooserShown(shown.chooserPiece);
-    for (int o = 0; o < OrientSlots; ++o)
-        if ((shown.marks & (1u << o)) != 0)
-            orientationMarkToggled(o);
-    if (carried) {
-        m_sprite.MakePice(state);
-        m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
-    }
-
     ImgPice->setPicture(MakePalettePicture(palette), palette, ratio, LightGrey);
-    for (int k = 0; k < PaletteCount; ++k)
-        if (shown.palette[static_cast<std::size_t>(k)] != PaletteLook::Free)
-            DrawPaletteCell(k, shown.palette[static_cast<std::size_t>(k)]);
-    m_shown = shown;
+    drawPictures(Scene{}, m_scene);
 
     const std::pair<QToolButton * TMainForm::*, ButtonGlyph> glyphs[] = {
         {&TMainForm::BtnHebi, ButtonGlyph::Hebi},     {&TMainForm::BtnAbort, ButtonGlyph::Abort},

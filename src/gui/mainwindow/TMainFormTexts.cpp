@@ -51,15 +51,15 @@ void TMainForm::retranslate()
         button->setAccessibleName(hint);
     }
     retranslateMenus();
-    if (!MirrBtn->isHidden())
-        MirrBtn->setText(m_mirrorKind == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
+    if (m_scene.mirror)
+        MirrBtn->setText(*m_scene.mirror == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
     // The chooser's title is drawn on the board picture, which is drawn again with the new one.
     if (ChooserTitle() != m_chooserTitle) {
         m_chooserTitle = ChooserTitle();
         m_chooserPanel = {MakeChooserPanel(), PixelScale()};
         redrawPictures(m_shownRatio * m_shownZoom / 100.0);
     }
-    SetPanelText(Translated(m_message));
+    SetPanelText(Translated(m_scene.message));
     describeControls();
     updateLanguageItems();
     // An open help shows the new language's file.

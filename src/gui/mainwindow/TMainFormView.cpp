@@ -1,4 +1,5 @@
-// What the game reports, drawn on the board picture, the chooser, the palette and the panels.
+// The scene the game reports, drawn on the board picture, the chooser and the palette by what
+// differs from the scene drawn before; the overlays, panels and commands set from it.
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardPainter.h"
@@ -28,12 +29,6 @@ void TMainForm::SetPanelText(const QString& text)
     describeMessage();
 }
 
-void TMainForm::message(const GameText& text)
-{
-    m_message = text;
-    SetPanelText(Translated(text));
-}
-
 bool TMainForm::ask(Question question)
 {
     const PromptIcon icon = question == Question::SaveBoard ? PromptIcon::Question : PromptIcon::Information;
@@ -60,54 +55,119 @@ void TMainForm::showNow()
     MainImg->repaint();
 }
 
-void TMainForm::paintMainBoard()
+void TMainForm::sceneChanged(const Scene& scene)
 {
-    PaintBoard(MainImg->picture(), m_game.state());
-    m_shown.boardPainted = true;
-    refreshMainImg(m_game.state().BoardRect);
+    const Scene before = m_scene;
+    m_scene = scene;
+    drawPictures(before, scene);
+    showControls(before, scene, !m_controlsShown);
+    m_controlsShown = true;
 }
 
-// A carried piece is lifted off while the board under it changes, then drawn again.
-void TMainForm::boardChanged()
+void TMainForm::drawPictures(const Scene& from, const Scene& to)
 {
-    const bool carried = m_sprite.isShown();
-    if (carried)
-        m_sprite.EraseSprite(MainImg->picture());
-    paintMainBoard();
-    if (carried) {
-        m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
-        refreshMainImg(m_sprite.spriteRect());
+    ScaledPicture& board = MainImg->picture();
+    const RectConfig* config = FindRectConfig(to.rectKind);
+    if (config == nullptr)
+        return;
+    const bool newRectangle = from.rectKind != to.rectKind;
+    // IntVect: the rectangle's empty board with its stars; the area any rectangle covers turns white
+    // first, so that remains of a longer board do not show beside a shorter one.
+    const bool clearArea = to.areaCleared && (newRectangle || !from.areaCleared);
+    const bool startPicture = clearArea || newRectangle || (to.starsShown && !from.starsShown);
+    const bool everyCell = !to.starsShown && (startPicture || from.starsShown);
+    const bool cells = everyCell || (!to.starsShown && from.board != to.board);
+    const bool chooser = from.chooserPiece != to.chooserPiece || (to.chooserPiece >= 0 && newRectangle);
+    const bool mark = chooser || from.markedOrientation != to.markedOrientation;
+    // The carried piece is lifted off while anything under it changes, and drawn again over it.
+    const bool lift = m_sprite.isShown() && (from.carried != to.carried || startPicture || cells || chooser || mark);
+    if (lift) {
+        m_sprite.EraseSprite(board);
+        MainImg->refresh(m_sprite.spriteRect());
     }
-    m_starsShown = false;
-    describeBoard();
+    if (startPicture) {
+        if (clearArea) {
+            FillRect(board, ClearRect, Qt::white);
+            MainImg->refresh(ClearRect);
+        }
+        const PixelRect source = layout::StartPictureSource(to.rectKind);
+        CopyRect(board, config->BoardRect,
+                 sheetFor(m_startPictures, MakeStartPictures, board.scale, config->BoardRect, source), source);
+        MainImg->refresh(config->BoardRect);
+    }
+    if (cells) {
+        for (int c = 0; c < to.width; ++c)
+            for (int r = 0; r < to.height; ++r)
+                if (everyCell || from.cell(c, r) != to.cell(c, r))
+                    PaintBoardCell(board, c, r, to.cell(c, r));
+        MainImg->refresh(config->BoardRect);
+    }
+    if (chooser) {
+        ClearChooser();
+        if (to.chooserPiece >= 0) {
+            const PixelRect rect = chooserRect(to);
+            const PixelRect source = ChooserSourceFor(*config, to.chooserPiece);
+            CopyRect(board, rect, sheetFor(m_orientIcons, MakeOrientIconSheet, board.scale, rect, source), source);
+            MainImg->refresh(rect);
+        }
+    }
+    if (mark) {
+        // The mark inverts the icon's square, so inverting it again takes it away.
+        if (!chooser && from.markedOrientation >= 0) {
+            InvertRect(board, layout::OrientationMark(from.markedOrientation));
+            MainImg->refresh(layout::OrientationMark(from.markedOrientation));
+        }
+        if (to.markedOrientation >= 0) {
+            InvertRect(board, layout::OrientationMark(to.markedOrientation));
+            MainImg->refresh(layout::OrientationMark(to.markedOrientation));
+        }
+    }
+    if (to.carried.shown() && !m_sprite.isShown()) {
+        if (from.carried.piece != to.carried.piece || from.carried.orientation != to.carried.orientation)
+            m_sprite.MakePice(to.carried.piece, to.carried.orientation);
+        const ScreenPoint at =
+            to.carried.onCell ? layout::CarryPoint(to.carried.cell.column, to.carried.cell.row) : to.carried.point;
+        m_sprite.DrawSprite(board, at.x, at.y);
+        MainImg->refresh(m_sprite.spriteRect());
+    }
+
+    for (int k = 0; k < PaletteCount; ++k)
+        if (from.palette[static_cast<std::size_t>(k)] != to.palette[static_cast<std::size_t>(k)])
+            DrawPaletteCell(k, to.palette[static_cast<std::size_t>(k)]);
 }
 
-void TMainForm::boardAreaCleared()
+void TMainForm::showControls(const Scene& from, const Scene& to, bool all)
 {
-    FillRect(MainImg->picture(), ClearRect, Qt::white);
-    m_shown.boardAreaCleared = true;
-    m_shown.startPicture = 0;
-    m_shown.boardPainted = false;
-    refreshMainImg(ClearRect);
-}
-
-// IntVect: the chooser emptied, then the rectangle's empty board with its stars.
-void TMainForm::emptyBoardShown()
-{
-    // A new board starts the keys afresh, as at start-up: no frame, the first cell.
-    m_cursor->hide();
-    m_cursor->moveTo(0, 0);
-    ClearChooser();
-    const GameState& state = m_game.state();
-    const PixelRect source = layout::StartPictureSource(state.RectKind);
-    CopyRect(MainImg->picture(), state.BoardRect,
-             sheetFor(m_startPictures, MakeStartPictures, MainImg->scale(), state.BoardRect, source), source);
-    m_shown.startPicture = state.RectKind;
-    m_shown.boardPainted = false;
-    refreshMainImg(state.BoardRect);
-    m_starsShown = true;
-    setDescribedCell(m_describedColumn, m_describedRow);
+    if (all || from.cursor != to.cursor || from.cursorShown != to.cursorShown) {
+        m_cursor->moveTo(to.cursor.column, to.cursor.row);
+        m_cursor->setVisible(to.cursorShown);
+        // The board's description follows the keyboard's cell as it follows the pointer's.
+        if (to.cursorShown)
+            setDescribedCell(to.cursor.column, to.cursor.row);
+    }
+    if (all || from.hint != to.hint) {
+        if (to.hint.valid())
+            m_hintMark->moveTo(to.hint.column, to.hint.row);
+        m_hintMark->setVisible(to.hint.valid());
+    }
+    if (all || from.mirror != to.mirror) {
+        if (to.mirror) {
+            MirrBtn->setText(*to.mirror == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
+            MirrBtn->show();
+        } else {
+            MirrBtn->hide();
+        }
+        describeMirror();
+    }
+    if (all || from.message != to.message)
+        SetPanelText(Translated(to.message));
+    if (all || from.acting != to.acting)
+        enableCommands(to);
+    // A cell described on a longer board may lie off this one.
+    if (from.rectKind != to.rectKind)
+        setDescribedCell(m_describedColumn, m_describedRow);
     describeBoard();
+    describePalette();
 }
 
 void TMainForm::ClearChooser()
@@ -116,41 +176,7 @@ void TMainForm::ClearChooser()
              sheetFor(m_chooserPanel, MakeChooserPanel, MainImg->scale(), layout::ChooserPanelRect,
                       layout::ChooserPanelSource),
              layout::ChooserPanelSource);
-    m_shown.chooserPiece = -1;
-    m_shown.marks = 0;
-    refreshMainImg(layout::ChooserPanelRect);
-    m_shownChooserPiece = m_markedOrientation = -1;
-    describeBoard();
-}
-
-void TMainForm::chooserCleared()
-{
-    ClearChooser();
-}
-
-void TMainForm::chooserShown(int piece)
-{
-    const GameState& state = m_game.state();
-    ChooserRect = layout::ChooserRectFor(piece, state.IChooserWidth, state.ChooserRows[piece]);
-    const PixelRect source = state.ChooserSource[piece];
-    CopyRect(MainImg->picture(), ChooserRect,
-             sheetFor(m_orientIcons, MakeOrientIconSheet, MainImg->scale(), ChooserRect, source), source);
-    m_shown.chooserPiece = piece;
-    m_shown.marks = 0;
-    refreshMainImg(ChooserRect);
-    m_shownChooserPiece = piece;
-    m_markedOrientation = -1;
-    describeBoard();
-}
-
-void TMainForm::orientationMarkToggled(int orientation)
-{
-    const PixelRect mark = layout::OrientationMark(orientation);
-    InvertRect(MainImg->picture(), mark);
-    m_shown.marks ^= 1u << orientation;
-    refreshMainImg(mark);
-    m_markedOrientation = m_markedOrientation == orientation ? -1 : orientation;
-    describeBoard();
+    MainImg->refresh(layout::ChooserPanelRect);
 }
 
 void TMainForm::DrawPaletteCell(int k, PaletteLook look)
@@ -161,77 +187,12 @@ void TMainForm::DrawPaletteCell(int k, PaletteLook look)
     const PixelRect source = layout::PaletteCell(k, look);
     CopyRect(ImgPice->picture(), cell, sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), cell, source),
              source);
-    m_shown.palette[static_cast<std::size_t>(k)] = look;
     ImgPice->refresh(cell);
-    m_paletteLooks[k] = look;
-    describePalette();
-}
-
-void TMainForm::paletteCellChanged(int piece, PaletteLook look)
-{
-    DrawPaletteCell(piece, look);
-}
-
-void TMainForm::paletteReset()
-{
-    CopyRect(ImgPice->picture(), layout::PaletteColumn,
-             sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), layout::PaletteColumn, layout::PaletteColumn),
-             layout::PaletteColumn);
-    m_shown.palette.fill(PaletteLook::Free);
-    ImgPice->refresh();
-    m_paletteLooks.fill(PaletteLook::Free);
-    describePalette();
-}
-
-void TMainForm::carryStarted()
-{
-    m_lastPointer = m_pressPoint;
-    m_sprite.MakePice(m_game.state());
-    m_sprite.DrawSprite(MainImg->picture(), m_lastPointer.x(), m_lastPointer.y());
-    refreshMainImg(m_sprite.spriteRect());
-    describeBoard();
-}
-
-void TMainForm::carryEnded()
-{
-    m_sprite.EraseSprite(MainImg->picture());
-    refreshMainImg(m_sprite.spriteRect());
-    describeBoard();
-}
-
-// The keyboard's cell goes to the hint too, so that Return puts the piece down as a click would.
-void TMainForm::hintMarked(int column, int row)
-{
-    m_hintMark->moveTo(column, row);
-    m_hintMark->show();
-    m_cursor->moveTo(column, row);
-    if (!m_cursor->isHidden())
-        setDescribedCell(column, row);
-    describeBoard();
-}
-
-void TMainForm::hintUnmarked()
-{
-    m_hintMark->hide();
-    describeBoard();
-}
-
-void TMainForm::mirrorOffered(MirrorKind kind)
-{
-    m_mirrorKind = kind;
-    MirrBtn->setText(kind == MirrorKind::LeftRight ? tr("左右反転") : tr("前後反転"));
-    MirrBtn->show();
-    describeMirror(kind);
-}
-
-void TMainForm::mirrorWithdrawn()
-{
-    MirrBtn->hide();
 }
 
 // The tool buttons and menu items of the commands, by object name. A command that does not act
 // shows disabled; the mirror button acts whenever it is shown.
-void TMainForm::commandsChanged()
+void TMainForm::enableCommands(const Scene& scene)
 {
     static constexpr struct {
         const char* control;
@@ -260,7 +221,7 @@ void TMainForm::commandsChanged()
     };
     for (const auto& [control, command] : controls) {
         const QString name = QString::fromLatin1(control);
-        const bool acts = m_game.commandAvailable(command);
+        const bool acts = scene.acts(command);
         if (auto* button = findChild<QWidget*>(name))
             button->setEnabled(acts);
         else if (auto* item = findChild<QAction*>(name))
@@ -270,19 +231,8 @@ void TMainForm::commandsChanged()
 
 void TMainForm::browsersClosed()
 {
-    if (ShapeBrowserOpen) {
-        ShapeBrowserOpen = false;
-        closeShapeBrowser();
-    }
-    if (AnswerBrowserOpen) {
-        AnswerBrowserOpen = false;
-        closeAnswerBrowser();
-    }
-}
-
-void TMainForm::refreshMainImg(const PixelRect& area)
-{
-    MainImg->refresh(area);
+    closeShapeBrowser();
+    closeAnswerBrowser();
 }
 
 }  // namespace kilu

@@ -82,15 +82,17 @@ QPoint Picture::designPoint(QPointF logical) const
 
 void Picture::mousePressEvent(QMouseEvent* event)
 {
+    m_buttonsAtPress = event->buttons();
     emit mousePressed(event->button(), designPoint(event->position()));
 }
 
-// QWidget would turn the second press into another mousePressEvent, so a quick second click would
-// undo the first (a piece placed and taken off again). Its release still comes and is reported;
-// the press it would end was already ended by the first release.
+// QWidget would turn the second press into another mousePressEvent; it is told apart, and whoever
+// listens decides what it means. Its release comes as any other.
 void Picture::mouseDoubleClickEvent(QMouseEvent* event)
 {
+    m_buttonsAtPress = event->buttons();
     event->accept();
+    emit mouseDoubleClicked(event->button(), designPoint(event->position()));
 }
 
 // Qt delivers the release to the widget that saw the press (implicit grab).

@@ -30,6 +30,9 @@ class Picture : public QWidget {
     // widget keeps the size the window gives it; where the bitmap does not reach, `ground` shows.
     void setPicture(QImage image, const PixelScale& scale, qreal ratio, QColor ground);
 
+    // The buttons held as the last press came, its own among them.
+    Qt::MouseButtons buttonsAtPress() const { return m_buttonsAtPress; }
+
     // Call after drawing into image(): schedules a repaint from the bitmap.
     void refresh() { update(); }
     // The same for a design rectangle of it.
@@ -37,13 +40,14 @@ class Picture : public QWidget {
 
   signals:
     void mousePressed(Qt::MouseButton button, QPoint position);
+    // The second press of a double click, which mousePressed does not report.
+    void mouseDoubleClicked(Qt::MouseButton button, QPoint position);
     void mouseReleased(Qt::MouseButton button, QPoint position);
     void mouseMoved(QPoint position);
 
   protected:
     void paintEvent(QPaintEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
-    // The second press of a double click is not reported: one click, one action.
     void mouseDoubleClickEvent(QMouseEvent* event) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
     void mouseMoveEvent(QMouseEvent* event) override;
@@ -54,6 +58,7 @@ class Picture : public QWidget {
     // The bitmap keeps a ratio of 1, so that drawing on it is in its own pixels.
     ScaledPicture m_picture;
     qreal m_ratio = 1.0;
+    Qt::MouseButtons m_buttonsAtPress;
     QColor m_ground = Qt::white;
 };
 

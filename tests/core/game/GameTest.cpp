@@ -1,6 +1,6 @@
 // The rules of play without a window: phases, the palette and chooser, placing, carrying, removing,
-// taking back, the mirror, the commands' guards, saving, the analysis and the hint, seen through the
-// view.
+// taking back, the mirror, the commands' guards, saving, the analysis and the hint, the presses and
+// keys paired and routed, all seen as the scenes the game reports and the calls that are not pictures.
 #include "game/Game.h"
 
 #include "files/ShapeFile.h"
@@ -19,6 +19,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
 #include <deque>
 #include <fstream>
 
@@ -32,60 +33,110 @@ QString Utf8(std::string_view text)
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// Which commands act, in Command order.
-QList<bool> Acting(const Game& game)
+bool IsRemark(const QString& text, bool finish)
 {
-    QList<bool> acting;
-    for (int k = 0; k < CommandCount; ++k)
-        acting << game.commandAvailable(static_cast<Command>(k));
-    return acting;
+    const auto among = [&](const auto& table) {
+        return std::any_of(table.begin(), table.end(), [&](std::string_view remark) { return text == Utf8(remark); });
+    };
+    return finish ? among(FinishQuipTable()) : among(QuipTable());
 }
 
-// Records every report of the game as one line and answers questions from a queue (No once it
-// runs dry). The reports of the commands that act go apart, with what `game` answered then.
+const char* const CommandNames[CommandCount] = {"rectangle", "clear",   "mirror",  "take back", "save",
+                                                "shapes",    "answers", "analyse", "hint",      "name",
+                                                "about",     "help",    "quit"};
+
+QString Point(ScreenPoint p)
+{
+    return QStringLiteral("%1,%2").arg(p.x).arg(p.y);
+}
+
+QString Cell(BoardCell cell)
+{
+    return QStringLiteral("%1,%2").arg(cell.column).arg(cell.row);
+}
+
+// What differs between two scenes, one line a part, in the scene's order; empty exactly when they
+// are equal. A remark shows as "say remark" or "say finish remark", being drawn at random.
+QStringList Changes(const Scene& a, const Scene& b)
+{
+    static const char* const looks[] = {"free", "selected", "placed"};
+    QStringList out;
+    if (a.rectKind != b.rectKind || a.width != b.width || a.height != b.height)
+        out << QStringLiteral("rectangle %1").arg(b.rectKind);
+    if (a.areaCleared != b.areaCleared)
+        out << (b.areaCleared ? QStringLiteral("area cleared") : QStringLiteral("area as shipped"));
+    if (a.starsShown != b.starsShown)
+        out << (b.starsShown ? QStringLiteral("stars") : QStringLiteral("cells"));
+    if (a.board != b.board)
+        out << QStringLiteral("board");
+    for (int k = 0; k < PaletteCount; ++k)
+        if (a.palette[k] != b.palette[k])
+            out << QStringLiteral("palette %1 %2").arg(k).arg(QLatin1String(looks[static_cast<int>(b.palette[k])]));
+    if (a.chooserPiece != b.chooserPiece)
+        out << (b.chooserPiece < 0 ? QStringLiteral("chooser empty")
+                                   : QStringLiteral("chooser %1").arg(b.chooserPiece));
+    if (a.markedOrientation != b.markedOrientation)
+        out << (b.markedOrientation < 0 ? QStringLiteral("no mark")
+                                        : QStringLiteral("mark %1").arg(b.markedOrientation));
+    if (a.carried != b.carried) {
+        const CarriedPiece& c = b.carried;
+        out << (!c.shown() ? QStringLiteral("not carried")
+                : c.onCell ? QStringLiteral("carried %1/%2 on %3").arg(c.piece).arg(c.orientation).arg(Cell(c.cell))
+                           : QStringLiteral("carried %1/%2 at %3").arg(c.piece).arg(c.orientation).arg(Point(c.point)));
+    }
+    if (a.hint != b.hint)
+        out << (b.hint.valid() ? QStringLiteral("hint %1").arg(Cell(b.hint)) : QStringLiteral("no hint"));
+    if (a.cursor != b.cursor)
+        out << QStringLiteral("cursor %1").arg(Cell(b.cursor));
+    if (a.cursorShown != b.cursorShown)
+        out << (b.cursorShown ? QStringLiteral("frame") : QStringLiteral("no frame"));
+    if (a.mirror != b.mirror)
+        out << (!b.mirror                            ? QStringLiteral("no mirror")
+                : *b.mirror == MirrorKind::LeftRight ? QStringLiteral("mirror left-right")
+                                                     : QStringLiteral("mirror top-bottom"));
+    if (a.message != b.message) {
+        const QString text = Utf8(b.message.japanese());
+        out << QStringLiteral("say ") + (IsRemark(text, false)  ? QStringLiteral("remark")
+                                         : IsRemark(text, true) ? QStringLiteral("finish remark")
+                                                                : text);
+    }
+    if (a.acting != b.acting) {
+        QStringList acting;
+        for (int k = 0; k < CommandCount; ++k)
+            if (b.acting[k])
+                acting << QLatin1String(CommandNames[k]);
+        out << QStringLiteral("acting ") + acting.join(QLatin1Char(','));
+    }
+    if (out.isEmpty() != (a == b))
+        out << QStringLiteral("(a part of the scene that Changes does not name)");
+    return out;
+}
+
+// The changes but for the commands, which follow the phase and have a test of their own.
+QStringList Seen(const Scene& a, const Scene& b)
+{
+    QStringList out = Changes(a, b);
+    out.removeIf([](const QString& line) { return line.startsWith(QLatin1String("acting ")); });
+    return out;
+}
+
+// Records the scenes the game reports (each also as the line "scene") and every other call as one
+// line; answers questions from a queue (No once it runs dry).
 class RecordingView : public GameView {
   public:
     QStringList events;
+    QList<Scene> scenes;
     std::deque<bool> answers;
-    QString panel;
-    const Game* game = nullptr;
-    QList<QList<bool>> commandReports;
-
-    void boardChanged() override { events << QStringLiteral("board"); }
-    void boardAreaCleared() override { events << QStringLiteral("area cleared"); }
-    void emptyBoardShown() override { events << QStringLiteral("empty board"); }
-    void paletteCellChanged(int piece, PaletteLook look) override
-    {
-        static const char* const looks[] = {"free", "selected", "placed"};
-        events << QStringLiteral("palette %1 %2").arg(piece).arg(QLatin1String(looks[static_cast<int>(look)]));
-    }
-    void paletteReset() override { events << QStringLiteral("palette reset"); }
-    void chooserShown(int piece) override { events << QStringLiteral("chooser %1").arg(piece); }
-    void chooserCleared() override { events << QStringLiteral("chooser cleared"); }
-    void orientationMarkToggled(int o) override { events << QStringLiteral("mark %1").arg(o); }
-    void carryStarted() override { events << QStringLiteral("carry"); }
-    void carryEnded() override { events << QStringLiteral("carry ended"); }
-    void hintMarked(int column, int row) override { events << QStringLiteral("hint %1,%2").arg(column).arg(row); }
-    void hintUnmarked() override { events << QStringLiteral("hint gone"); }
-    void mirrorOffered(MirrorKind kind) override
-    {
-        events << (kind == MirrorKind::LeftRight ? QStringLiteral("mirror left-right")
-                                                 : QStringLiteral("mirror top-bottom"));
-    }
-    void mirrorWithdrawn() override { events << QStringLiteral("mirror withdrawn"); }
-    void commandsChanged() override { commandReports << (game ? Acting(*game) : QList<bool>{}); }
-    void browsersClosed() override { events << QStringLiteral("browsers closed"); }
-    // Counted apart, so the reports around a save read as before.
-    void shapeStored() override { ++stored; }
     int stored = 0;
-    // The last text with its translation context, as the window gets it to translate.
-    GameText said;
-    void message(const GameText& text) override
+
+    void sceneChanged(const Scene& scene) override
     {
-        said = text;
-        panel = Utf8(text.japanese());
-        events << QStringLiteral("say ") + panel;
+        scenes << scene;
+        events << QStringLiteral("scene");
     }
+    void browsersClosed() override { events << QStringLiteral("browsers closed"); }
+    // Counted apart, so the calls around a save read as before.
+    void shapeStored() override { ++stored; }
     bool ask(Question question) override
     {
         events << QStringLiteral("ask ") + Utf8(texts::QuestionText(question));
@@ -103,6 +154,13 @@ class RecordingView : public GameView {
                       Utf8(folder);
     }
     void showNow() override { events << QStringLiteral("show now"); }
+    // The calls but the scenes.
+    QStringList calls() const
+    {
+        QStringList out = events;
+        out.removeAll(QStringLiteral("scene"));
+        return out;
+    }
 };
 
 // Every file of a game in one folder, as `kilu --dir` keeps them.
@@ -112,7 +170,34 @@ GameFolders OneFolder(const QString& path)
     return GameFolders{folder, folder, {folder}};
 }
 
-// A game started on a fresh program directory, with its start-up reports cleared.
+// Where the window would report a press on the centre of orientation o's icon.
+BoardPress IconPress(int o)
+{
+    BoardPress press;
+    press.orientation = o;
+    press.point = {static_cast<std::int16_t>(420 + 40 * (o % 4)), static_cast<std::int16_t>(240 + 40 * (o / 4))};
+    return press;
+}
+
+BoardPress CellPress(int column, int row)
+{
+    BoardPress press;
+    press.column = column;
+    press.row = row;
+    press.point = {static_cast<std::int16_t>(42 + 25 * column), static_cast<std::int16_t>(42 + 25 * row)};
+    return press;
+}
+
+// A press off the board and the chooser: the white ground.
+BoardPress GroundPress()
+{
+    BoardPress press;
+    press.point = {350, 300};
+    return press;
+}
+
+// A game started on a fresh program directory, with its start-up reports cleared, and the player's
+// moves on it.
 struct Play {
     QTemporaryDir dir;
     RecordingView view;
@@ -120,103 +205,207 @@ struct Play {
 
     Play()
     {
-        view.game = &game;
         game.start(OneFolder(dir.path()), Settings{});
         view.events.clear();
     }
-    GameState& state() { return game.state(); }
+    const GameState& state() const { return game.state(); }
     Phase phase() const { return game.state().PlayPhase; }
+    Scene scene() const { return game.scene(); }
 
-    void placeX(int column = 1, int row = 2) { game.boardPressed({column, row}); }
+    void click(const BoardPress& at, PointerButton button = PointerButton::Left)
+    {
+        game.boardPress(button, at);
+        game.boardRelease(button, at);
+    }
+    void placeX(int column = 1, int row = 2) { click(CellPress(column, row)); }
     void take(int piece)
     {
-        game.palettePressed(piece);
-        game.paletteReleased();
+        game.palettePress(PointerButton::Left, piece);
+        game.paletteRelease(PointerButton::Left);
     }
-    void mark(int orientation) { game.boardPressed({-1, -1, orientation}); }
-    void put(int column, int row) { game.boardPressed({column, row}); }
-    void release(const BoardPress& at) { game.boardReleased(at); }
+    void mark(int orientation) { click(IconPress(orientation)); }
+    void put(int column, int row) { click(CellPress(column, row)); }
+    void cancel() { click(GroundPress(), PointerButton::Right); }
+    void key(PlayKey key, int value = 0, bool autoRepeat = false)
+    {
+        KeyPress press;
+        press.key = key;
+        press.value = value;
+        press.autoRepeat = autoRepeat;
+        if (key == PlayKey::Orientation)
+            press.point = IconPress(value).point;
+        game.keyPress(press);
+    }
+    CommandStep run(Command command) { return game.run(command); }
     void place(const Placement& p)
     {
         take(p.piece);
         mark(p.orientation);
         put(p.column, p.row);
     }
+    // Where the current rectangle's tiling has piece `letter`.
+    Placement inTiling(char letter) const
+    {
+        return kilutest::PlacementIn(state(), kilutest::BoardOf(state(), kilutest::TilingOf(state().RectKind)), letter);
+    }
     // X on start 1 of the current rectangle, then the pieces of its tiling named, in that order.
     void lay(std::string_view letters)
     {
         const StartCell* start = FindStartCell(state().RectKind, 1);
         placeX(start->column, start->row);
-        const kilutest::BoardBytes tiling = kilutest::BoardOf(state(), kilutest::TilingOf(state().RectKind));
         for (char letter : letters) {
-            const Placement p = kilutest::PlacementIn(state(), tiling, letter);
+            const Placement p = inTiling(letter);
             QVERIFY(p.found());
             place(p);
         }
         view.events.clear();
     }
     QByteArray shapeFile() const { return kilutest::ReadFile(dir.filePath(QStringLiteral("VIDER6_1.ANS"))); }
+
+    // Plays a script of the player's moves on the board picture, the palette and the keyboard:
+    //   c1,2  a click on board cell (1, 2)      o3  a click on orientation icon 3
+    //   p3    a click on palette cell 3         +V  V taken, marked and put where the tiling has it
+    //   g     a click on the white ground       x   the right button on the board picture
+    //   O3    a press on icon 3, held           R1,2 / Ro3 / Rg  its release on a cell, an icon, the ground
+    //   m1,2  the pointer moved to cell (1, 2)  M3  the middle button clicked on the ground
+    //   P3    a press on palette cell 3, held   Q   the palette's release
+    //   D1,2  the second press of a double click on cell (1, 2) (and its release)
+    //   Do3 Dp3  the same on icon 3, on palette cell 3
+    //   H3    a press on palette cell 3 while another button is held
+    //   left right up down ret esc  the keys; kV the letter V; k2 the digit 2 (orientation 1); a
+    //         trailing * makes the key its own repeat
+    //   back  hint  mirror  the commands
+    void play(const QString& script)
+    {
+        for (const QString& word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+            if (playKey(word))
+                continue;
+            const QStringList numbers = word.mid(1).split(QLatin1Char(','));
+            const int a = numbers.value(0).toInt();
+            const int b = numbers.value(1).toInt();
+            const QChar first = word.front();
+            if (word == QLatin1String("back"))
+                run(Command::TakeBack);
+            else if (word == QLatin1String("hint"))
+                run(Command::Hint);
+            else if (word == QLatin1String("mirror"))
+                run(Command::Mirror);
+            else if (first == QLatin1Char('c'))
+                put(a, b);
+            else if (first == QLatin1Char('o'))
+                mark(a);
+            else if (first == QLatin1Char('p'))
+                take(a);
+            else if (first == QLatin1Char('+'))
+                place(inTiling(word.at(1).toLatin1()));
+            else if (first == QLatin1Char('g'))
+                click(GroundPress());
+            else if (first == QLatin1Char('x'))
+                cancel();
+            else if (first == QLatin1Char('O'))
+                game.boardPress(PointerButton::Left, IconPress(a));
+            else if (word == QLatin1String("Rg"))
+                game.boardRelease(PointerButton::Left, GroundPress());
+            else if (word.startsWith(QLatin1String("Ro")))
+                game.boardRelease(PointerButton::Left, IconPress(word.mid(2).toInt()));
+            else if (first == QLatin1Char('R'))
+                game.boardRelease(PointerButton::Left, CellPress(a, b));
+            else if (first == QLatin1Char('m'))
+                game.boardMove(CellPress(a, b));
+            else if (first == QLatin1Char('M'))
+                click(GroundPress(), PointerButton::Middle);
+            else if (first == QLatin1Char('P'))
+                game.palettePress(PointerButton::Left, a);
+            else if (first == QLatin1Char('Q'))
+                game.paletteRelease(PointerButton::Left);
+            else if (first == QLatin1Char('H'))
+                game.palettePress(PointerButton::Right, a, true);
+            else if (word.startsWith(QLatin1String("Dp"))) {
+                game.palettePress(PointerButton::Left, word.mid(2).toInt(), false, true);
+                game.paletteRelease(PointerButton::Left);
+            } else if (word.startsWith(QLatin1String("Do"))) {
+                game.boardPress(PointerButton::Left, IconPress(word.mid(2).toInt()), true);
+                game.boardRelease(PointerButton::Left, IconPress(word.mid(2).toInt()));
+            } else if (first == QLatin1Char('D')) {
+                game.boardPress(PointerButton::Left, CellPress(a, b), true);
+                game.boardRelease(PointerButton::Left, CellPress(a, b));
+            } else
+                QFAIL(qPrintable(QStringLiteral("no move ") + word));
+        }
+    }
+    // One key of a script; false for a word that is no key.
+    bool playKey(QString name)
+    {
+        const bool repeat = name.endsWith(QLatin1Char('*'));
+        if (repeat)
+            name.chop(1);
+        static const std::pair<const char*, PlayKey> named[] = {
+            {"left", PlayKey::Left}, {"right", PlayKey::Right}, {"up", PlayKey::Up},
+            {"down", PlayKey::Down}, {"ret", PlayKey::Press},   {"esc", PlayKey::Cancel},
+        };
+        for (const auto& [word, k] : named) {
+            if (name == QLatin1String(word)) {
+                key(k, 0, repeat);
+                return true;
+            }
+        }
+        if (name.size() != 2 || name.front() != QLatin1Char('k'))
+            return false;
+        const QChar c = name.at(1);
+        if (c.isDigit())
+            key(PlayKey::Orientation, c.digitValue() - 1, repeat);
+        else
+            key(PlayKey::Piece, PieceOfLetter(static_cast<std::uint8_t>(c.toLatin1())), repeat);
+        return true;
+    }
 };
 
 constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
-// The V piece of the 6x10 tiling: orientation and anchor.
-constexpr Placement V{PieceV, 2, 0, 3};
-
-bool IsRemark(const QString& text, bool finish)
-{
-    if (finish) {
-        for (std::string_view remark : FinishQuipTable())
-            if (text == Utf8(remark))
-                return true;
-        return false;
-    }
-    for (std::string_view remark : QuipTable())
-        if (text == Utf8(remark))
-            return true;
-    return false;
-}
 
 }  // namespace
 
 class GameTest : public QObject {
     Q_OBJECT
   private slots:
-    // Start-up sets up 6x10, takes the settings and asks for the X start cell.
+    // Start-up sets up 6x10, takes the settings and asks for the X start cell; the first scene is
+    // the pictures as shipped with the question in the panel.
     void startUp();
     // Only a starred cell takes X; the mirror is offered where the start cell allows one.
     void startCell_data();
     void startCell();
-    // Palette press and release: chooser shown, the same piece again goes back, another swaps.
-    void paletteAndChooser();
-    // Orientation icons: out-of-range ones do nothing, a new one moves the mark, the marked one
-    // again picks the piece up.
-    void orientations();
-    // A piece that fits goes down with a remark; one that does not is refused, a carried one
-    // goes back to the chooser. Dragged from its marked icon and released on a cell, it goes as a
-    // click there would put it.
-    void placing_data();
-    void placing();
-    // A release drops only when the press that picked the piece up is released on a board cell.
-    void releaseWithoutDrop_data();
-    void releaseWithoutDrop();
+    // Each move of the player, after the moves before it: what the scene shows then, the calls
+    // that are not pictures, and the phase. Palette and chooser, marking, carrying, placing by a
+    // click, a drop or a drag, refusals, removing, taking back.
+    void moves_data();
+    void moves();
+    // A press is paired with the release of its button on the same picture; the second press of a
+    // double click, a second button on the palette and a release without its press do nothing.
+    void pairing_data();
+    void pairing();
+    // Keyboard play: the arrows, Return, Escape, the letters and digits, held keys; the carried
+    // piece follows the keys' cursor and the pointer, whichever moved it last.
+    void keys_data();
+    void keys();
     // The eleventh piece shows a finishing remark and leaves the game in PickPiece.
     void wholeGame();
     // A placed piece comes off by a board press or a palette press; X never does.
     void removing();
     // Take-back undoes the last placement first, refuses on an empty board, drops a selection.
     void takeBack();
-    // Which commands act in which phase: what the game answers and what the command does.
+    // Which commands act in which phase: what the game answers, what the scene carries and what the
+    // command does.
     void guards_data();
     void guards();
-    // Each change of the commands that act is reported as it happens, and only a change.
-    void commandReports();
+    // A scene is reported at each change and only then, and it carries the commands that act.
+    void sceneReports();
     // Clearing the board asks first; the rectangle dialog's OK and close.
     void newSetAndRectangle();
     // The mirror swaps the rectangle's cells, twice gives the board back, and works while carrying.
     void mirror();
     // The save command: incomplete, asked, stored, refused as stored already, declined.
     void saving();
-    // The analysis: its refusals, the questions at a completion, and the board given back.
+    // The analysis: its refusals, the questions at a completion with each completion on the screen
+    // first, and the board given back.
     void analysis();
     // The hint on boards of every rectangle with any number of pieces: the count is the plain
     // search's, the piece, orientation and anchor are those of its first completion, nothing but the
@@ -231,10 +420,14 @@ class GameTest : public QObject {
     // stays through commands that change neither.
     void hintMarkGoes_data();
     void hintMarkGoes();
+    // One Return after a hint puts the piece down on the hint's cell whether the frame showed or
+    // not; the key's repeat does nothing.
+    void returnAfterHint_data();
+    void returnAfterHint();
     // Each board that reaches the shape file, by the save command or the analysis, is reported;
     // one declined, refused as stored already or not stored is not.
     void storedReported();
-    // The browse commands: nothing saved, no archive, open and close.
+    // The browse commands: nothing saved, no archive, open, close, and closed by the player.
     void browsing();
     // Saving makes the saved boards' folder on first use, and names it when it cannot be made or
     // written; the archive is taken from the first read-only folder that has it.
@@ -250,9 +443,13 @@ void GameTest::startUp()
     settings.positions.userDlg = {3, 4};
     settings.userName[0] = 'A';
     game.start(OneFolder(dir.path()), settings);
-    QCOMPARE(view.events, QStringList{QStringLiteral("say 駒Ｘを置く位置を＊から選択して下さい。")});
-    QCOMPARE(view.said.context, texts::Context);
-    QCOMPARE(view.commandReports.size(), 1);
+    QCOMPARE(view.events, QStringList{QStringLiteral("scene")});
+    const Scene& first = view.scenes.first();
+    QVERIFY(first == game.scene());
+    // Nothing is drawn at start-up: the scene is the shipped pictures' with the question.
+    QCOMPARE(Changes(Scene{}, first),
+             (QStringList{"say 駒Ｘを置く位置を＊から選択して下さい。", "acting rectangle,help,quit"}));
+    QCOMPARE(first.message.context, texts::Context);
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
     QCOMPARE(s.RectKind, 6);
@@ -289,273 +486,329 @@ void GameTest::startCell()
     QFETCH(bool, taken);
     QFETCH(QString, mirror);
     Play play;
-    if (rectKind != 6) {
+    if (rectKind != 6)
         play.game.applyRectangle(rectKind);
-        play.view.events.clear();
-    }
+    const Scene before = play.scene();
     play.placeX(column, row);
     QCOMPARE(play.phase(), taken ? Phase::PickPiece : Phase::StartCell);
     QCOMPARE(play.state().cell(column, row), static_cast<std::uint8_t>(taken ? 'X' : EmptyCell));
-    QStringList expected{QStringLiteral("say ")};
+    // The press empties the prompt and moves the keys' cell; X shows the cells instead of the stars.
+    QStringList expected;
     if (taken)
-        expected << QStringLiteral("board");
+        expected << "cells"
+                 << "board";
+    if (column != 0 || row != 0)
+        expected << QStringLiteral("cursor %1,%2").arg(column).arg(row);
     if (!mirror.isEmpty())
         expected << mirror;
-    QCOMPARE(play.view.events, expected);
-    QCOMPARE(play.game.mirrorOffered(), !mirror.isEmpty());
+    expected << "say ";
+    QCOMPARE(Seen(before, play.scene()), expected);
+    QCOMPARE(play.scene().cell(column, row), static_cast<std::uint8_t>(taken ? 'X' : EmptyCell));
 }
 
-void GameTest::paletteAndChooser()
+void GameTest::moves_data()
 {
-    Play play;
-    QVERIFY(!play.game.palettePressed(PieceV));
-    QVERIFY(play.view.events.isEmpty());
-    play.placeX();
-    play.view.events.clear();
-
-    QVERIFY(play.game.palettePressed(PieceV));
-    QCOMPARE(play.state().SelectedPiece, PieceV);
-    QCOMPARE(play.phase(), Phase::PickPiece);
-    play.game.paletteReleased();
-    QCOMPARE(play.view.events, (QStringList{"say ", "palette 2 selected", "chooser 2"}));
-    QCOMPARE(play.phase(), Phase::PickOrient);
-    QCOMPARE(play.state().ChooserPiece, PieceV);
-
-    play.view.events.clear();
-    play.take(PieceL);
-    QCOMPARE(play.view.events,
-             (QStringList{"say ", "palette 2 free", "palette 3 selected", "chooser cleared", "chooser 3"}));
-    QCOMPARE(play.state().ChooserPiece, PieceL);
-    QCOMPARE(play.phase(), Phase::PickOrient);
-
-    play.view.events.clear();
-    play.take(PieceL);
-    QCOMPARE(play.view.events,
-             (QStringList{"say ", "palette 3 free", "palette 3 selected", "chooser cleared", "palette 3 free"}));
-    QCOMPARE(play.phase(), Phase::PickPiece);
-    QCOMPARE(play.state().SelectedPiece, NoPiece);
-    QCOMPARE(play.state().ChooserPiece, NoPiece);
-
-    QVERIFY(!play.game.palettePressed(-1));
-    QVERIFY(!play.game.palettePressed(PaletteCount));
-}
-
-void GameTest::orientations()
-{
-    Play play;
-    play.placeX();
-    play.take(PieceI);
-    play.view.events.clear();
-    play.mark(play.state().OrientMax[PieceI] + 1);
-    play.mark(-1);
-    QCOMPARE(play.view.events, (QStringList{"say ", "say "}));
-    QCOMPARE(play.phase(), Phase::PickOrient);
-
-    play.view.events.clear();
-    play.mark(1);
-    play.mark(0);
-    QCOMPARE(play.view.events, (QStringList{"say ", "mark 1", "say ", "mark 1", "mark 0"}));
-    QCOMPARE(play.phase(), Phase::OrientChosen);
-    QCOMPARE(play.state().SelectedOrientation, 0);
-
-    play.view.events.clear();
-    play.mark(0);
-    QCOMPARE(play.view.events, (QStringList{"say ", "carry"}));
-    QVERIFY(play.game.carrying());
-    // While carrying, the palette and the chooser take no presses.
-    QVERIFY(!play.game.palettePressed(PieceV));
-    play.mark(1);
-    QCOMPARE(play.phase(), Phase::Moving);
-    play.game.boardCancelled();
-    QCOMPARE(play.phase(), Phase::OrientChosen);
-    QCOMPARE(play.view.events.last(), QStringLiteral("carry ended"));
-    play.game.boardCancelled();
-    QCOMPARE(play.phase(), Phase::PickPiece);
-    QCOMPARE(play.state().SelectedPiece, NoPiece);
-}
-
-namespace {
-
-// How the piece in hand reaches its cell: a click in OrientChosen, carried and dropped by a click,
-// or dragged from its marked icon and released there.
-enum class Arrival { Click, Carried, Dragged };
-
-}  // namespace
-
-void GameTest::placing_data()
-{
-    QTest::addColumn<Arrival>("way");
-    QTest::addColumn<bool>("fits");
-    QTest::newRow("click, fits") << Arrival::Click << true;
-    QTest::newRow("click, does not fit") << Arrival::Click << false;
-    QTest::newRow("carried, fits") << Arrival::Carried << true;
-    QTest::newRow("carried, does not fit") << Arrival::Carried << false;
-    QTest::newRow("dragged, fits") << Arrival::Dragged << true;
-    QTest::newRow("dragged, does not fit") << Arrival::Dragged << false;
-}
-
-void GameTest::placing()
-{
-    QFETCH(Arrival, way);
-    QFETCH(bool, fits);
-    const bool carried = way != Arrival::Click;
-    Play play;
-    play.placeX();
-    play.take(V.piece);
-    play.mark(V.orientation);
-    if (way == Arrival::Carried) {
-        play.mark(V.orientation);
-        play.release({-1, -1, V.orientation});
-    } else if (way == Arrival::Dragged) {
-        play.mark(V.orientation);
-    }
-    QCOMPARE(play.phase(), carried ? Phase::Moving : Phase::OrientChosen);
-    play.view.events.clear();
-    // (1, 2) is X's centre.
-    const BoardPress at = fits ? BoardPress{V.column, V.row} : BoardPress{1, 2};
-    way == Arrival::Dragged ? play.release(at) : play.put(at.column, at.row);
-
-    const GameState& s = play.state();
-    if (fits) {
-        QStringList expected{"say "};
-        if (carried)
-            expected << "carry ended";
-        expected << "board"
-                 << "chooser cleared"
-                 << "palette 2 placed";
-        QCOMPARE(play.view.events.mid(0, expected.size()), expected);
-        QVERIFY(IsRemark(play.view.panel, false));
-        QCOMPARE(s.PlayPhase, Phase::PickPiece);
-        QCOMPARE(s.PlacedCount, 1);
-        QCOMPARE(s.PlacementOrder[0], PieceV);
-        QCOMPARE(s.PieceState[PieceV], PieceUsed);
-        QCOMPARE(s.cell(0, 5), 'V');
-        QCOMPARE(s.SelectedPiece, NoPiece);
-        QCOMPARE(s.SelectedOrientation, NoPiece);
-    } else {
-        QStringList expected{"say "};
-        if (carried)
-            expected << "carry ended";
-        expected << "say 置けませんよ！";
-        QCOMPARE(play.view.events, expected);
-        QCOMPARE(s.PlayPhase, Phase::OrientChosen);
-        QCOMPARE(s.PlacedCount, 0);
-        QCOMPARE(s.SelectedPiece, PieceV);
-    }
-}
-
-void GameTest::releaseWithoutDrop_data()
-{
-    QTest::addColumn<QStringList>("before");  // what happens after the pick-up press
-    QTest::addColumn<bool>("onCell");         // the release lands on V's cell, else off the board
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("move");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<QStringList>("calls");
     QTest::addColumn<Phase>("phase");
-    QTest::newRow("released on the icon") << QStringList{} << false << Phase::Moving;
-    QTest::newRow("plain click, then a release on a cell") << QStringList{"release icon"} << true << Phase::Moving;
-    QTest::newRow("cancelled, then released on a cell") << QStringList{"cancel"} << true << Phase::OrientChosen;
-    QTest::newRow("another press, then released on a cell") << QStringList{"press off"} << true << Phase::Moving;
-    QTest::newRow("picked up again by a press, released off the board")
-        << QStringList{"cancel", "press icon"} << false << Phase::Moving;
+    const QStringList none;
+    // On 6x10 with X on start 1 at (1, 2): the tiling has V (2) in orientation 2 at (0, 3), I (10)
+    // in orientation 1 at (9, 0) and L (3) in orientation 1 at (0, 0); I has the icons 0 and 1.
+    const QString x = QStringLiteral("c1,2");
+    QTest::newRow("palette before X") << ""
+                                      << "p2" << none << none << Phase::StartCell;
+    QTest::newRow("a piece taken") << x << "p2" << QStringList{"palette 2 selected", "chooser 2"} << none
+                                   << Phase::PickOrient;
+    QTest::newRow("another piece") << x + " p2"
+                                   << "p3" << QStringList{"palette 2 free", "palette 3 selected", "chooser 3"} << none
+                                   << Phase::PickOrient;
+    QTest::newRow("the same piece again puts it back")
+        << x + " p3"
+        << "p3" << QStringList{"palette 3 free", "chooser empty"} << none << Phase::PickPiece;
+    QTest::newRow("another piece with an orientation marked")
+        << x + " p3 o1"
+        << "p2" << QStringList{"palette 2 selected", "palette 3 free", "chooser 2", "no mark"} << none
+        << Phase::PickOrient;
+    QTest::newRow("a number past the piece's icons") << x + " p10"
+                                                     << "o2" << none << none << Phase::PickOrient;
+    QTest::newRow("the ground beside the chooser") << x + " p10"
+                                                   << "g" << none << none << Phase::PickOrient;
+    QTest::newRow("an icon marked") << x + " p10"
+                                    << "o1" << QStringList{"mark 1"} << none << Phase::OrientChosen;
+    QTest::newRow("the mark moved") << x + " p10 o1"
+                                    << "o0" << QStringList{"mark 0"} << none << Phase::OrientChosen;
+    QTest::newRow("the marked icon again picks it up")
+        << x + " p10 o0"
+        << "o0" << QStringList{"carried 10/0 at 420,240"} << none << Phase::Moving;
+    QTest::newRow("the palette while carrying") << x + " p10 o0 o0"
+                                                << "p2" << none << none << Phase::Moving;
+    QTest::newRow("an icon while carrying") << x + " p10 o0 o0"
+                                            << "o1" << none << none << Phase::Moving;
+    QTest::newRow("the pointer carries it")
+        << x + " p10 o0 o0"
+        << "m5,3" << QStringList{"carried 10/0 at 167,117"} << none << Phase::Moving;
+    QTest::newRow("the right button puts the carried piece back")
+        << x + " p10 o0 o0"
+        << "x" << QStringList{"not carried"} << none << Phase::OrientChosen;
+    QTest::newRow("picked up again after the right button")
+        << x + " p10 o0 o0 x"
+        << "o0" << QStringList{"carried 10/0 at 420,240"} << none << Phase::Moving;
+    QTest::newRow("the right button drops the selection")
+        << x + " p10 o0 o0 x"
+        << "x" << QStringList{"palette 10 free", "chooser empty", "no mark"} << none << Phase::PickPiece;
+    QTest::newRow("the right button with nothing in hand") << x << "x" << none << none << Phase::PickPiece;
+
+    const QStringList placed{"board", "palette 2 placed", "chooser empty", "no mark", "cursor 0,3", "say remark"};
+    QStringList dropped = placed;
+    dropped.insert(4, QStringLiteral("not carried"));
+    QStringList draggedIn = dropped;
+    draggedIn.removeAll(QStringLiteral("cursor 0,3"));
+    QTest::newRow("placed by a click") << x + " p2 o2"
+                                       << "c0,3" << placed << none << Phase::PickPiece;
+    QTest::newRow("refused by a click") << x + " p2 o2"
+                                        << "c1,2" << QStringList{"say 置けませんよ！"} << none << Phase::OrientChosen;
+    QTest::newRow("carried and dropped") << x + " p2 o2 o2"
+                                         << "c0,3" << dropped << none << Phase::PickPiece;
+    QTest::newRow("carried and refused") << x + " p2 o2 o2"
+                                         << "c1,2" << QStringList{"not carried", "say 置けませんよ！"} << none
+                                         << Phase::OrientChosen;
+    QTest::newRow("dragged from its icon and let go") << x + " p2 o2 O2"
+                                                      << "R0,3" << draggedIn << none << Phase::PickPiece;
+    QTest::newRow("dragged and let go where it does not fit")
+        << x + " p2 o2 O2"
+        << "R1,2" << QStringList{"not carried", "say 置けませんよ！"} << none << Phase::OrientChosen;
+    QTest::newRow("dragged and let go on its icon") << x + " p2 o2 O2"
+                                                    << "Ro2" << none << none << Phase::Moving;
+    QTest::newRow("dragged and let go on the ground") << x + " p2 o2 O2"
+                                                      << "Rg" << none << none << Phase::Moving;
+    QTest::newRow("a plain pick-up, then a release on a cell") << x + " p2 o2 o2"
+                                                               << "R0,3" << none << none << Phase::Moving;
+    QTest::newRow("cancelled while held, then released on a cell") << x + " p2 o2 O2 x"
+                                                                   << "R0,3" << none << none << Phase::OrientChosen;
+    QTest::newRow("another button while held, then released on a cell") << x + " p2 o2 O2 M"
+                                                                        << "R0,3" << none << none << Phase::Moving;
+
+    QTest::newRow("X's cell") << x + " +I +V +L"
+                              << "c1,2" << QStringList{"cursor 1,2", "say "} << none << Phase::PickPiece;
+    QTest::newRow("an empty cell") << x + " +I +V +L"
+                                   << "c5,5" << QStringList{"cursor 5,5", "say "} << none << Phase::PickPiece;
+    QTest::newRow("a placed piece taken off")
+        << x + " +I +V +L"
+        << "c0,5" << QStringList{"board", "palette 2 free", "cursor 0,5", "say "} << none << Phase::PickPiece;
+    QTest::newRow("a placed piece taken from the palette")
+        << x + " +I +V +L"
+        << "p10" << QStringList{"board", "palette 10 free", "chooser 10", "say "} << none << Phase::PickOrient;
+
+    QTest::newRow("take back with X alone")
+        << x << "back" << QStringList{"say いやーん！ 裸になっちゃう！"} << QStringList{"beep"} << Phase::PickPiece;
+    QTest::newRow("take back with a piece in hand")
+        << x + " +I +V p3 o0"
+        << "back" << QStringList{"board", "palette 2 free", "palette 3 free", "chooser empty", "no mark"} << none
+        << Phase::PickPiece;
 }
 
-void GameTest::releaseWithoutDrop()
+void GameTest::moves()
 {
-    QFETCH(QStringList, before);
-    QFETCH(bool, onCell);
+    QFETCH(QString, before);
+    QFETCH(QString, move);
+    QFETCH(QStringList, seen);
+    QFETCH(QStringList, calls);
     QFETCH(Phase, phase);
     Play play;
-    play.placeX();
-    play.take(V.piece);
-    play.mark(V.orientation);
-    play.mark(V.orientation);
-    for (const QString& step : before) {
-        if (step == QLatin1String("release icon"))
-            play.release({-1, -1, V.orientation});
-        else if (step == QLatin1String("cancel"))
-            play.game.boardCancelled();
-        else if (step == QLatin1String("press off"))
-            play.put(-1, -1);
-        else
-            play.mark(V.orientation);
-    }
+    play.play(before);
+    const Scene was = play.scene();
     play.view.events.clear();
-    play.release(onCell ? BoardPress{V.column, V.row} : BoardPress{-1, -1, -1});
-    QVERIFY(play.view.events.isEmpty());
+    play.play(move);
+    QCOMPARE(Seen(was, play.scene()), seen);
+    QCOMPARE(play.view.calls(), calls);
     QCOMPARE(play.phase(), phase);
-    QCOMPARE(play.state().PlacedCount, 0);
-    // A carried piece still goes down by the next click.
-    if (phase == Phase::Moving) {
-        play.put(V.column, V.row);
-        QCOMPARE(play.state().PlacedCount, 1);
-    }
+    // The window is told of the scene exactly when it changed.
+    QCOMPARE(play.view.events.contains(QStringLiteral("scene")), !(was == play.scene()));
+    if (play.view.events.contains(QStringLiteral("scene")))
+        QVERIFY(play.view.scenes.last() == play.scene());
+}
+
+void GameTest::pairing_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<Phase>("phase");
+    const QString x = QStringLiteral("c1,2");
+    QTest::newRow("a double click on a star puts X down once")
+        << ""
+        << "c1,2 D1,2" << QStringList{"cells", "board", "cursor 1,2", "say "} << Phase::PickPiece;
+    QTest::newRow("a double click on a palette cell leaves the piece in hand")
+        << x << "p4 Dp4" << QStringList{"palette 4 selected", "chooser 4"} << Phase::PickOrient;
+    QTest::newRow("a double click on an icon marks it, no more")
+        << x + " p4"
+        << "o3 Do3" << QStringList{"mark 3"} << Phase::OrientChosen;
+    QTest::newRow("a double click on a placed piece's cell takes it off once")
+        << x + " +V"
+        << "c0,3 D0,3" << QStringList{"board", "palette 2 free", "say "} << Phase::PickPiece;
+    QTest::newRow("the palette press ends at its release")
+        << x << "P4" << QStringList{"palette 4 selected"} << Phase::PickPiece;
+    QTest::newRow("a second button during a palette press belongs to it")
+        << x << "P3 H4 Q" << QStringList{"palette 3 selected", "chooser 3"} << Phase::PickOrient;
+    QTest::newRow("a palette press without release ends before a board press")
+        << x << "P3 o1" << QStringList{"palette 3 selected", "chooser 3", "mark 1"} << Phase::OrientChosen;
+    QTest::newRow("a palette press without release ends before the next one")
+        << x + " p3"
+        << "P3 P4 Q" << QStringList{"palette 3 free", "palette 4 selected", "chooser 4"} << Phase::PickOrient;
+    QTest::newRow("a palette press without release ends before a letter")
+        << x << "P3 kV" << QStringList{"palette 2 selected", "chooser 2"} << Phase::PickOrient;
+    QTest::newRow("a release without its press does nothing") << x << "Q R1,2 Rg" << QStringList{} << Phase::PickPiece;
+}
+
+void GameTest::pairing()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, moves);
+    QFETCH(QStringList, seen);
+    QFETCH(Phase, phase);
+    Play play;
+    play.play(before);
+    const Scene was = play.scene();
+    play.play(moves);
+    QCOMPARE(Seen(was, play.scene()), seen);
+    QCOMPARE(play.phase(), phase);
+}
+
+void GameTest::keys_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addColumn<QString>("keys");
+    QTest::addColumn<QStringList>("seen");
+    QTest::addColumn<Phase>("phase");
+    const QString x = QStringLiteral("c1,2");
+    QTest::newRow("the first arrow shows the frame where it is") << ""
+                                                                 << "right" << QStringList{"frame"} << Phase::StartCell;
+    QTest::newRow("Return first shows the frame only") << ""
+                                                       << "ret" << QStringList{"frame"} << Phase::StartCell;
+    QTest::newRow("the arrows move it") << ""
+                                        << "right right down" << QStringList{"cursor 1,1", "frame"} << Phase::StartCell;
+    QTest::newRow("never off the rectangle")
+        << ""
+        << "left left up right right right right right right right right right right right down down down "
+           "down down down down"
+        << QStringList{"cursor 9,5", "frame"} << Phase::StartCell;
+    QTest::newRow("a held arrow runs on")
+        << ""
+        << "right right* right*" << QStringList{"cursor 2,0", "frame"} << Phase::StartCell;
+    QTest::newRow("Return on a star puts X down")
+        << ""
+        << "down right down down ret" << QStringList{"cells", "board", "cursor 1,2", "frame", "say "}
+        << Phase::PickPiece;
+    QTest::newRow("the keys go on from the cell the mouse pressed")
+        << x << "right right" << QStringList{"cursor 2,2", "frame"} << Phase::PickPiece;
+    QTest::newRow("a letter takes the piece")
+        << x << "kV" << QStringList{"palette 2 selected", "chooser 2"} << Phase::PickOrient;
+    QTest::newRow("a held letter is one press")
+        << x << "kV kV*" << QStringList{"palette 2 selected", "chooser 2"} << Phase::PickOrient;
+    QTest::newRow("a letter of no piece") << x << "kH kX" << QStringList{} << Phase::PickPiece;
+    QTest::newRow("a digit marks its orientation") << x + " p2"
+                                                   << "k3" << QStringList{"mark 2"} << Phase::OrientChosen;
+    QTest::newRow("the marked orientation's digit picks the piece up at its icon")
+        << x + " p2 o2"
+        << "k3" << QStringList{"carried 2/2 at 500,240"} << Phase::Moving;
+    QTest::newRow("a digit past the piece's icons") << x + " p10"
+                                                    << "k3" << QStringList{} << Phase::PickOrient;
+    QTest::newRow("Escape is the right button") << x + " p2 o2 o2"
+                                                << "esc" << QStringList{"not carried"} << Phase::OrientChosen;
+    QTest::newRow("a held Escape is one press") << x + " p2 o2 o2"
+                                                << "esc esc*" << QStringList{"not carried"} << Phase::OrientChosen;
+    // The carried piece goes where the keys' cell is, and Return drops it where it shows.
+    QTest::newRow("an arrow brings the carried piece to the cursor")
+        << x + " kV k3 k3"
+        << "down" << QStringList{"carried 2/2 on 1,2", "frame"} << Phase::Moving;
+    QTest::newRow("the arrows carry it on")
+        << x + " kV k3 k3 down"
+        << "left down" << QStringList{"carried 2/2 on 0,3", "cursor 0,3"} << Phase::Moving;
+    QTest::newRow("the pointer takes it back") << x + " kV k3 k3 down left down"
+                                               << "m5,3" << QStringList{"carried 2/2 at 167,117"} << Phase::Moving;
+    QTest::newRow("the keys take it from the pointer")
+        << x + " kV k3 k3 m5,3"
+        << "up" << QStringList{"carried 2/2 on 1,2", "frame"} << Phase::Moving;
+    QTest::newRow("Return drops it where it shows")
+        << x + " kV k3 k3 down left down"
+        << "ret" << QStringList{"board", "palette 2 placed", "chooser empty", "no mark", "not carried", "say remark"}
+        << Phase::PickPiece;
+}
+
+void GameTest::keys()
+{
+    QFETCH(QString, before);
+    QFETCH(QString, keys);
+    QFETCH(QStringList, seen);
+    QFETCH(Phase, phase);
+    Play play;
+    play.play(before);
+    const Scene was = play.scene();
+    play.play(keys);
+    QCOMPARE(Seen(was, play.scene()), seen);
+    QCOMPARE(play.phase(), phase);
 }
 
 void GameTest::wholeGame()
 {
     Play play;
     play.lay(AllPieces.substr(0, 10));
-    QVERIFY(IsRemark(play.view.panel, false));
-    QCOMPARE(play.view.said.context, QuipContext);
+    QVERIFY(IsRemark(Utf8(play.scene().message.japanese()), false));
+    QCOMPARE(play.scene().message.context, QuipContext);
     play.place(kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6)[PieceZ]);
-    QVERIFY(IsRemark(play.view.panel, true));
-    QCOMPARE(play.view.said.context, QuipContext);
+    QVERIFY(IsRemark(Utf8(play.scene().message.japanese()), true));
+    QCOMPARE(play.scene().message.context, QuipContext);
     QCOMPARE(play.state().PlacedCount, 11);
     QCOMPARE(play.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(play.state().Board, kilutest::BoardOf(play.state(), kilutest::Tiling6x10));
+    QCOMPARE(play.scene().board, play.state().Board);
+    for (int k = 0; k < PaletteCount; ++k)
+        QCOMPARE(play.scene().palette[k], PaletteLook::Placed);
 }
 
 void GameTest::removing()
 {
     Play play;
     play.lay("IVL");
-    // X's cell and an empty cell do nothing but clear the panel.
-    play.put(1, 2);
-    play.put(5, 5);
-    QCOMPARE(play.view.events, (QStringList{"say ", "say "}));
-
     play.put(0, 5);  // V
-    QCOMPARE(play.view.events.mid(2), (QStringList{"say ", "board", "palette 2 free", "say "}));
     QCOMPARE(play.state().PlacedCount, 2);
     QCOMPARE(play.state().PlacementOrder[0], PieceI);
     QCOMPARE(play.state().PlacementOrder[1], PieceL);
     QCOMPARE(play.state().PlacementOrder[2], NoPiece);
-    QCOMPARE(play.state().cell(0, 5), EmptyCell);
+    QCOMPARE(play.scene().cell(0, 5), EmptyCell);
     QCOMPARE(play.phase(), Phase::PickPiece);
 
     // The placed I taken from the palette comes off and shows its icons.
-    play.view.events.clear();
     play.take(PieceI);
-    QCOMPARE(play.view.events,
-             (QStringList{"say ", "palette 10 selected", "board", "palette 10 free", "say ", "chooser 10"}));
     QCOMPARE(play.state().PlacedCount, 1);
     QCOMPARE(play.state().PieceState[PieceI], PieceFree);
+    QCOMPARE(play.scene().cell(9, 0), EmptyCell);
     QCOMPARE(play.phase(), Phase::PickOrient);
 }
 
 void GameTest::takeBack()
 {
     Play play;
-    play.game.UndoLastPiece();
+    const Scene start = play.scene();
+    play.run(Command::TakeBack);
     QVERIFY(play.view.events.isEmpty());
-    play.placeX();
-    play.view.events.clear();
-    play.game.UndoLastPiece();
-    QCOMPARE(play.view.events, (QStringList{"say ", "beep", "say いやーん！ 裸になっちゃう！"}));
+    QVERIFY(play.scene() == start);
 
-    play.view.events.clear();
     play.lay("IV");
     play.take(PieceL);
     play.mark(0);
-    play.view.events.clear();
-    play.game.UndoLastPiece();
-    QCOMPARE(play.view.events, (QStringList{"say ", "palette 3 free", "chooser cleared", "board", "palette 2 free"}));
+    play.run(Command::TakeBack);
     QCOMPARE(play.phase(), Phase::PickPiece);
     QCOMPARE(play.state().PlacedCount, 1);
     QCOMPARE(play.state().PieceState[PieceV], PieceFree);
     QCOMPARE(play.state().PlacementOrder[1], NoPiece);
-    play.game.UndoLastPiece();
+    play.run(Command::TakeBack);
     QCOMPARE(play.state().PlacedCount, 0);
-    QCOMPARE(play.state().cell(9, 0), EmptyCell);
-    QCOMPARE(play.state().cell(1, 2), 'X');
+    QCOMPARE(play.scene().cell(9, 0), EmptyCell);
+    QCOMPARE(play.scene().cell(1, 2), 'X');
+    QCOMPARE(play.scene().palette[PieceI], PaletteLook::Free);
 }
 
 namespace {
@@ -584,30 +837,33 @@ void GameTest::guards_data()
     QTest::addColumn<Command>("command");
     QTest::addColumn<Phase>("phase");
     QTest::addColumn<bool>("acts");
+    QTest::addColumn<WindowStep>("then");
     const struct {
         Command command;
         const char* name;
         bool in[5];  // StartCell, PickPiece, PickOrient, OrientChosen, Moving
+        WindowStep then;
     } table[] = {
-        {Command::ClearBoard, "clear board", {false, true, false, false, false}},
-        {Command::ChooseRectangle, "rectangle", {true, true, false, false, false}},
-        {Command::TakeBack, "take back", {false, true, true, true, false}},
-        {Command::Save, "save", {false, true, true, true, false}},
-        {Command::BrowseShapes, "browse shapes", {false, true, true, true, false}},
-        {Command::BrowseAnswers, "browse answers", {false, true, true, true, false}},
-        {Command::Analyse, "analysis", {false, true, false, false, false}},
-        {Command::Hint, "hint", {false, true, false, false, false}},
-        {Command::CreatorName, "creator name", {false, true, true, true, false}},
-        {Command::About, "about", {false, true, true, true, false}},
-        {Command::Help, "help", {true, true, true, true, true}},
-        {Command::Quit, "quit", {true, true, true, true, true}},
+        {Command::ClearBoard, "clear board", {false, true, false, false, false}, WindowStep::Nothing},
+        {Command::ChooseRectangle, "rectangle", {true, true, false, false, false}, WindowStep::OpenRectangleDialog},
+        {Command::TakeBack, "take back", {false, true, true, true, false}, WindowStep::Nothing},
+        {Command::Save, "save", {false, true, true, true, false}, WindowStep::Nothing},
+        {Command::BrowseShapes, "browse shapes", {false, true, true, true, false}, WindowStep::Nothing},
+        {Command::BrowseAnswers, "browse answers", {false, true, true, true, false}, WindowStep::Nothing},
+        {Command::Analyse, "analysis", {false, true, false, false, false}, WindowStep::Nothing},
+        {Command::Hint, "hint", {false, true, false, false, false}, WindowStep::Nothing},
+        {Command::CreatorName, "creator name", {false, true, true, true, false}, WindowStep::OpenCreatorNameDialog},
+        {Command::About, "about", {false, true, true, true, false}, WindowStep::OpenAboutBox},
+        {Command::Help, "help", {true, true, true, true, true}, WindowStep::OpenHelp},
+        {Command::Quit, "quit", {true, true, true, true, true}, WindowStep::Nothing},
         // Start 1 of 6x10, where Reach puts X, offers no mirror.
-        {Command::Mirror, "mirror", {false, false, false, false, false}},
+        {Command::Mirror, "mirror", {false, false, false, false, false}, WindowStep::Nothing},
     };
     const char* const phases[] = {"StartCell", "PickPiece", "PickOrient", "OrientChosen", "Moving"};
     for (const auto& row : table)
         for (int p = 0; p < 5; ++p)
-            QTest::addRow("%s in %s", row.name, phases[p]) << row.command << static_cast<Phase>(p) << row.in[p];
+            QTest::addRow("%s in %s", row.name, phases[p])
+                << row.command << static_cast<Phase>(p) << row.in[p] << (row.in[p] ? row.then : WindowStep::Nothing);
 }
 
 void GameTest::guards()
@@ -615,111 +871,85 @@ void GameTest::guards()
     QFETCH(Command, command);
     QFETCH(Phase, phase);
     QFETCH(bool, acts);
+    QFETCH(WindowStep, then);
     Play play;
     Reach(play, phase);
     QCOMPARE(play.phase(), phase);
+    play.game.sayForTest(GameText{{}, "%1", "before"});
     QCOMPARE(play.game.commandAvailable(command), acts);
+    QCOMPARE(play.scene().acts(command), acts);
+    const Scene before = play.scene();
     play.view.events.clear();
-    play.view.panel = QStringLiteral("before");
-    bool went = false;
-    switch (command) {
-    case Command::ClearBoard:
-        play.game.NewSet();
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::ChooseRectangle:
-        went = play.game.beginChooseRectangle();
-        break;
-    case Command::Mirror:
-        play.game.mirror();
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::TakeBack:
-        play.game.UndoLastPiece();
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::Save:
-        play.game.saveBoard();
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::BrowseShapes:
-        play.game.browseShapes(false);
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::BrowseAnswers:
-        play.game.browseAnswers(false);
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::Analyse:
-        play.game.analyse();
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::Hint:
-        play.game.hint();
-        went = !play.view.events.isEmpty();
-        break;
-    case Command::CreatorName:
-    case Command::About:
-        went = play.game.beginDialogCommand(command);
-        QCOMPARE(play.view.panel, went ? QString() : QStringLiteral("before"));
-        break;
-    case Command::Quit:
-        went = !play.game.confirmQuit() && !play.view.events.isEmpty();
-        break;
-    case Command::Help:
-        // The help window is the window's own; the game has no part in it.
-        went = true;
-        break;
-    }
-    QCOMPARE(went, acts);
-    // A refused command leaves no trace at all.
-    if (!acts)
+    const CommandStep step = play.run(command);
+    QCOMPARE(step.step, then);
+    if (!acts) {
+        // A refused command leaves no trace at all.
         QVERIFY(play.view.events.isEmpty());
+        QVERIFY(play.scene() == before);
+        return;
+    }
+    // Each command that acts leaves a trace but help, whose window is the window's own; the dialog
+    // commands empty the panel before their dialog opens.
+    const bool traced = !play.view.events.isEmpty();
+    QCOMPARE(traced, command != Command::Help);
+    if (command == Command::CreatorName || command == Command::About)
+        QVERIFY(play.scene().message.empty());
 }
 
-void GameTest::commandReports()
+void GameTest::sceneReports()
 {
     Play play;
     RecordingView& view = play.view;
-    view.commandReports.clear();
-    int seen = 0;
-    // After each step the last report tells what acts now, and no report repeats the one before.
+    view.scenes.clear();
+    qsizetype seen = 0;
+    // After each step the last report is the scene now, no report repeats the one before, and the
+    // scene's commands are the game's answers.
     const auto check = [&](const char* step) {
-        QVERIFY2(!view.commandReports.isEmpty() && view.commandReports.last() == Acting(play.game), step);
-        for (; seen < view.commandReports.size(); ++seen)
-            QVERIFY2(seen == 0 || view.commandReports[seen] != view.commandReports[seen - 1], step);
+        QVERIFY2(!view.scenes.isEmpty() && view.scenes.last() == play.scene(), step);
+        for (; seen < view.scenes.size(); ++seen)
+            QVERIFY2(seen == 0 || !(view.scenes[seen] == view.scenes[seen - 1]), step);
+        for (int k = 0; k < CommandCount; ++k)
+            QVERIFY2(play.scene().acts(Command(k)) == play.game.commandAvailable(Command(k)), step);
     };
-    const auto quiet = [&](const char* step) { QVERIFY2(view.commandReports.size() == seen, step); };
+    const auto quiet = [&](const char* step) { QVERIFY2(view.scenes.size() == seen, step); };
 
     play.game.applyRectangle(3);
-    quiet("a new game on another rectangle, from StartCell");
+    check("a new game on another rectangle");
+    play.game.applyRectangle(3);
+    quiet("the same new game again");
     play.placeX(6, 1);
     check("X placed, the mirror offered");
-    QVERIFY(play.game.commandAvailable(Command::Mirror));
+    QVERIFY(play.scene().acts(Command::Mirror));
     play.take(PieceI);
     check("I taken");
     play.mark(0);
-    quiet("orientation marked");
+    check("orientation marked");
     play.mark(0);
     check("picked up");
-    play.game.boardCancelled();
+    play.game.boardMove(CellPress(3, 1));
+    check("carried");
+    play.game.boardMove(CellPress(3, 1));
+    quiet("carried to where it is");
+    play.cancel();
     check("carry cancelled");
-    play.mark(0);
-    play.release({0, 0});
+    play.game.boardPress(PointerButton::Left, IconPress(0));
+    play.game.boardRelease(PointerButton::Left, CellPress(0, 0));
     check("dragged and let go");
     QCOMPARE(play.state().PlacedCount, 1);
     play.take(PieceL);
-    check("L taken");
     play.mark(0);
     play.put(0, 0);
-    quiet("marked, and refused on the I");
-    play.game.UndoLastPiece();
+    check("marked, and refused on the I");
+    play.put(0, 0);
+    quiet("refused again");
+    play.run(Command::TakeBack);
     check("piece in hand given up with the take-back");
     play.game.rectangleDialogClosed();
     check("mirror withdrawn");
-    QVERIFY(!play.game.commandAvailable(Command::Mirror));
+    QVERIFY(!play.scene().acts(Command::Mirror));
+    QVERIFY(!play.scene().mirror);
     play.view.answers = {true};
-    play.game.NewSet();
+    play.run(Command::ClearBoard);
     check("new set");
     QCOMPARE(play.phase(), Phase::StartCell);
 }
@@ -730,36 +960,47 @@ void GameTest::newSetAndRectangle()
     play.game.applyRectangle(3);
     play.placeX(6, 1);
     play.take(PieceI);
-    play.game.boardCancelled();
+    play.cancel();
+    play.play("right");
     play.view.events.clear();
 
-    play.game.NewSet();
+    const Scene before = play.scene();
+    play.run(Command::ClearBoard);
     QCOMPARE(play.view.events, QStringList{"ask 現在の駒組みが失われますがいいですか？"});
     QCOMPARE(play.phase(), Phase::PickPiece);
+    QVERIFY(play.scene() == before);
 
     play.view.events.clear();
     play.view.answers = {true};
-    play.game.NewSet();
-    QCOMPARE(play.view.events,
-             (QStringList{"ask 現在の駒組みが失われますがいいですか？", "browsers closed", "mirror withdrawn",
-                          "empty board", "palette reset", "say 駒Ｘを置く位置を＊から選択"}));
+    play.run(Command::ClearBoard);
+    QCOMPARE(play.view.calls(), (QStringList{"ask 現在の駒組みが失われますがいいですか？", "browsers closed"}));
+    // The stars again, and the keys start afresh: no frame, the first cell.
+    QCOMPARE(Seen(before, play.scene()),
+             (QStringList{"stars", "board", "cursor 0,0", "no frame", "no mirror", "say 駒Ｘを置く位置を＊から選択"}));
     QCOMPARE(play.phase(), Phase::StartCell);
     QCOMPARE(play.state().RectKind, 3);
-    QVERIFY(!play.game.mirrorOffered());
 
     // The rectangle dialog: OK on an unknown kind keeps the rectangle but starts anew.
     play.placeX(6, 1);
+    const Scene placed = play.scene();
     play.view.events.clear();
-    QVERIFY(play.game.beginChooseRectangle());
+    QCOMPARE(play.run(Command::ChooseRectangle).step, WindowStep::OpenRectangleDialog);
     play.game.applyRectangle(9);
     play.game.rectangleDialogClosed();
-    QCOMPARE(play.view.events, (QStringList{"browsers closed", "area cleared", "empty board", "palette reset",
-                                            "say 駒Ｘを置く位置を＊から選択", "mirror withdrawn"}));
+    QCOMPARE(play.view.calls(), QStringList{"browsers closed"});
+    QCOMPARE(Seen(placed, play.scene()),
+             (QStringList{"stars", "board", "cursor 0,0", "no mirror", "say 駒Ｘを置く位置を＊から選択"}));
     QCOMPARE(play.state().RectKind, 3);
-    QCOMPARE(play.state().cell(6, 1), EmptyCell);
+    QCOMPARE(play.scene().cell(6, 1), EmptyCell);
     play.game.applyRectangle(5);
-    QCOMPARE(play.state().BoardWidth, 12);
+    QCOMPARE(play.scene().width, 12);
     QCOMPARE(play.state().PlacedCount, 0);
+
+    // The first rectangle confirmed clears the area of every rectangle, also for the same one.
+    Play same;
+    const Scene shipped = same.scene();
+    same.game.applyRectangle(6);
+    QCOMPARE(Seen(shipped, same.scene()), (QStringList{"area cleared", "say 駒Ｘを置く位置を＊から選択"}));
 }
 
 void GameTest::mirror()
@@ -773,13 +1014,15 @@ void GameTest::mirror()
     play.put(0, 0);
     QCOMPARE(play.state().PlacedCount, 1);
     const auto before = play.state().Board;
+    const Scene shown = play.scene();
     play.view.events.clear();
 
-    play.game.mirror();
-    QCOMPARE(play.view.events, QStringList{"board"});
+    play.run(Command::Mirror);
+    QCOMPARE(play.view.events, QStringList{"scene"});
+    QCOMPARE(Seen(shown, play.scene()), QStringList{"board"});
     QCOMPARE(play.state().Board, MirroredBoard(before, 20, 3, BoardMirror::TopBottom));
-    QCOMPARE(play.state().cell(0, 2), 'I');
-    QCOMPARE(play.state().cell(0, 0), EmptyCell);
+    QCOMPARE(play.scene().cell(0, 2), 'I');
+    QCOMPARE(play.scene().cell(0, 0), EmptyCell);
     QCOMPARE(play.state().Board[3], WallCell);
     QCOMPARE(play.state().PlacementOrder[0], PieceI);
 
@@ -787,15 +1030,15 @@ void GameTest::mirror()
     play.take(PieceL);
     play.mark(0);
     play.mark(0);
-    play.game.mirror();
+    play.run(Command::Mirror);
     QCOMPARE(play.state().Board, before);
-    QVERIFY(play.game.carrying());
+    QVERIFY(play.scene().carried.shown());
 
-    QVERIFY(play.game.commandAvailable(Command::Mirror));
+    QVERIFY(play.scene().acts(Command::Mirror));
     play.game.rectangleDialogClosed();
-    QVERIFY(!play.game.commandAvailable(Command::Mirror));
+    QVERIFY(!play.scene().acts(Command::Mirror));
     play.view.events.clear();
-    play.game.mirror();
+    play.run(Command::Mirror);
     QVERIFY(play.view.events.isEmpty());
     QCOMPARE(play.state().Board, before);
 }
@@ -804,28 +1047,30 @@ void GameTest::saving()
 {
     Play play;
     play.lay("IVL");
-    play.game.saveBoard();
-    QCOMPARE(play.view.events, (QStringList{"beep", "beep", "say まだ完成してまへん！ ﾒﾒ"}));
+    play.run(Command::Save);
+    QCOMPARE(play.view.calls(), (QStringList{"beep", "beep"}));
+    QCOMPARE(Utf8(play.scene().message.japanese()), QStringLiteral("まだ完成してまへん！ ﾒﾒ"));
 
     Play done;
     done.lay(AllPieces);
     done.view.answers = {false};
-    done.game.saveBoard();
-    QCOMPARE(done.view.events, (QStringList{"beep", "ask 完成形保存しますか？"}));
+    done.run(Command::Save);
+    QCOMPARE(done.view.calls(), (QStringList{"beep", "ask 完成形保存しますか？"}));
     QVERIFY(done.shapeFile().isEmpty());
 
     done.view.events.clear();
     done.view.answers = {true};
-    done.game.saveBoard();
-    QCOMPARE(done.view.events, (QStringList{"beep", "ask 完成形保存しますか？"}));
+    done.run(Command::Save);
+    QCOMPARE(done.view.calls(), (QStringList{"beep", "ask 完成形保存しますか？"}));
     const QByteArray file = done.shapeFile();
     QCOMPARE(file.size(), ShapeRecordSize);
     QCOMPARE(file.mid(21, 5), QByteArray("0601\0", 5));
     QCOMPARE(file.mid(26, 16), QByteArray("2025/01/02 03:04"));
 
     done.view.events.clear();
-    done.game.saveBoard();
-    QCOMPARE(done.view.events, (QStringList{"beep", "say 同形が保存済みです"}));
+    done.run(Command::Save);
+    QCOMPARE(done.view.calls(), QStringList{"beep"});
+    QCOMPARE(Utf8(done.scene().message.japanese()), QStringLiteral("同形が保存済みです"));
     QCOMPARE(done.shapeFile().size(), ShapeRecordSize);
 }
 
@@ -833,28 +1078,35 @@ void GameTest::analysis()
 {
     Play few;
     few.lay("IV");
-    few.game.analyse();
-    QCOMPARE(few.view.events, (QStringList{"say ", "beep", "say 駒を３個以上置いて下さい！"}));
+    few.run(Command::Analyse);
+    QCOMPARE(few.view.calls(), QStringList{"beep"});
+    QCOMPARE(Utf8(few.scene().message.japanese()), QStringLiteral("駒を３個以上置いて下さい！"));
 
     Play full;
     full.lay(AllPieces);
-    full.game.analyse();
-    QCOMPARE(full.view.events, (QStringList{"say ", "beep", "say 完成しとりますがな ﾒﾒ"}));
+    full.run(Command::Analyse);
+    QCOMPARE(full.view.calls(), QStringList{"beep"});
+    QCOMPARE(Utf8(full.scene().message.japanese()), QStringLiteral("完成しとりますがな ﾒﾒ"));
 
     Play play;
     play.lay("IVL");
     const GameState before = play.state();
+    const Scene shown = play.scene();
     // First completion: saved, go on; second: save asked and declined, stop.
     play.view.answers = {true, true, false, false};
-    play.game.analyse();
-    const QStringList completion{"board", "show now", "ask 保存しますか？"};
-    QStringList expected{"say ", "say 解析中・・・", "show now"};
-    expected << completion << "ask 解析を続けますか"
-             << "say " << completion << "ask 解析を続けますか"
-             << "beep"
-             << "say 解析終了しました。"
-             << "board";
+    play.run(Command::Analyse);
+    // Each completion reaches the screen before its question.
+    const QStringList completion{"scene", "show now", "ask 保存しますか？", "ask 解析を続けますか"};
+    QStringList expected{"scene", "show now"};
+    expected << completion << completion << "beep"
+             << "scene";
     QCOMPARE(play.view.events, expected);
+    QCOMPARE(Utf8(play.view.scenes[play.view.scenes.size() - 4].message.japanese()), QStringLiteral("解析中・・・"));
+    const Scene& first = play.view.scenes[play.view.scenes.size() - 3];
+    const Scene& second = play.view.scenes[play.view.scenes.size() - 2];
+    QCOMPARE(Seen(shown, first), (QStringList{"board", "say 解析中・・・"}));
+    QCOMPARE(Seen(first, second), (QStringList{"board", "say "}));
+    QCOMPARE(Seen(shown, play.scene()), QStringList{"say 解析終了しました。"});
     QCOMPARE(play.state().Board, before.Board);
     QCOMPARE(play.state().PieceState, before.PieceState);
     QCOMPARE(play.state().PlacementOrder, before.PlacementOrder);
@@ -866,9 +1118,12 @@ void GameTest::analysis()
 
     // The same first completion again is stored already.
     play.view.events.clear();
+    play.view.scenes.clear();
     play.view.answers = {true, false};
-    play.game.analyse();
-    QVERIFY(play.view.events.contains(QStringLiteral("say 同形が保存されてますよ！")));
+    play.run(Command::Analyse);
+    QVERIFY(std::any_of(play.view.scenes.begin(), play.view.scenes.end(), [](const Scene& scene) {
+        return Utf8(scene.message.japanese()) == QStringLiteral("同形が保存されてますよ！");
+    }));
     QCOMPARE(play.shapeFile().size(), ShapeRecordSize);
     QVERIFY(!play.state().SavedByAnalysis);
 }
@@ -934,9 +1189,8 @@ void SetUp(Play& play, int kind, int position, std::string_view letters)
     const StartCell* start = FindStartCell(kind, position);
     QVERIFY(start);
     play.placeX(start->column, start->row);
-    const kilutest::BoardBytes tiling = kilutest::BoardOf(play.state(), kilutest::TilingOf(kind));
     for (char letter : letters) {
-        const Placement p = kilutest::PlacementIn(play.state(), tiling, letter);
+        const Placement p = play.inTiling(letter);
         QVERIFY(p.found());
         play.place(p);
     }
@@ -982,6 +1236,7 @@ void GameTest::hint()
     Play play;
     SetUp(play, kind, position, letters.toStdString());
     const GameState before = play.state();
+    const Scene shown = play.scene();
     const QStringList files = Entries(play.dir);
     const PlainAnswer plain = Plain(before);
     QVERIFY(plain.completions > 0);
@@ -993,17 +1248,21 @@ void GameTest::hint()
     QVERIFY(first.found());
     QCOMPARE(QPoint(first.column, first.row), QPoint(column, row));
 
-    play.game.hint();
-    QCOMPARE(
-        play.view.events,
-        (QStringList{"say ", QStringLiteral("palette %1 selected").arg(first.piece),
-                     QStringLiteral("chooser %1").arg(first.piece), QStringLiteral("mark %1").arg(first.orientation),
-                     QStringLiteral("hint %1,%2").arg(column).arg(row),
-                     QStringLiteral("say この形から完成できるのは %1 通り").arg(plain.completions)}));
+    play.run(Command::Hint);
+    QCOMPARE(play.view.events, QStringList{"scene"});
+    // The piece chosen and its orientation marked as by hand, the anchor marked and the keys' cell
+    // on it; the count in the panel.
+    QStringList expected{
+        QStringLiteral("palette %1 selected").arg(first.piece), QStringLiteral("chooser %1").arg(first.piece),
+        QStringLiteral("mark %1").arg(first.orientation), QStringLiteral("hint %1,%2").arg(column).arg(row)};
+    if (shown.cursor != BoardCell{column, row})
+        expected << QStringLiteral("cursor %1,%2").arg(column).arg(row);
+    expected << QStringLiteral("say この形から完成できるのは %1 通り").arg(plain.completions);
+    QCOMPARE(Seen(shown, play.scene()), expected);
     // The count fills the translated template.
-    QCOMPARE(play.view.said.source, texts::CompletionsLeftSource);
-    QCOMPARE(play.view.said.argument, std::to_string(plain.completions));
-    // The piece chosen and its orientation marked, as by hand; nothing else of the game changed.
+    QCOMPARE(play.scene().message.source, texts::CompletionsLeftSource);
+    QCOMPARE(play.scene().message.argument, std::to_string(plain.completions));
+    // Nothing else of the game changed.
     GameState chosen = before;
     chosen.PlayPhase = Phase::OrientChosen;
     chosen.SelectedPiece = chosen.ChooserPiece = static_cast<std::uint8_t>(first.piece);
@@ -1014,15 +1273,15 @@ void GameTest::hint()
     // One click on the marked cell puts it down; the hints from there lay the first completion.
     for (int placed = before.PlacedCount + 1; placed <= PaletteCount; ++placed) {
         const auto [c, r] = FirstEmptyCell(play.state());
+        QCOMPARE(play.scene().hint, (BoardCell{c, r}));
         const std::uint8_t piece = play.state().SelectedPiece;
-        play.view.events.clear();
         play.put(c, r);
-        QCOMPARE(play.view.events.value(0), QStringLiteral("hint gone"));
+        QVERIFY(!play.scene().hint.valid());
         QCOMPARE(play.state().PlacedCount, placed);
         QCOMPARE(play.state().PlacementOrder[placed - 1], piece);
-        QCOMPARE(play.state().cell(c, r), static_cast<std::uint8_t>(PieceLetters[piece]));
+        QCOMPARE(play.scene().cell(c, r), static_cast<std::uint8_t>(PieceLetters[piece]));
         if (placed < PaletteCount) {
-            play.game.hint();
+            play.run(Command::Hint);
             QCOMPARE(play.phase(), Phase::OrientChosen);
         }
     }
@@ -1062,11 +1321,13 @@ void GameTest::hintWithoutCompletion()
         play.view.events.clear();
     }
     const GameState before = play.state();
+    const Scene shown = play.scene();
     if (before.PlacedCount < PaletteCount)
         QCOMPARE(Plain(before).completions, std::uint64_t{0});
 
-    play.game.hint();
-    QCOMPARE(play.view.events, (QStringList{"beep", "say " + says}));
+    play.run(Command::Hint);
+    QCOMPARE(play.view.calls(), QStringList{"beep"});
+    QCOMPARE(Seen(shown, play.scene()), QStringList{"say " + says});
     QVERIFY(play.state() == before);
     QCOMPARE(Entries(play.dir), QStringList());
 }
@@ -1083,6 +1344,7 @@ void GameTest::hintMarkGoes_data()
     QTest::newRow("right button") << "cancel" << true;
     QTest::newRow("take back") << "take back" << true;
     QTest::newRow("mirror") << "mirror" << true;
+    QTest::newRow("an arrow key") << "arrow" << false;
     QTest::newRow("save, refused") << "save" << false;
     QTest::newRow("browse shapes, none stored") << "browse" << false;
     QTest::newRow("about box") << "about" << false;
@@ -1095,11 +1357,10 @@ void GameTest::hintMarkGoes()
     // 3x20 start 1 offers the top-bottom mirror; U down leaves something to take back.
     Play play;
     SetUp(play, 3, 1, "U");
-    play.game.hint();
+    play.run(Command::Hint);
     const GameState hinted = play.state();
     const auto [column, row] = FirstEmptyCell(hinted);
-    QCOMPARE(play.view.events.filter(QStringLiteral("hint ")),
-             QStringList{QStringLiteral("hint %1,%2").arg(column).arg(row)});
+    QCOMPARE(play.scene().hint, (BoardCell{column, row}));
     play.view.events.clear();
 
     if (step == QLatin1String("anchor"))
@@ -1113,31 +1374,56 @@ void GameTest::hintMarkGoes()
     else if (step == QLatin1String("palette"))
         play.take(hinted.SelectedPiece == PieceI ? PieceL : PieceI);
     else if (step == QLatin1String("cancel"))
-        play.game.boardCancelled();
+        play.cancel();
     else if (step == QLatin1String("take back"))
-        play.game.UndoLastPiece();
+        play.run(Command::TakeBack);
     else if (step == QLatin1String("mirror"))
-        play.game.mirror();
+        play.run(Command::Mirror);
+    else if (step == QLatin1String("arrow"))
+        play.key(PlayKey::Right);
     else if (step == QLatin1String("save"))
-        play.game.saveBoard();
+        play.run(Command::Save);
     else if (step == QLatin1String("browse"))
-        play.game.browseShapes(false);
+        play.run(Command::BrowseShapes);
     else
-        QVERIFY(play.game.beginDialogCommand(Command::About));
+        QCOMPARE(play.run(Command::About).step, WindowStep::OpenAboutBox);
 
     QVERIFY(!play.view.events.isEmpty());
-    QCOMPARE(play.view.events.count(QStringLiteral("hint gone")), goes ? 1 : 0);
-    if (goes) {
-        // Before anything else the step shows, the board included.
-        QCOMPARE(play.view.events.first(), QStringLiteral("hint gone"));
+    QCOMPARE(play.scene().hint.valid(), !goes);
+    if (goes)
         return;
-    }
     // Still true: one click on the mark puts the piece down.
-    play.view.events.clear();
     play.put(column, row);
-    QCOMPARE(play.view.events.first(), QStringLiteral("hint gone"));
+    QVERIFY(!play.scene().hint.valid());
     QCOMPARE(play.state().PlacedCount, hinted.PlacedCount + 1);
-    QCOMPARE(play.state().cell(column, row), static_cast<std::uint8_t>(PieceLetters[hinted.SelectedPiece]));
+    QCOMPARE(play.scene().cell(column, row), static_cast<std::uint8_t>(PieceLetters[hinted.SelectedPiece]));
+}
+
+void GameTest::returnAfterHint_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::newRow("frame hidden") << "";
+    QTest::newRow("frame shown elsewhere") << "right right down";
+}
+
+void GameTest::returnAfterHint()
+{
+    QFETCH(QString, before);
+    // On 6x10 start 1 the hint is L in orientation 1 at (0, 0).
+    Play play;
+    play.placeX();
+    play.play(before);
+    play.run(Command::Hint);
+    QCOMPARE(play.scene().hint, (BoardCell{0, 0}));
+    QCOMPARE(play.scene().cursor, (BoardCell{0, 0}));
+    play.play("ret");
+    QCOMPARE(play.state().PlacedCount, 1);
+    QCOMPARE(play.scene().cell(0, 0), 'L');
+    QVERIFY(play.scene().cursorShown);
+    const Scene placed = play.scene();
+    play.play("ret* ret*");
+    QVERIFY(play.scene() == placed);
+    QCOMPARE(play.state().PlacedCount, 1);
 }
 
 void GameTest::storedReported()
@@ -1145,12 +1431,12 @@ void GameTest::storedReported()
     Play done;
     done.lay(AllPieces);
     done.view.answers = {false};
-    done.game.saveBoard();
+    done.run(Command::Save);
     QCOMPARE(done.view.stored, 0);
     done.view.answers = {true};
-    done.game.saveBoard();
+    done.run(Command::Save);
     QCOMPARE(done.view.stored, 1);
-    done.game.saveBoard();
+    done.run(Command::Save);
     QCOMPARE(done.view.stored, 1);
 
     // The analysis: the first completion saved, the second declined; then the first again, stored
@@ -1158,10 +1444,10 @@ void GameTest::storedReported()
     Play play;
     play.lay("IVL");
     play.view.answers = {true, true, false, false};
-    play.game.analyse();
+    play.run(Command::Analyse);
     QCOMPARE(play.view.stored, 1);
     play.view.answers = {true, false};
-    play.game.analyse();
+    play.run(Command::Analyse);
     QCOMPARE(play.view.stored, 1);
 
     // A save that fails reports nothing either.
@@ -1169,7 +1455,7 @@ void GameTest::storedReported()
     blocked.lay(AllPieces);
     QVERIFY(QDir(blocked.dir.path()).mkdir(QStringLiteral("VIDER6_1.ANS")));
     blocked.view.answers = {true};
-    blocked.game.saveBoard();
+    blocked.run(Command::Save);
     QCOMPARE(blocked.view.stored, 0);
 }
 
@@ -1177,36 +1463,53 @@ void GameTest::browsing()
 {
     Play play;
     play.lay("IVL");
-    BrowseDecision shapes = play.game.browseShapes(false);
-    QCOMPARE(shapes.step, BrowserStep::Nothing);
-    QCOMPARE(play.view.panel, QStringLiteral("まだ完成形が保存されていない！"));
+    CommandStep shapes = play.run(Command::BrowseShapes);
+    QCOMPARE(shapes.step, WindowStep::Nothing);
+    QCOMPARE(Utf8(play.scene().message.japanese()), QStringLiteral("まだ完成形が保存されていない！"));
     play.view.events.clear();
-    BrowseDecision answers = play.game.browseAnswers(false);
-    QCOMPARE(answers.step, BrowserStep::Nothing);
-    QCOMPARE(play.view.events, (QStringList{"say ", "beep", "say 全回答ファイルがありません！"}));
+    CommandStep answers = play.run(Command::BrowseAnswers);
+    QCOMPARE(answers.step, WindowStep::Nothing);
+    QCOMPARE(play.view.calls(), QStringList{"beep"});
+    QCOMPARE(Utf8(play.scene().message.japanese()), QStringLiteral("全回答ファイルがありません！"));
 
     kilutest::WriteFile(play.dir.filePath(QStringLiteral("BKILU610.DAT")), QByteArray());
-    answers = play.game.browseAnswers(false);
-    QCOMPARE(answers.step, BrowserStep::Open);
+    answers = play.run(Command::BrowseAnswers);
+    QCOMPARE(answers.step, WindowStep::OpenAnswerBrowser);
     QVERIFY(answers.hasAnswers);
-    QCOMPARE(play.game.browseAnswers(true).step, BrowserStep::Close);
+    // A second use closes it; closed by the player, the next use opens it again.
+    QCOMPARE(play.run(Command::BrowseAnswers).step, WindowStep::CloseAnswerBrowser);
+    QCOMPARE(play.run(Command::BrowseAnswers).step, WindowStep::OpenAnswerBrowser);
+    play.game.browserClosed(Browser::Answers);
+    QCOMPARE(play.run(Command::BrowseAnswers).step, WindowStep::OpenAnswerBrowser);
+    // The answer browser's steps empty the panel.
+    play.game.sayForTest(GameText{{}, "%1", "before"});
+    play.game.answerShown();
+    QVERIFY(play.scene().message.empty());
 
     Play done;
     done.lay(AllPieces);
     done.view.answers = {true};
-    done.game.saveBoard();
-    shapes = done.game.browseShapes(false);
-    QCOMPARE(shapes.step, BrowserStep::Open);
+    done.run(Command::Save);
+    shapes = done.run(Command::BrowseShapes);
+    QCOMPARE(shapes.step, WindowStep::OpenShapeBrowser);
     QCOMPARE(shapes.records, 1);
-    QCOMPARE(done.game.browseShapes(true).step, BrowserStep::Close);
+    QCOMPARE(done.run(Command::BrowseShapes).step, WindowStep::CloseShapeBrowser);
+    QCOMPARE(done.run(Command::BrowseShapes).step, WindowStep::OpenShapeBrowser);
+    // A new game closes both, and the commands open them afresh.
+    done.view.events.clear();
+    done.view.answers = {true};
+    done.run(Command::ClearBoard);
+    QCOMPARE(done.view.calls(), (QStringList{"ask 現在の駒組みが失われますがいいですか？", "browsers closed"}));
+    done.lay("");
+    QCOMPARE(done.run(Command::BrowseShapes).step, WindowStep::OpenShapeBrowser);
 
     // The 3x20 start cells past the first own no answers of their own.
     Play strip;
     strip.game.applyRectangle(3);
     strip.placeX(6, 1);
     kilutest::WriteFile(strip.dir.filePath(QStringLiteral("BKILU320.DAT")), QByteArray());
-    answers = strip.game.browseAnswers(false);
-    QCOMPARE(answers.step, BrowserStep::Open);
+    answers = strip.run(Command::BrowseAnswers);
+    QCOMPARE(answers.step, WindowStep::OpenAnswerBrowser);
     QVERIFY(!answers.hasAnswers);
 }
 
@@ -1214,6 +1517,19 @@ void GameTest::folders()
 {
     QTemporaryDir dir;
     const std::filesystem::path root(dir.path().toStdString());
+    // Lays the 6x10 tiling by the player's presses and says Yes to the save.
+    const auto complete = [](Game& game) {
+        game.boardPress(PointerButton::Left, CellPress(1, 2));
+        const auto placements = kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6);
+        for (char letter : AllPieces) {
+            const Placement& p = placements[PieceOfLetter(static_cast<std::uint8_t>(letter))];
+            game.palettePress(PointerButton::Left, p.piece);
+            game.paletteRelease(PointerButton::Left);
+            game.boardPress(PointerButton::Left, IconPress(p.orientation));
+            game.boardPress(PointerButton::Left, CellPress(p.column, p.row));
+        }
+        QCOMPARE(game.state().PlacedCount, PaletteCount);
+    };
     RecordingView view;
     Game game(
         view,
@@ -1227,36 +1543,30 @@ void GameTest::folders()
     game.start(folders, Settings{});
     QCOMPARE(game.state().ProgramDir.str(), (root / "data" / "kilu").string());
 
-    game.boardPressed({1, 2});
-    const BrowseDecision answers = game.browseAnswers(false);
-    QCOMPARE(answers.step, BrowserStep::Open);
+    game.boardPress(PointerButton::Left, CellPress(1, 2));
+    const CommandStep answers = game.run(Command::BrowseAnswers);
+    QCOMPARE(answers.step, WindowStep::OpenAnswerBrowser);
     QCOMPARE(answers.archive, root / "two" / "BKILU610.DAT");
 
-    const auto placements = kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6);
-    for (char letter : AllPieces) {
-        const Placement& p = placements[PieceOfLetter(static_cast<std::uint8_t>(letter))];
-        game.palettePressed(p.piece);
-        game.paletteReleased();
-        game.boardPressed({-1, -1, p.orientation});
-        game.boardPressed({p.column, p.row});
-    }
-    view.answers = {true};
-    game.saveBoard();
+    RecordingView fresh;
+    Game other(fresh, SystemNow, 7u);
+    other.start(folders, Settings{});
+    complete(other);
+    fresh.answers = {true};
+    other.run(Command::Save);
     QVERIFY(std::filesystem::is_regular_file(root / "data" / "kilu" / "VIDER6_1.ANS"));
     QVERIFY(!std::filesystem::exists(root / "config"));
 
     // A file where the folder should be: the save fails and the folder is named.
     RecordingView blocked;
-    Game other(blocked, SystemNow, 7u);
+    Game third(blocked, SystemNow, 7u);
     std::ofstream(root / "file") << "x";
-    other.start(GameFolders{root, root / "file" / "kilu", {root}}, Settings{});
-    other.state() = game.state();
-    other.state().ProgramDir.assign((root / "file" / "kilu").string());
+    third.start(GameFolders{root, root / "file" / "kilu", {root}}, Settings{});
+    complete(third);
     blocked.answers = {true};
-    other.saveBoard();
-    QCOMPARE(blocked.events.mid(blocked.events.size() - 2),
-             (QStringList{"say 保存に失敗しちゃった！ ディスクを見てや",
-                          "cannot create " + QString::fromStdString((root / "file" / "kilu").string())}));
+    third.run(Command::Save);
+    QCOMPARE(Utf8(third.scene().message.japanese()), QStringLiteral("保存に失敗しちゃった！ ディスクを見てや"));
+    QCOMPARE(blocked.calls().last(), "cannot create " + QString::fromStdString((root / "file" / "kilu").string()));
 }
 
 KILU_TEST(GameTest);

@@ -330,7 +330,7 @@ void BrowsersTest::shapeBrowserShowsRecords()
     Begin(game, rectKind, position);
     const int w = game.state().BoardWidth, h = game.state().BoardHeight;
     WriteShapeFile(game, file, w, h, count);
-    game.state().Positions.showPat = ScreenPoint{40, 50};
+    game.game().positions().showPat = ScreenPoint{40, 50};
     game.setPanelText(QStringLiteral("印"));
 
     game.clickButton("BtnLoad");
@@ -483,7 +483,7 @@ void BrowsersTest::answerBrowserRange()
     Begin(game, rectKind, position);
     const int w = game.state().BoardWidth, h = game.state().BoardHeight;
     WriteArchive(game, rectKind, last + 1);
-    game.state().Positions.showAll = ScreenPoint{20, 300};
+    game.game().positions().showAll = ScreenPoint{20, 300};
 
     game.clickButton("BtnEturan");
     TShowAll* browser = game.answerBrowser();
@@ -663,7 +663,7 @@ void BrowsersTest::closeBrowser()
     WriteShapeFile(game, QStringLiteral("VIDER6_1.ANS"), 10, 6, 1);
     WriteArchive(game, 6, 442);
     const char* command = answers ? "BtnEturan" : "BtnLoad";
-    std::optional<ScreenPoint>& place = answers ? game.state().Positions.showAll : game.state().Positions.showPat;
+    std::optional<ScreenPoint>& place = answers ? game.game().positions().showAll : game.game().positions().showPat;
     const auto window = [&]() -> QWidget* {
         return answers ? static_cast<QWidget*>(game.answerBrowser()) : static_cast<QWidget*>(game.shapeBrowser());
     };

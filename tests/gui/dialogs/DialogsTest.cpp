@@ -240,7 +240,7 @@ void DialogsTest::rectDialogOpensOnCurrentKind()
     WindowGame game;
     if (rectKind != 6)
         game.useRectangle(rectKind);
-    game.state().Positions.rectDlg = ScreenPoint{201, 99};
+    game.game().positions().rectDlg = ScreenPoint{201, 99};
     QList<bool> checked;
     QPoint at;
     ModalDriver driver([&](QDialog& dialog) {

@@ -21,6 +21,7 @@
 
 #include <cmath>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <string_view>
 #include <utility>
@@ -362,7 +363,7 @@ void AnalysisSaveTest::analysisWithoutCompletion()
 void AnalysisSaveTest::analysisSavesUnderComputerName()
 {
     AnalysisGame game;
-    game.state().UserName = MakeUserName("Hanako");
+    game.game().setUserName("Hanako");
     QVERIFY(StartGame(game));
     game.lay("IVL");
     const std::vector<BoardBytes> expected = CompletionsOf(game.state());
@@ -443,7 +444,7 @@ void AnalysisSaveTest::saveConfirmed()
 {
     QFETCH(bool, yes);
     AnalysisGame game;
-    game.state().UserName = MakeUserName(ToCp932(QStringLiteral("山田太郎")));
+    game.game().setUserName(ToCp932(QStringLiteral("山田太郎")));
     game.complete();
     QCOMPARE(game.state().PlacedCount, PaletteCount);
     game.setPanelText(QStringLiteral("印"));
@@ -504,7 +505,7 @@ void AnalysisSaveTest::saveMirror()
 void AnalysisSaveTest::saveFailure_data()
 {
     QTest::addColumn<QString>("setup");
-    QTest::newRow("program directory gone") << "gone";
+    QTest::newRow("program directory replaced by a file") << "file";
     QTest::newRow("shape file is a directory") << "directory";
     QTest::newRow("disk full") << "full";
 }
@@ -513,12 +514,20 @@ void AnalysisSaveTest::saveFailure()
 {
     QFETCH(QString, setup);
     AnalysisGame game;
+    // The game keeps its files in a folder of its own, which the test can take away.
+    const std::filesystem::path folder = std::filesystem::path(game.dir.path().toStdString()) / "game";
+    if (setup == QLatin1String("file")) {
+        std::filesystem::create_directory(folder);
+        game.folder = folder;
+        game.open();
+    }
     game.complete();
     QCOMPARE(game.state().PlacedCount, PaletteCount);
     game.prompter.beeps = 0;
     const std::filesystem::path file = game.shapeFile();
-    if (setup == QLatin1String("gone")) {
-        game.state().ProgramDir.assign((std::filesystem::path(game.dir.path().toStdString()) / "gone").string());
+    if (setup == QLatin1String("file")) {
+        std::filesystem::remove_all(folder);
+        std::ofstream(folder) << "x";
     } else if (setup == QLatin1String("directory")) {
         std::filesystem::create_directory(file);
     } else {
@@ -590,7 +599,7 @@ void AnalysisSaveTest::userDlgOk()
     QFETCH(bool, byEnter);
     AnalysisGame game;
     QVERIFY(StartGame(game));
-    game.state().UserName = MakeUserName(ToCp932(QStringLiteral("花子")));
+    game.game().setUserName(ToCp932(QStringLiteral("花子")));
     const ScreenPoint corner = game.state().Positions.userDlg;
     QPoint openedAt;
     QString prefilled;
@@ -664,7 +673,7 @@ void AnalysisSaveTest::userDlgRefusesUnencodable()
     QFETCH(QString, selected);
     AnalysisGame game;
     QVERIFY(StartGame(game));
-    game.state().UserName = MakeUserName(ToCp932(QStringLiteral("花子")));
+    game.game().setUserName(ToCp932(QStringLiteral("花子")));
     const GameState before = game.state();
     bool openAfterRefusal = false;
     QString selectedAfterRefusal;

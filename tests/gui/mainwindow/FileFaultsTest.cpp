@@ -121,7 +121,7 @@ void FileFaultsTest::saveOverShapeFile()
     QFETCH(bool, saved);
     FaultGame game;
     game.open();
-    game.state().UserName = MakeUserName("Player");
+    game.game().setUserName("Player");
     game.complete();
     const QString file = game.path(QStringLiteral("VIDER6_1.ANS"));
     if (present)
@@ -189,7 +189,7 @@ void FileFaultsTest::settingsNotSavedAtExit()
     game.open();
     QCOMPARE(game.form->pos(), QPoint(30, 40));
     game.form->move(50, 60);
-    game.state().UserName = MakeUserName("Changed");
+    game.game().setUserName("Changed");
 
     bool closed = false;
     if (cause == QLatin1String("full")) {

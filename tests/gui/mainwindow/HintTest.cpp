@@ -59,7 +59,8 @@ class HintTest : public QObject {
     void itemKeyAndTip_data();
     void itemKeyAndTip();
     // The hint marks the anchor cell with a disc over the picture, at any zoom, and one click on it,
-    // or Return once the keyboard's frame is shown, puts the piece down and takes the mark away.
+    // or one Return whether the keyboard's frame showed or not, puts the piece down and takes the
+    // mark away; the held key's repeat does nothing more.
     void oneClickPlaces_data();
     void oneClickPlaces();
     // A board that cannot be finished: a beep, the text, nothing chosen and no mark.
@@ -126,22 +127,32 @@ void HintTest::oneClickPlaces_data()
 {
     QTest::addColumn<int>("zoom");
     QTest::addColumn<bool>("byKeys");
-    QTest::newRow("click") << 100 << false;
-    QTest::newRow("click at 200 %") << 200 << false;
-    QTest::newRow("Return") << 100 << true;
+    QTest::addColumn<bool>("frameShown");
+    QTest::newRow("click") << 100 << false << false;
+    QTest::newRow("click at 200 %") << 200 << false << false;
+    QTest::newRow("Return") << 100 << true << false;
+    QTest::newRow("Return, the frame shown elsewhere") << 100 << true << true;
 }
 
 void HintTest::oneClickPlaces()
 {
     QFETCH(int, zoom);
     QFETCH(bool, byKeys);
+    QFETCH(bool, frameShown);
     WindowGame game;
     game.form->setZoom(zoom);
     QVERIFY(Activate(game.form.get()));
     Picture* board = game.mainImg();
     const StartCell* start = FindStartCell(6, 1);
     kilutest::Click(board, On(board, kilutest::CellPoint(start->column, start->row)));
+    const auto* cursor = game.mainImg()->findChild<BoardCursor*>();
+    if (frameShown) {
+        QTest::keyClick(game.form.get(), Qt::Key_Right);
+        QTest::keyClick(game.form.get(), Qt::Key_Right);
+        QVERIFY(cursor->isVisible());
+    }
     const QImage before = OnScreen(game);
+    const QRect frameBefore = cursor->geometry();
 
     game.action("mnuHint")->trigger();
     QCOMPARE(game.panelText(), XAloneCount);
@@ -165,24 +176,30 @@ void HintTest::oneClickPlaces()
     QVERIFY(QAccessible::queryAccessibleInterface(board)
                 ->text(QAccessible::Description)
                 .endsWith(QStringLiteral("ヒント: 列 1 行 1 に置けます")));
-    // Elsewhere the screen shows what it showed before, but for the chooser's icons and mark.
+    // Elsewhere the screen shows what it showed before, but for the chooser's icons and mark and a
+    // frame that moved to the mark.
     QImage rest = hinted;
     QPainter restore(&rest);
-    for (const QRect& changed : {board->scale().rect(layout::ChooserPanelRect), mark->geometry()})
+    QList<QRect> changes{board->scale().rect(layout::ChooserPanelRect), mark->geometry()};
+    if (frameShown)
+        changes << frameBefore << cursor->geometry();
+    for (const QRect& changed : changes)
         restore.drawImage(changed.topLeft(), before.copy(changed));
     restore.end();
     QCOMPARE(rest, before);
 
     if (byKeys) {
-        // The keyboard's cell went to the mark: the first Return shows the frame there, the next
-        // presses it.
-        const auto* cursor = game.mainImg()->findChild<BoardCursor*>();
-        QVERIFY(cursor->isHidden());
-        QTest::keyClick(game.form.get(), Qt::Key_Return);
-        QVERIFY(cursor->isVisible());
+        // The keyboard's cell went to the mark, and the frame with it where it showed.
+        QCOMPARE(cursor->isVisible(), frameShown);
         QCOMPARE(QPoint(cursor->column(), cursor->row()), QPoint(0, 0));
-        QCOMPARE(game.state().PlacedCount, 0);
         QTest::keyClick(game.form.get(), Qt::Key_Return);
+        QCOMPARE(game.state().PlacedCount, 1);
+        QVERIFY(cursor->isVisible());
+        // The key held down: its repeats do not take the piece off again.
+        for (int i = 0; i < 3; ++i) {
+            QKeyEvent repeat(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier, QStringLiteral("\r"), true);
+            QApplication::sendEvent(game.form.get(), &repeat);
+        }
     } else {
         kilutest::Click(board, On(board, kilutest::CellPoint(0, 0)));
     }

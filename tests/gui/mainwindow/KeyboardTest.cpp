@@ -207,6 +207,9 @@ class KeyboardTest : public QObject {
     // the board picture without changing it, and following the mouse's presses on the board.
     void cursorFrame_data();
     void cursorFrame();
+    // A carried piece follows the keyboard's cursor when the arrows move it and the pointer when the
+    // mouse moves, and Return drops it where it shows: the game ends as the mouse's.
+    void carriedFollowsKeys();
     // Keys with Ctrl or Alt do not play; Shift changes nothing; a held key is one press, a held
     // arrow runs on.
     void keyModifiersAndRepeats();
@@ -251,7 +254,7 @@ void KeyboardTest::escapeCloses()
     WindowGame game;
     game.placeX();
     game.openBrowsers();
-    std::optional<ScreenPoint>* place = nullptr;
+    const std::optional<ScreenPoint>* place = nullptr;
     const char* command = nullptr;
     QPointer<QWidget> opened;
     if (window == QLatin1String("shapes")) {
@@ -497,6 +500,45 @@ void KeyboardTest::cursorFrame()
     QVERIFY(cursor->isHidden());
     QCOMPARE(QPoint(cursor->column(), cursor->row()), QPoint(0, 0));
     QCOMPARE(onScreen(), game.board().convertToFormat(QImage::Format_RGB32));
+}
+
+void KeyboardTest::carriedFollowsKeys()
+{
+    WindowGame keys;
+    WindowGame mouse;
+    QVERIFY(Activate(keys.form.get()));
+    keys.placeX();
+    mouse.placeX();
+    // V in orientation 2 has its anchor on (0, 3) in the tiling.
+    const Placement v{PieceV, 2, 0, 3};
+    Key(keys, 'V');
+    Key(keys, Qt::Key_1 + v.orientation);
+    Key(keys, Qt::Key_1 + v.orientation);
+    QCOMPARE(keys.state().PlayPhase, Phase::Moving);
+    // The carried piece's anchor square is yellow.
+    const auto anchorOn = [&](int c, int r) {
+        const QRect square = ToQRect(geometry::BoardSquare(c, r));
+        return At(keys.board(), square.center().x(), square.center().y()) == QColor(255, 255, 0);
+    };
+    // The frame shows where the mouse pressed last, X's cell, and the piece goes there with it.
+    Key(keys, Qt::Key_Down);
+    QVERIFY(anchorOn(1, 2));
+    Key(keys, Qt::Key_Left);
+    Key(keys, Qt::Key_Down);
+    QVERIFY(anchorOn(0, 3));
+    QVERIFY(!anchorOn(1, 2));
+    // The pointer takes it, and the keys take it back.
+    kilutest::Move(keys.mainImg(), kilutest::CellPoint(6, 4));
+    QVERIFY(anchorOn(6, 4));
+    QVERIFY(!anchorOn(0, 3));
+    Key(keys, Qt::Key_Right);
+    Key(keys, Qt::Key_Left);
+    QVERIFY(anchorOn(0, 3));
+    QVERIFY(!anchorOn(6, 4));
+    Key(keys, Qt::Key_Return);
+    mouse.place(v);
+    QCOMPARE(keys.state().cell(0, 3), std::uint8_t('V'));
+    CompareGames(keys, mouse);
 }
 
 void KeyboardTest::keyModifiersAndRepeats()

@@ -1159,8 +1159,8 @@ void MainFormTest::settingsRoundTrip()
     // screen is kept as it was and the window opens moved just onto the screen.
     game.open();
     game.form->move(123, -45);
-    game.state().UserName = MakeUserName("KILU");
-    game.state().Positions.aboutDlg = ScreenPoint{300, 200};
+    game.game().setUserName("KILU");
+    game.game().positions().aboutDlg = ScreenPoint{300, 200};
     QVERIFY(game.form->close());
     game.open();
     QCOMPARE(game.form->pos(), QPoint(123, 0));

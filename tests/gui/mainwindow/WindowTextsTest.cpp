@@ -26,30 +26,30 @@ using kilutest::WindowGame;
 namespace {
 
 // The positions the window is checked in: what each shows is in the comment beside it.
-enum class Scene { Start, Refused, TopBottomMirror, LeftRightMirror, Hint, Carried };
+enum class Situation { Start, Refused, TopBottomMirror, LeftRightMirror, Hint, Carried };
 
-void SetUp(WindowGame& game, Scene scene)
+void SetUp(WindowGame& game, Situation situation)
 {
-    switch (scene) {
-    case Scene::Start:  // the start-up prompt, the empty chooser
+    switch (situation) {
+    case Situation::Start:  // the start-up prompt, the empty chooser
         break;
-    case Scene::Refused:  // a take-back refused, X alone on the board
+    case Situation::Refused:  // a take-back refused, X alone on the board
         game.placeX();
         game.clickButton("BtnBack");
         break;
-    case Scene::TopBottomMirror:  // the mirror button offered, the prompt of a new rectangle
+    case Situation::TopBottomMirror:  // the mirror button offered, the prompt of a new rectangle
         game.useRectangle(3);
         game.placeX(5);
         break;
-    case Scene::LeftRightMirror:
+    case Situation::LeftRightMirror:
         game.useRectangle(4);
         game.placeX(6);
         break;
-    case Scene::Hint:  // the hint's count and mark, a piece chosen with its orientation marked
+    case Situation::Hint:  // the hint's count and mark, a piece chosen with its orientation marked
         game.placeX();
         game.use(QStringLiteral("mnuHint"));
         break;
-    case Scene::Carried:  // a piece carried over the board
+    case Situation::Carried:  // a piece carried over the board
         game.placeX();
         game.clickPalette(PieceI);
         game.clickIcon(0);
@@ -59,15 +59,15 @@ void SetUp(WindowGame& game, Scene scene)
     }
 }
 
-void AddScenes()
+void AddSituations()
 {
-    QTest::addColumn<Scene>("scene");
-    QTest::newRow("start") << Scene::Start;
-    QTest::newRow("refused") << Scene::Refused;
-    QTest::newRow("top-bottom mirror") << Scene::TopBottomMirror;
-    QTest::newRow("left-right mirror") << Scene::LeftRightMirror;
-    QTest::newRow("hint") << Scene::Hint;
-    QTest::newRow("carried") << Scene::Carried;
+    QTest::addColumn<Situation>("situation");
+    QTest::newRow("start") << Situation::Start;
+    QTest::newRow("refused") << Situation::Refused;
+    QTest::newRow("top-bottom mirror") << Situation::TopBottomMirror;
+    QTest::newRow("left-right mirror") << Situation::LeftRightMirror;
+    QTest::newRow("hint") << Situation::Hint;
+    QTest::newRow("carried") << Situation::Carried;
 }
 
 // The panel's longest count: more completions than any board has.
@@ -86,7 +86,7 @@ class WindowTextsTest : public QObject {
 
     // In English no control, tool tip, menu item or accessible text keeps a Japanese word; back in
     // Japanese every text and the board picture are as they were.
-    void everyTextFollows_data() { AddScenes(); }
+    void everyTextFollows_data() { AddSituations(); }
     void everyTextFollows();
     // The panel shows the game's texts translated, the hint's count filled in after.
     void panelTranslates();
@@ -94,7 +94,7 @@ class WindowTextsTest : public QObject {
     void panelFits_data();
     void panelFits();
     // Every control's text and the caption fit, in either language.
-    void windowFits_data() { AddScenes(); }
+    void windowFits_data() { AddSituations(); }
     void windowFits();
     // The menus read English, mnemonics and the hint's tool tip with its key included.
     void menusInEnglish();
@@ -107,9 +107,9 @@ class WindowTextsTest : public QObject {
 
 void WindowTextsTest::everyTextFollows()
 {
-    QFETCH(Scene, scene);
+    QFETCH(Situation, situation);
     WindowGame game;
-    SetUp(game, scene);
+    SetUp(game, situation);
     const QStringList japanese = kilutest::Texts(*game.form);
     const QImage board = game.board().copy();
     QVERIFY(!kilutest::JapaneseIn(japanese).isEmpty());
@@ -205,9 +205,9 @@ void WindowTextsTest::panelFits()
 
 void WindowTextsTest::windowFits()
 {
-    QFETCH(Scene, scene);
+    QFETCH(Situation, situation);
     WindowGame game;
-    SetUp(game, scene);
+    SetUp(game, situation);
     QCOMPARE(game.form->shownZoom(), 100);
     QVERIFY2(kilutest::Overflows(*game.form).isEmpty(), kilutest::OverflowReport(*game.form).constData());
     const English english;
@@ -235,7 +235,7 @@ void WindowTextsTest::menusInEnglish()
 void WindowTextsTest::fitCheckSeesOverflow()
 {
     WindowGame game;
-    SetUp(game, Scene::TopBottomMirror);
+    SetUp(game, Situation::TopBottomMirror);
     for (QWidget* control : {static_cast<QWidget*>(game.msgPanel()), static_cast<QWidget*>(game.mirrBtn())}) {
         QString text = QStringLiteral("W");
         while (kilutest::Overflow(*control, text + QLatin1Char('W')).isEmpty())
