@@ -1,5 +1,5 @@
-// Keyboard play and the tool buttons' shortcuts: every key stands for a press the mouse could make
-// and reaches the game by the same call.
+// Keyboard play and the tool buttons' shortcuts: the keys of play are handed to the game, which
+// makes each the press the mouse would make.
 #include "mainwindow/TMainForm.h"
 
 #include "mainwindow/BoardCursor.h"
@@ -13,8 +13,6 @@
 #include <QPushButton>
 #include <QShortcut>
 #include <QToolButton>
-
-#include <algorithm>
 
 namespace kilu {
 namespace {

@@ -2,7 +2,6 @@
 // picture drawn again for both from the scene shown.
 #include "mainwindow/TMainForm.h"
 
-#include "draw/BoardPainter.h"
 #include "draw/BoardSheets.h"
 #include "draw/ButtonGlyphs.h"
 #include "draw/Colours.h"
@@ -10,8 +9,6 @@
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
-#include "model/RectConfig.h"
-#include "platform/Canvas.h"
 #include "platform/Picture.h"
 
 #include <QAction>
