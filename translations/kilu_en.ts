@@ -469,8 +469,8 @@
         <translation>&amp;Hint</translation>
     </message>
     <message>
-        <source>目次(&amp;C)...             F1</source>
-        <translation>&amp;Contents...             F1</translation>
+        <source>目次(&amp;C)...</source>
+        <translation>&amp;Contents...</translation>
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QStyleOptionGroupBox>
+#include <QToolButton>
 #include <QWidget>
 
 namespace kilutest {
@@ -70,6 +71,10 @@ inline QString Overflow(const QWidget& control, const QString& text)
         if (indent > 0 && (label->alignment() & (Qt::AlignTop | Qt::AlignBottom)))
             room.setHeight(room.height() - indent);
         needed = metrics.horizontalAdvance(text);
+    } else if (const auto* tool = qobject_cast<const QToolButton*>(&control);
+               tool && tool->toolButtonStyle() == Qt::ToolButtonIconOnly && !tool->icon().isNull()) {
+        // A tool button that shows its icon draws no text.
+        return QString();
     } else if (const auto* button = qobject_cast<const QAbstractButton*>(&control)) {
         const QStyleOptionButton option = fit::ButtonOption(*button, text);
         QStyle::SubElement contents = QStyle::SE_PushButtonContents;

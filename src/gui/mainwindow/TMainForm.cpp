@@ -15,8 +15,10 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QHelpEvent>
 #include <QLayout>
-#include <QToolButton>
+#include <QMenu>
+#include <QToolTip>
 
 namespace kilu {
 
@@ -63,6 +65,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
+    buildCommands();
     buildMenus();
     bindKeys();
     new BoardFocus(*this, *MainImg);
@@ -80,7 +83,6 @@ void TMainForm::FormCreate(const GameFolders& folders)
     applyScale();
     connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
     MoveVisibly(*this, m_game.positions().mainWindow, DialogPositions{}.mainWindow);
-    BtnEturan->show();
     // The board's description follows the pointer (TMainFormAccessible.cpp).
     MainImg->installEventFilter(this);
     retranslate();
@@ -109,9 +111,19 @@ void TMainForm::FormCloseQuery()
         m_prompter->tell(tr("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
 }
 
-// A pointer that leaves the board picture is over no cell.
+// The board picture's pointer, and the options menu's tool tips.
 bool TMainForm::eventFilter(QObject* watched, QEvent* event)
 {
+    // The options menu shows the hint item's tool tip; an item that a tool button shows too has
+    // the button's tip, which the menu does not show.
+    if (watched == m_optionsMenu && event->type() == QEvent::ToolTip) {
+        const QAction* item = m_optionsMenu->actionAt(static_cast<QHelpEvent*>(event)->pos());
+        if (item && shownByButton(item)) {
+            QToolTip::hideText();
+            return true;
+        }
+    }
+    // A pointer that leaves the board picture is over no cell.
     if (watched == MainImg && event->type() == QEvent::Leave)
         setDescribedCell(-1, -1);
     return QMainWindow::eventFilter(watched, event);

@@ -21,17 +21,19 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
+class QAbstractButton;
 class QAction;
 class QFrame;
 class QLabel;
 class QMenu;
 class QPushButton;
-class QToolButton;
 
 namespace kilu {
 
+enum class ButtonGlyph;
 class BoardCursor;
 class HintMark;
 class Picture;
@@ -89,27 +91,9 @@ class TMainForm : public QMainWindow, private GameView {
     void ImgPiceDoubleClick(Qt::MouseButton button, QPoint position);
     void ImgPiceMouseUp(Qt::MouseButton button, QPoint position);
 
-    void BtnNewClick() { runCommand(Command::ClearBoard); }
-    void mnuNewClick() { BtnNewClick(); }
-    void BtnHebiClick() { runCommand(Command::ChooseRectangle); }
-    void mnuRectClick() { BtnHebiClick(); }
-    void MirrBtnClick() { runCommand(Command::Mirror); }
-    void BtnQuitClick() { runCommand(Command::Quit); }
+    // The file menu's quit, which closes the window without the quit button's question. Every
+    // other command is the game's first (runCommand); commandTable() has them all.
     void mnuQuitClick();
-    void BtnBackClick() { runCommand(Command::TakeBack); }
-    void BtnAutoClick() { runCommand(Command::Analyse); }
-    void mnuHintClick() { runCommand(Command::Hint); }
-    void BtnSaveClick() { runCommand(Command::Save); }
-    void mnuSaveClick() { BtnSaveClick(); }
-    void BtnLoadClick() { runCommand(Command::BrowseShapes); }
-    void mnuEturanClick() { BtnLoadClick(); }
-    void BtnEturanClick() { runCommand(Command::BrowseAnswers); }
-    void BtnUtyClick() { runCommand(Command::CreatorName); }
-    void mnuUserClick() { BtnUtyClick(); }
-    void BtnAbortClick() { runCommand(Command::About); }
-    void mnuAbortClick() { BtnAbortClick(); }
-    void BtnHelpClick() { runCommand(Command::Help); }
-    void mnuMokujiClick() { BtnHelpClick(); }
 
   private:
     // What the game reports (TMainFormView.cpp): the scene drawn by what differs from the last.
@@ -128,10 +112,44 @@ class TMainForm : public QMainWindow, private GameView {
     // The frame, the hint's disc, the mirror button, the message panel and the commands, as `to`
     // has them; `all` sets each whatever the scene before showed.
     void showControls(const Scene& from, const Scene& to, bool all);
-    // The commands' buttons and menu items enabled where the command acts.
-    void enableCommands(const Scene& scene);
     // The game's part of a command, then the window's.
     void runCommand(Command command);
+
+    // One command as the player reaches it; commandTable() holds them all (TMainFormCommands.cpp).
+    // The texts are TMainForm's, translated as shown; a null name or text is a part it lacks.
+    struct CommandEntry {
+        // The command whose guard enables it.
+        Command command;
+        // The button that shows it (a tool button, or the mirror button) and the menu item, whose
+        // name its action takes.
+        const char* button = nullptr;
+        const char* menuItem = nullptr;
+        // A tool button's glyph, its hint (the tool tip before the key, and the button's accessible
+        // name) and its accessible description. The hint item's hint is its tool tip.
+        std::optional<ButtonGlyph> glyph = std::nullopt;
+        const char* hint = nullptr;
+        const char* description = nullptr;
+        // The menu item's caption; the action's text is the hint where it has none.
+        const char* caption = nullptr;
+        // The key as QKeyCombination::toCombined(), 0 for none; held, it repeats the command or not.
+        int key = 0;
+        bool repeats = false;
+        // What the window does in place of runCommand(command), where it does something else.
+        void (TMainForm::*slot)() = nullptr;
+    };
+    static std::span<const CommandEntry> commandTable();
+    // One action for each entry, shown by its button and its menu item (buildMenus places them).
+    void buildCommands();
+    // Each command's action, and so its button and menu item, enabled where the command acts.
+    void enableCommands(const Scene& scene);
+    // The actions' captions and tool tips in the language in use.
+    void retranslateCommands();
+    // The tool buttons' glyphs drawn for `scale` device pixels per design pixel.
+    void redrawGlyphs(double scale);
+    // The action of the entry whose menu item is `menuItem`.
+    QAction* commandItem(const char* menuItem) const;
+    // Whether a button shows `action`: then its tool tip is the button's, not the menu item's.
+    bool shownByButton(const QAction* action) const;
 
     void buildControls();
     void buildMenus();
@@ -148,7 +166,7 @@ class TMainForm : public QMainWindow, private GameView {
     void chooseLanguage(Language language);
     // Ticks the item of the language in use.
     void updateLanguageItems();
-    // The tool buttons' shortcuts and the board cursor (TMainFormKeys.cpp).
+    // The board cursor the keys move, and the hint's mark (TMainFormKeys.cpp).
     void bindKeys();
     // The keys of keyboard play, as the presses they stand for; false for any other key.
     bool playKey(int key, bool autoRepeat);
@@ -212,6 +230,14 @@ class TMainForm : public QMainWindow, private GameView {
     void describeMessage();
     void describeMirror();
 
+    // Each command's action and the button that shows it (null for a menu item alone), in the
+    // order of commandTable().
+    struct CommandParts {
+        QAction* action = nullptr;
+        QAbstractButton* button = nullptr;
+    };
+    std::vector<CommandParts> m_commands;
+
     std::unique_ptr<Prompter> m_ownPrompter;
     Prompter* m_prompter;
     Game m_game;
@@ -272,19 +298,8 @@ class TMainForm : public QMainWindow, private GameView {
     Picture* ImgPice = nullptr;
     QFrame* PanelSub = nullptr;
     QLabel* MsgPanel = nullptr;
-    QToolButton* BtnHebi = nullptr;
-    QToolButton* BtnAbort = nullptr;
-    QToolButton* BtnHelp = nullptr;
-    QToolButton* BtnAuto = nullptr;
-    QToolButton* BtnUty = nullptr;
-    QToolButton* BtnSave = nullptr;
-    QToolButton* BtnLoad = nullptr;
-    QToolButton* BtnNew = nullptr;
-    QToolButton* BtnBack = nullptr;
-    QToolButton* BtnQuit = nullptr;
-    QToolButton* BtnEturan = nullptr;
+    // The tool buttons BtnHebi … BtnEturan are the commands' (m_commands).
     QPushButton* MirrBtn = nullptr;
-    QAction* mnuHint = nullptr;
 };
 
 }  // namespace kilu

@@ -6,12 +6,10 @@
 #include "model/StartCells.h"
 #include "platform/Picture.h"
 
+#include <QAbstractButton>
 #include <QLabel>
 #include <QPushButton>
 #include <QStringList>
-#include <QToolButton>
-
-#include <utility>
 
 namespace kilu {
 namespace {
@@ -59,22 +57,14 @@ void TMainForm::describeControls()
 
 void TMainForm::nameControls()
 {
-    // The tool buttons are named by their hints; here is what each does.
-    const std::pair<QToolButton*, QString> commands[] = {
-        {BtnHebi, tr("盤の長方形を選び直し、新しいゲームを始めます")},
-        {BtnAbort, tr("バージョン情報を表示します")},
-        {BtnHelp, tr("ヘルプの目次を開きます")},
-        {BtnAuto, tr("今の駒組みから完成形を自動で探します")},
-        {BtnUty, tr("完成形に記録する作成者名を変更します")},
-        {BtnSave, tr("完成した盤を完成形として保存します")},
-        {BtnLoad, tr("保存した完成形を閲覧します")},
-        {BtnNew, tr("盤をクリアし、駒Ｘを置く位置からやり直します")},
-        {BtnBack, tr("最後に置いた駒を盤から取り除きます")},
-        {BtnQuit, tr("キルーを終了します")},
-        {BtnEturan, tr("この開始位置の全回答を閲覧します")},
-    };
-    for (const auto& [button, description] : commands)
-        SetDescription(button, description);
+    // A tool button is named by its hint and described by what its command does.
+    const auto table = commandTable();
+    for (std::size_t k = 0; k < table.size(); ++k) {
+        if (QAbstractButton* button = m_commands[k].button; button && table[k].hint) {
+            SetName(button, tr(table[k].hint));
+            SetDescription(button, tr(table[k].description));
+        }
+    }
 
     describeMirror();
 

@@ -2,20 +2,19 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardSheets.h"
-#include "draw/ButtonGlyphs.h"
 #include "draw/Colours.h"
 #include "platform/MinchoFont.h"
 #include "platform/Picture.h"
 
 #include <QAction>
 #include <QFrame>
-#include <QIcon>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
-#include <QPixmap>
 #include <QPushButton>
 #include <QToolButton>
+
+#include <initializer_list>
 
 namespace kilu {
 namespace {
@@ -28,17 +27,14 @@ void Paint(QWidget* widget, QColor ground)
     widget->setAutoFillBackground(true);
 }
 
-// The button's hint, its tool tip and accessible name, comes with the window's other texts.
-QToolButton* GlyphButton(QWidget* parent, const char* name, ButtonGlyph glyph, int x, int y)
+// The button shows its command's action: glyph, tool tip and enabled state (TMainFormCommands.cpp).
+void GlyphButton(QWidget* parent, const char* name, int x, int y)
 {
     auto* button = new QToolButton(parent);
     button->setObjectName(QString::fromLatin1(name));
-    button->setIcon(MakeGlyphIcon(glyph));
-    button->setIconSize(MakeGlyph(glyph).size().boundedTo(QSize(28, 28)));
     button->setGeometry(x, y, 32, 32);
     // Like the old speed buttons: a click never takes the keyboard focus from the window.
     button->setFocusPolicy(Qt::NoFocus);
-    return button;
 }
 
 }  // namespace
@@ -87,19 +83,18 @@ void TMainForm::buildControls()
     text.setColor(QPalette::WindowText, Qt::black);
     MsgPanel->setPalette(text);
 
-    BtnHebi = GlyphButton(PanelSub, "BtnHebi", ButtonGlyph::Hebi, 310, 2);
-    BtnAbort = GlyphButton(PanelSub, "BtnAbort", ButtonGlyph::Abort, 342, 2);
-    BtnHelp = GlyphButton(PanelSub, "BtnHelp", ButtonGlyph::Help, 374, 2);
-    BtnAuto = GlyphButton(PanelSub, "BtnAuto", ButtonGlyph::Auto, 406, 2);
-    BtnUty = GlyphButton(PanelSub, "BtnUty", ButtonGlyph::Uty, 438, 2);
-    BtnSave = GlyphButton(PanelSub, "BtnSave", ButtonGlyph::Save, 470, 2);
-    BtnLoad = GlyphButton(PanelSub, "BtnLoad", ButtonGlyph::Load, 502, 2);
-    BtnNew = GlyphButton(PanelSub, "BtnNew", ButtonGlyph::New, 534, 2);
-    BtnBack = GlyphButton(PanelSub, "BtnBack", ButtonGlyph::Back, 566, 2);
-    BtnQuit = GlyphButton(PanelSub, "BtnQuit", ButtonGlyph::Quit, 598, 2);
-
-    BtnEturan = GlyphButton(client, "BtnEturan", ButtonGlyph::Eturan, 16, 288);
-    BtnEturan->hide();
+    GlyphButton(PanelSub, "BtnHebi", 310, 2);
+    GlyphButton(PanelSub, "BtnAbort", 342, 2);
+    GlyphButton(PanelSub, "BtnHelp", 374, 2);
+    GlyphButton(PanelSub, "BtnAuto", 406, 2);
+    GlyphButton(PanelSub, "BtnUty", 438, 2);
+    GlyphButton(PanelSub, "BtnSave", 470, 2);
+    GlyphButton(PanelSub, "BtnLoad", 502, 2);
+    GlyphButton(PanelSub, "BtnNew", 534, 2);
+    GlyphButton(PanelSub, "BtnBack", 566, 2);
+    GlyphButton(PanelSub, "BtnQuit", 598, 2);
+    // Over the board picture, shown from start-up on.
+    GlyphButton(client, "BtnEturan", 16, 288);
 
     MirrBtn = new QPushButton(client);
     MirrBtn->setObjectName(QStringLiteral("MirrBtn"));
@@ -114,57 +109,39 @@ void TMainForm::buildControls()
     connect(ImgPice, &Picture::mousePressed, this, &TMainForm::ImgPiceMouseDown);
     connect(ImgPice, &Picture::mouseDoubleClicked, this, &TMainForm::ImgPiceDoubleClick);
     connect(ImgPice, &Picture::mouseReleased, this, &TMainForm::ImgPiceMouseUp);
-
-    connect(BtnHebi, &QToolButton::clicked, this, &TMainForm::BtnHebiClick);
-    connect(BtnAbort, &QToolButton::clicked, this, &TMainForm::BtnAbortClick);
-    connect(BtnHelp, &QToolButton::clicked, this, &TMainForm::BtnHelpClick);
-    connect(BtnAuto, &QToolButton::clicked, this, &TMainForm::BtnAutoClick);
-    connect(BtnUty, &QToolButton::clicked, this, &TMainForm::BtnUtyClick);
-    connect(BtnSave, &QToolButton::clicked, this, &TMainForm::BtnSaveClick);
-    connect(BtnLoad, &QToolButton::clicked, this, &TMainForm::BtnLoadClick);
-    connect(BtnNew, &QToolButton::clicked, this, &TMainForm::BtnNewClick);
-    connect(BtnBack, &QToolButton::clicked, this, &TMainForm::BtnBackClick);
-    connect(BtnQuit, &QToolButton::clicked, this, &TMainForm::BtnQuitClick);
-    connect(BtnEturan, &QToolButton::clicked, this, &TMainForm::BtnEturanClick);
-    connect(MirrBtn, &QPushButton::clicked, this, &TMainForm::MirrBtnClick);
 }
 
 void TMainForm::buildMenus()
 {
     QMenuBar* bar = menuBar();
     bar->setObjectName(QStringLiteral("MainMenu1"));
-    // The captions are set by retranslateMenus(), in the language in use.
-    const auto item = [this](QMenu* menu, const char* name, void (TMainForm::*handler)()) {
-        QAction* action = menu->addAction(QString());
-        action->setObjectName(QString::fromLatin1(name));
-        connect(action, &QAction::triggered, this, handler);
+    // The commands' items are their actions (buildCommands); the menus' titles are set by
+    // retranslateMenus(), in the language in use.
+    const auto items = [this](QMenu* menu, std::initializer_list<const char*> names) {
+        for (const char* name : names) {
+            if (name == nullptr)
+                menu->addSeparator();
+            else
+                menu->addAction(commandItem(name));
+        }
     };
 
     m_fileMenu = bar->addMenu(QString());
-    item(m_fileMenu, "mnuSave", &TMainForm::mnuSaveClick);
-    m_fileMenu->addSeparator();
-    item(m_fileMenu, "mnuQuit", &TMainForm::mnuQuitClick);
+    items(m_fileMenu, {"mnuSave", nullptr, "mnuQuit"});
 
     m_viewMenu = bar->addMenu(QString());
-    item(m_viewMenu, "mnuEturan", &TMainForm::mnuEturanClick);
-    m_viewMenu->addSeparator();
-    item(m_viewMenu, "mnuNew", &TMainForm::mnuNewClick);
+    items(m_viewMenu, {"mnuEturan", nullptr, "mnuNew"});
     addZoomItems(m_viewMenu);
     addLanguageItems(m_viewMenu);
 
     m_optionsMenu = bar->addMenu(QString());
-    item(m_optionsMenu, "mnuRect", &TMainForm::mnuRectClick);
-    item(m_optionsMenu, "mnuUser", &TMainForm::mnuUserClick);
-    m_optionsMenu->addSeparator();
-    item(m_optionsMenu, "mnuHint", &TMainForm::mnuHintClick);
-    mnuHint = m_optionsMenu->actions().last();
-    // Only the hint has a tool tip of its own; the menu shows none for the other items.
+    items(m_optionsMenu, {"mnuRect", "mnuUser", nullptr, "mnuHint"});
+    // For the hint's tool tip; the items that a button shows keep theirs to the button (eventFilter).
     m_optionsMenu->setToolTipsVisible(true);
+    m_optionsMenu->installEventFilter(this);
 
     m_helpMenu = bar->addMenu(QString());
-    item(m_helpMenu, "mnuMokuji", &TMainForm::mnuMokujiClick);
-    m_helpMenu->addSeparator();
-    item(m_helpMenu, "mnuAbort", &TMainForm::mnuAbortClick);
+    items(m_helpMenu, {"mnuMokuji", nullptr, "mnuAbort"});
     // The window is laid out with the captions in place (retranslate() sets them again).
     retranslateMenus();
 }

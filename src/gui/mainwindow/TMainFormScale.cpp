@@ -3,7 +3,6 @@
 #include "mainwindow/TMainForm.h"
 
 #include "draw/BoardSheets.h"
-#include "draw/ButtonGlyphs.h"
 #include "draw/Colours.h"
 #include "files/SettingsFile.h"
 #include "mainwindow/BoardCursor.h"
@@ -22,7 +21,6 @@
 
 #include <cmath>
 #include <iterator>
-#include <utility>
 
 namespace kilu {
 namespace {
@@ -206,16 +204,7 @@ void TMainForm::redrawPictures(double scale)
     ImgPice->setPicture(MakePalettePicture(palette), palette, ratio, LightGrey);
     drawPictures(Scene{}, m_scene);
 
-    const std::pair<QToolButton * TMainForm::*, ButtonGlyph> glyphs[] = {
-        {&TMainForm::BtnHebi, ButtonGlyph::Hebi},     {&TMainForm::BtnAbort, ButtonGlyph::Abort},
-        {&TMainForm::BtnHelp, ButtonGlyph::Help},     {&TMainForm::BtnAuto, ButtonGlyph::Auto},
-        {&TMainForm::BtnUty, ButtonGlyph::Uty},       {&TMainForm::BtnSave, ButtonGlyph::Save},
-        {&TMainForm::BtnLoad, ButtonGlyph::Load},     {&TMainForm::BtnNew, ButtonGlyph::New},
-        {&TMainForm::BtnBack, ButtonGlyph::Back},     {&TMainForm::BtnQuit, ButtonGlyph::Quit},
-        {&TMainForm::BtnEturan, ButtonGlyph::Eturan},
-    };
-    for (const auto& [button, glyph] : glyphs)
-        (this->*button)->setIcon(MakeGlyphIcon(glyph, scale, ratio));
+    redrawGlyphs(scale);
 }
 
 const ScaledPicture& TMainForm::sheetFor(ScaledPicture& sheet, QImage (*make)(const PixelScale&),

@@ -14,7 +14,6 @@
 #include "platform/Prompter.h"
 #include "platform/TranslatedText.h"
 
-#include <QAction>
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
@@ -188,45 +187,6 @@ void TMainForm::DrawPaletteCell(int k, PaletteLook look)
     CopyRect(ImgPice->picture(), cell, sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), cell, source),
              source);
     ImgPice->refresh(cell);
-}
-
-// The tool buttons and menu items of the commands, by object name. A command that does not act
-// shows disabled; the mirror button acts whenever it is shown.
-void TMainForm::enableCommands(const Scene& scene)
-{
-    static constexpr struct {
-        const char* control;
-        Command command;
-    } controls[] = {
-        {"BtnHebi", Command::ChooseRectangle},
-        {"mnuRect", Command::ChooseRectangle},
-        {"BtnNew", Command::ClearBoard},
-        {"mnuNew", Command::ClearBoard},
-        {"BtnBack", Command::TakeBack},
-        {"BtnSave", Command::Save},
-        {"mnuSave", Command::Save},
-        {"BtnLoad", Command::BrowseShapes},
-        {"mnuEturan", Command::BrowseShapes},
-        {"BtnEturan", Command::BrowseAnswers},
-        {"BtnAuto", Command::Analyse},
-        {"mnuHint", Command::Hint},
-        {"BtnUty", Command::CreatorName},
-        {"mnuUser", Command::CreatorName},
-        {"BtnAbort", Command::About},
-        {"mnuAbort", Command::About},
-        {"BtnHelp", Command::Help},
-        {"mnuMokuji", Command::Help},
-        {"BtnQuit", Command::Quit},
-        {"mnuQuit", Command::Quit},
-    };
-    for (const auto& [control, command] : controls) {
-        const QString name = QString::fromLatin1(control);
-        const bool acts = scene.acts(command);
-        if (auto* button = findChild<QWidget*>(name))
-            button->setEnabled(acts);
-        else if (auto* item = findChild<QAction*>(name))
-            item->setEnabled(acts);
-    }
 }
 
 void TMainForm::browsersClosed()

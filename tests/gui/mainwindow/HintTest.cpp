@@ -89,8 +89,10 @@ void HintTest::itemKeyAndTip()
     QCOMPARE(item->shortcut(), QKeySequence(Qt::Key_H));
     QCOMPARE(item->shortcutContext(), Qt::WindowShortcut);
     QCOMPARE(item->toolTip(), QStringLiteral("この形から完成できる数と、次に置く駒と場所 (H)"));
-    const auto* options = qobject_cast<QMenu*>(item->parent());
-    QVERIFY(options && options->actions().contains(item));
+    const QList<QObject*> places = item->associatedObjects();
+    QCOMPARE(places.size(), 1);
+    const auto* options = qobject_cast<QMenu*>(places.first());
+    QVERIFY(options);
     QCOMPARE(options->title(), QStringLiteral("オプション(&O)"));
     QVERIFY(options->toolTipsVisible());
 

@@ -1,17 +1,14 @@
 // The main window and its windows driven from the keyboard: the help key, Escape in the browsers
-// and the help, the tool buttons' shortcuts, and playing by keys as the mouse plays.
+// and the help, and playing by keys as the mouse plays.
 #include "help/HelpWindow.h"
 #include "mainwindow/BoardCursor.h"
-#include "support/ModalDriver.h"
 #include "support/PixelAt.h"
 #include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QAccessible>
-#include <QKeySequence>
 #include <QPainter>
 #include <QPointer>
-#include <QSignalSpy>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -29,12 +26,6 @@ bool Activate(QWidget* window)
 {
     window->activateWindow();
     return QTest::qWaitForWindowActive(window);
-}
-
-void Press(QWidget* widget, const QKeySequence& key)
-{
-    const QKeyCombination combination = key[0];
-    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
 }
 
 HelpWindow* Help(const WindowGame& game)
@@ -186,16 +177,13 @@ class KeyboardTest : public QObject {
     Q_OBJECT
   private slots:
     void initTestCase() { kilutest::PrepareWindowTests(); }
-    // F1, shown in the help menu's caption, opens the help at its contents.
+    // F1, shown beside the help menu's caption, opens the help at its contents. (Every command's key:
+    // MainFormTest::commandControls.)
     void f1OpensHelp();
     // Escape closes a browser or the help from any of its controls, as the close box does: the
     // browser's corner is not remembered and its command opens it afresh.
     void escapeCloses_data();
     void escapeCloses();
-    // Each tool button's shortcut clicks it and stands in its tool tip after the hint; a hidden
-    // button's shortcut does nothing.
-    void buttonKeys_data();
-    void buttonKeys();
     // Piece letters, 1-8, the arrows with Return or Space, Escape and Backspace do what the mouse
     // does with the same presses, to the pixel.
     void keysPlayAsMouse_data();
@@ -286,70 +274,6 @@ void KeyboardTest::escapeCloses()
     QVERIFY(opened.isNull());
     QVERIFY(kilutest::Shown(window == QLatin1String("shapes") ? static_cast<QWidget*>(game.shapeBrowser())
                                                               : static_cast<QWidget*>(game.answerBrowser())));
-}
-
-void KeyboardTest::buttonKeys_data()
-{
-    QTest::addColumn<QString>("name");
-    QTest::addColumn<QKeySequence>("key");
-    QTest::addColumn<QString>("tip");
-    const struct {
-        const char* name;
-        QKeySequence key;
-        const char* tip;
-    } buttons[] = {
-        {"BtnHebi", QKeySequence(Qt::CTRL | Qt::Key_R), "長方形選択 (Ctrl+R)"},
-        {"BtnAbort", QKeySequence(Qt::CTRL | Qt::Key_I), "バージョン情報 (Ctrl+I)"},
-        {"BtnHelp", QKeySequence(Qt::Key_F1), "ヘルプ (F1)"},
-        {"BtnAuto", QKeySequence(Qt::CTRL | Qt::Key_A), "自動解析 (Ctrl+A)"},
-        {"BtnUty", QKeySequence(Qt::CTRL | Qt::Key_U), "作成者名変更 (Ctrl+U)"},
-        {"BtnSave", QKeySequence(Qt::CTRL | Qt::Key_S), "完成形保存 (Ctrl+S)"},
-        {"BtnLoad", QKeySequence(Qt::CTRL | Qt::Key_L), "完成形閲覧 (Ctrl+L)"},
-        {"BtnNew", QKeySequence(Qt::CTRL | Qt::Key_N), "初期表示 (Ctrl+N)"},
-        {"BtnBack", QKeySequence(Qt::Key_Backspace), "前に置いた駒削除 (Backspace)"},
-        {"BtnQuit", QKeySequence(Qt::CTRL | Qt::Key_Q), "アプリ終了 (Ctrl+Q)"},
-        {"BtnEturan", QKeySequence(Qt::CTRL | Qt::Key_E), "全回答閲覧 (Ctrl+E)"},
-        {"MirrBtn", QKeySequence(Qt::CTRL | Qt::Key_M), ""},
-    };
-    for (const auto& button : buttons)
-        QTest::addRow("%s", button.name) << button.name << button.key << QString::fromUtf8(button.tip);
-}
-
-void KeyboardTest::buttonKeys()
-{
-    QFETCH(QString, name);
-    QFETCH(QKeySequence, key);
-    QFETCH(QString, tip);
-    WindowGame game;
-    QAbstractButton* button = game.button(qPrintable(name));
-    QVERIFY(button);
-    QCOMPARE(button->toolTip(), tip);
-    QVERIFY(Activate(game.form.get()));
-    QSignalSpy clicks(button, &QAbstractButton::clicked);
-    // The mirror button shows with X on a start that can be mirrored: 5x12 start 1.
-    if (name == QLatin1String("MirrBtn")) {
-        Press(game.form.get(), key);
-        QCOMPARE(clicks.count(), 0);
-        game.useRectangle(5);
-        game.placeX(1);
-        QVERIFY(button->isVisible());
-    }
-    // With X down every command works (a disabled button takes no key); whatever the click opens
-    // is closed again.
-    if (name != QLatin1String("MirrBtn"))
-        game.placeX();
-    const kilutest::ModalDriver driver([](QDialog& dialog) { dialog.reject(); });
-    Press(game.form.get(), key);
-    QCOMPARE(clicks.count(), 1);
-    QVERIFY(!driver.timedOut);
-    // A key of a button whose command does not work now does nothing.
-    if (name == QLatin1String("BtnSave")) {
-        game.prompter.answers = {true};
-        game.clickButton("BtnNew");
-        QVERIFY(!button->isEnabled());
-        Press(game.form.get(), key);
-        QCOMPARE(clicks.count(), 1);
-    }
 }
 
 void KeyboardTest::keysPlayAsMouse_data()

@@ -19,12 +19,14 @@
 #include <QDialog>
 #include <QDir>
 #include <QFile>
+#include <QKeySequence>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QToolButton>
 #include <QtTest>
 
 #include <algorithm>
@@ -105,6 +107,19 @@ Placement InTiling(int k)
 void PlaceX(const WindowGame& game, int c = 1, int r = 2)
 {
     game.clickCell(c, r);
+}
+
+// Shortcuts act in the active window only.
+bool Activate(QWidget* window)
+{
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
+
+void Press(QWidget* widget, const QKeySequence& key)
+{
+    const QKeyCombination combination = key[0];
+    QTest::keyClick(widget, combination.key(), combination.keyboardModifiers());
 }
 
 QString ClassName(const QObject* object)
@@ -193,9 +208,12 @@ class MainFormTest : public QObject {
     // (help excepted); the board and the game stay as they were.
     void commands_data();
     void commands();
-    // The commands' buttons and menu items show disabled where the command does nothing, and
-    // enabled again as soon as it acts; the mirror button acts whenever it is shown.
-    void enabledStates();
+    // Each command's button and menu item are one action, whose key the menu shows beside the
+    // caption and the tool tip after the hint. In every phase the controls show enabled (the
+    // mirror button shown) exactly when the game says the command acts, in a glyph of their own
+    // when disabled, and the key gives the command once when it acts and does nothing otherwise.
+    void commandControls_data();
+    void commandControls();
     // Clearing the board asks first; Yes starts again on the same rectangle and closes the
     // browsers, No changes nothing.
     void newSet_data();
@@ -274,7 +292,7 @@ void MainFormTest::layout()
     auto* widget = game.form->findChild<QWidget*>(name);
     QVERIFY(widget);
     QCOMPARE(widget->geometry(), place);
-    // The hint comes first; a button's key follows it in brackets (KeyboardTest).
+    // The hint comes first; a button's key follows it in brackets (commandControls).
     QCOMPARE(widget->toolTip().section(QStringLiteral(" ("), 0, 0), hint);
     if (name == QLatin1String("MsgPanel")) {
         QCOMPARE(widget->font().pixelSize(), 15);
@@ -287,26 +305,27 @@ void MainFormTest::menus_data()
 {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QStringList>("items");
-    QTest::newRow("file") << "ファイル(&F)" << QStringList{"mnuSave 完成形保存(&S)...", "-", "mnuQuit 終了(&X)"};
+    QTest::newRow("file") << "ファイル(&F)"
+                          << QStringList{"mnuSave 完成形保存(&S)... | Ctrl+S", "-", "mnuQuit 終了(&X)"};
     QTest::newRow("view") << "表示(&V)"
-                          << QStringList{"mnuEturan 完成形閲覧(&L)...",
+                          << QStringList{"mnuEturan 完成形閲覧(&L)... | Ctrl+L",
                                          "-",
-                                         "mnuNew 盤のクリア(&C)...",
+                                         "mnuNew 盤のクリア(&C)... | Ctrl+N",
                                          "-",
-                                         "mnuZoomIn 拡大(&I)",
-                                         "mnuZoomOut 縮小(&O)",
+                                         "mnuZoomIn 拡大(&I) | Ctrl++",
+                                         "mnuZoomOut 縮小(&O) | Ctrl+-",
                                          "-",
-                                         "mnuZoom100 100%(&1)",
+                                         "mnuZoom100 100%(&1) | Ctrl+0",
                                          "mnuZoom150 150%(&5)",
                                          "mnuZoom200 200%(&2)",
                                          "mnuZoom300 300%(&3)",
                                          "-",
                                          "mnuLanguage 言語(&G)"};
     QTest::newRow("options") << "オプション(&O)"
-                             << QStringList{"mnuRect 長方形選択(&R)...", "mnuUser ユーザー名変更(&N)...", "-",
-                                            "mnuHint ヒント(&H)"};
+                             << QStringList{"mnuRect 長方形選択(&R)... | Ctrl+R",
+                                            "mnuUser ユーザー名変更(&N)... | Ctrl+U", "-", "mnuHint ヒント(&H) | H"};
     QTest::newRow("help") << "ヘルプ(&H)"
-                          << QStringList{"mnuMokuji 目次(&C)...             F1", "-", "mnuAbort バージョン情報(&A)..."};
+                          << QStringList{"mnuMokuji 目次(&C)... | F1", "-", "mnuAbort バージョン情報(&A)... | Ctrl+I"};
 }
 
 void MainFormTest::menus()
@@ -324,10 +343,11 @@ void MainFormTest::menus()
     QVERIFY(menu);
     QStringList shown;
     for (QAction* action : menu->actions()) {
-        shown << (action->isSeparator() ? QStringLiteral("-") : action->objectName() + ' ' + action->text());
-        // Of the items, only the zoom's and the hint's have keys (ZoomTest, HintTest).
-        QVERIFY(action->shortcut().isEmpty() || action->objectName().startsWith(QLatin1String("mnuZoom")) ||
-                action->objectName() == QLatin1String("mnuHint"));
+        QString item = action->isSeparator() ? QStringLiteral("-") : action->objectName() + ' ' + action->text();
+        // The key the menu shows beside the caption.
+        if (!action->shortcut().isEmpty())
+            item += QStringLiteral(" | ") + action->shortcut().toString(QKeySequence::PortableText);
+        shown << item;
     }
     QCOMPARE(shown, items);
 }
@@ -971,72 +991,127 @@ void MainFormTest::commands()
     QCOMPARE(game.board(), picture);
 }
 
-namespace {
-
-// The command controls that are enabled, in the order of the tool bar and then the menus.
-QStringList EnabledCommands(const WindowGame& game)
+void MainFormTest::commandControls_data()
 {
-    static const char* const names[] = {"BtnHebi",   "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",
-                                        "BtnSave",   "BtnLoad",  "BtnNew",  "BtnBack",   "BtnQuit",
-                                        "BtnEturan", "mnuSave",  "mnuQuit", "mnuEturan", "mnuNew",
-                                        "mnuRect",   "mnuUser",  "mnuHint", "mnuMokuji", "mnuAbort"};
-    QStringList enabled;
-    for (const char* name : names) {
-        const QWidget* button = game.control<QWidget>(name);
-        const QAction* item = game.action(name);
-        if (!button && !item)
-            return {QStringLiteral("no control ") + QLatin1String(name)};
-        if (button ? button->isEnabled() : item->isEnabled())
-            enabled << QLatin1String(name);
-    }
-    return enabled;
+    QTest::addColumn<QString>("button");
+    QTest::addColumn<QString>("menuItem");
+    QTest::addColumn<Command>("command");
+    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QString>("tip");
+    const struct {
+        const char* button;
+        const char* menuItem;
+        Command command;
+        QKeySequence key;
+        const char* tip;
+    } controls[] = {
+        {"BtnHebi", "mnuRect", Command::ChooseRectangle, QKeySequence(Qt::CTRL | Qt::Key_R), "長方形選択 (Ctrl+R)"},
+        {"BtnAbort", "mnuAbort", Command::About, QKeySequence(Qt::CTRL | Qt::Key_I), "バージョン情報 (Ctrl+I)"},
+        {"BtnHelp", "mnuMokuji", Command::Help, QKeySequence(Qt::Key_F1), "ヘルプ (F1)"},
+        {"BtnAuto", "", Command::Analyse, QKeySequence(Qt::CTRL | Qt::Key_A), "自動解析 (Ctrl+A)"},
+        {"BtnUty", "mnuUser", Command::CreatorName, QKeySequence(Qt::CTRL | Qt::Key_U), "作成者名変更 (Ctrl+U)"},
+        {"BtnSave", "mnuSave", Command::Save, QKeySequence(Qt::CTRL | Qt::Key_S), "完成形保存 (Ctrl+S)"},
+        {"BtnLoad", "mnuEturan", Command::BrowseShapes, QKeySequence(Qt::CTRL | Qt::Key_L), "完成形閲覧 (Ctrl+L)"},
+        {"BtnNew", "mnuNew", Command::ClearBoard, QKeySequence(Qt::CTRL | Qt::Key_N), "初期表示 (Ctrl+N)"},
+        {"BtnBack", "", Command::TakeBack, QKeySequence(Qt::Key_Backspace), "前に置いた駒削除 (Backspace)"},
+        {"BtnQuit", "", Command::Quit, QKeySequence(Qt::CTRL | Qt::Key_Q), "アプリ終了 (Ctrl+Q)"},
+        {"BtnEturan", "", Command::BrowseAnswers, QKeySequence(Qt::CTRL | Qt::Key_E), "全回答閲覧 (Ctrl+E)"},
+        // The menu's quit asks nothing: another command than the button's, without its key.
+        {"", "mnuQuit", Command::Quit, QKeySequence(), ""},
+        {"", "mnuHint", Command::Hint, QKeySequence(Qt::Key_H), "この形から完成できる数と、次に置く駒と場所 (H)"},
+        // The mirror button has no tool tip.
+        {"MirrBtn", "", Command::Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), ""},
+    };
+    for (const auto& control : controls)
+        QTest::addRow("%s", *control.button ? control.button : control.menuItem)
+            << control.button << control.menuItem << control.command << control.key << QString::fromUtf8(control.tip);
 }
 
-}  // namespace
-
-void MainFormTest::enabledStates()
+void MainFormTest::commandControls()
 {
-    const QStringList all = {"BtnHebi", "BtnAbort", "BtnHelp", "BtnAuto",   "BtnUty",    "BtnSave", "BtnLoad",
-                             "BtnNew",  "BtnBack",  "BtnQuit", "BtnEturan", "mnuSave",   "mnuQuit", "mnuEturan",
-                             "mnuNew",  "mnuRect",  "mnuUser", "mnuHint",   "mnuMokuji", "mnuAbort"};
-    const QStringList always = {"BtnHelp", "BtnQuit", "mnuQuit", "mnuMokuji"};
-    const QStringList startCell = {"BtnHebi", "BtnHelp", "BtnQuit", "mnuQuit", "mnuRect", "mnuMokuji"};
-    QStringList inHand = all;
-    for (const char* name : {"BtnHebi", "BtnAuto", "BtnNew", "mnuNew", "mnuRect", "mnuHint"})
-        inHand.removeOne(QLatin1String(name));
-
+    QFETCH(QString, button);
+    QFETCH(QString, menuItem);
+    QFETCH(Command, command);
+    QFETCH(QKeySequence, key);
+    QFETCH(QString, tip);
     WindowGame game;
-    QCOMPARE(EnabledCommands(game), startCell);
-    // The disabled look is the glyph's own.
-    QAbstractButton* save = game.button("BtnSave");
-    const QImage disabledSave = save->grab().toImage();
+    QAbstractButton* shown = button.isEmpty() ? nullptr : game.button(qPrintable(button));
+    QVERIFY(button.isEmpty() || shown);
+    auto* tool = qobject_cast<QToolButton*>(shown);
+    QAction* action = nullptr;
+    if (tool)
+        action = tool->defaultAction();
+    else if (shown && shown->actions().size() == 1)
+        action = shown->actions().first();
+    if (!menuItem.isEmpty()) {
+        QAction* item = game.action(qPrintable(menuItem));
+        QVERIFY(item);
+        QVERIFY(!action || item == action);
+        action = item;
+        // An item of one of the menus, which shows the key beside the caption.
+        const QList<QObject*> places = item->associatedObjects();
+        QVERIFY(std::any_of(places.begin(), places.end(), [](QObject* place) {
+            const auto* menu = qobject_cast<QMenu*>(place);
+            return menu && menu->menuAction()->associatedObjects().contains(menu->parentWidget());
+        }));
+    }
+    QVERIFY(action);
+    QCOMPARE(action->shortcuts(), key.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{key});
+    QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
+    QCOMPARE(action->autoRepeat(), command == Command::TakeBack);
+    if (!tip.isEmpty())
+        QCOMPARE(action->toolTip(), tip);
+    if (shown)
+        QCOMPARE(shown->toolTip(), tool ? tip : QString());
 
-    game.useRectangle(4);
-    QCOMPARE(EnabledCommands(game), startCell);
-    PlaceX(game, 7, 1);
-    QCOMPARE(EnabledCommands(game), all);
-    QVERIFY(save->grab().toImage() != disabledSave);
-    QVERIFY(game.mirrBtn()->isVisible() && game.mirrBtn()->isEnabled());
+    QVERIFY(Activate(game.form.get()));
+    QSignalSpy triggered(action, &QAction::triggered);
+    QList<QImage> enabledLooks, disabledLooks;
+    const auto check = [&](const char* phase) {
+        const bool acts = game.game().commandAvailable(command);
+        QVERIFY2(action->isEnabled() == acts, phase);
+        if (tool) {
+            QVERIFY2(tool->isEnabled() == acts, phase);
+            (acts ? enabledLooks : disabledLooks) << tool->grab().toImage();
+        } else if (shown) {
+            QVERIFY2(shown->isVisible() == acts, phase);
+        }
+        if (!acts && !key.isEmpty()) {
+            Press(game.form.get(), key);
+            QVERIFY2(triggered.isEmpty(), phase);
+        }
+    };
+    // 5x12 start 1 offers the mirror.
+    game.useRectangle(5);
+    check("StartCell");
+    game.placeX(1);
+    check("PickPiece");
     game.clickPalette(PieceN);
-    QCOMPARE(EnabledCommands(game), inHand);
+    check("PickOrient");
     game.clickIcon(0);
-    QCOMPARE(EnabledCommands(game), inHand);
+    check("OrientChosen");
     game.clickIcon(0);
     QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    QCOMPARE(EnabledCommands(game), always);
-    QVERIFY(game.mirrBtn()->isEnabled());
-    QCOMPARE(save->grab().toImage(), disabledSave);
+    check("Moving");
     Click(game.mainImg(), CellPoint(5, 3), Qt::RightButton);
-    QCOMPARE(EnabledCommands(game), inHand);
     Click(game.mainImg(), CellPoint(5, 3), Qt::RightButton);
-    QCOMPARE(EnabledCommands(game), all);
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
+    check("PickPiece again");
+    // Each look is the same in every phase, and the two differ.
+    for (const QList<QImage>* looks : {&enabledLooks, &disabledLooks})
+        QVERIFY(std::all_of(looks->begin(), looks->end(), [&](const QImage& look) { return look == looks->first(); }));
+    if (!enabledLooks.isEmpty() && !disabledLooks.isEmpty())
+        QVERIFY(enabledLooks.first() != disabledLooks.first());
+    if (key.isEmpty())
+        return;
 
-    // Back to the start by a new game.
-    game.prompter.answers = {true};
-    game.use(QStringLiteral("BtnNew"));
-    QCOMPARE(game.state().PlayPhase, Phase::StartCell);
-    QCOMPARE(EnabledCommands(game), startCell);
-    QVERIFY(!game.mirrBtn()->isVisible());
+    // Every command acts with X down and nothing in hand. Whatever the key opens is closed again,
+    // and a question is answered No.
+    QVERIFY(game.game().commandAvailable(command));
+    const kilutest::ModalDriver driver([](QDialog& dialog) { dialog.reject(); });
+    Press(game.form.get(), key);
+    QCOMPARE(triggered.count(), 1);
+    QVERIFY(!driver.timedOut);
 }
 
 void MainFormTest::newSet_data()
