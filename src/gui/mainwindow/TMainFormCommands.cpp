@@ -7,10 +7,7 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QKeySequence>
-#include <QPushButton>
 #include <QToolButton>
-
-#include <iterator>
 
 namespace kilu {
 namespace {
