@@ -7,41 +7,19 @@
 #include <QRectF>
 
 namespace kilu {
-namespace {
 
-// The disc's square of design pixels, in the middle of the cell's square.
-PixelRect DiscRect(int column, int row)
+HintMark::HintMark(QWidget* board) : CellOverlay(board, QStringLiteral("HintMark"))
 {
-    const PixelRect square = geometry::BoardSquare(column, row);
-    const int margin = (geometry::SquareSize - HintMark::DiscSize) / 2;
-    return MakePixelRect(square.left + margin, square.top + margin, square.left + margin + HintMark::DiscSize,
-                         square.top + margin + HintMark::DiscSize);
-}
-
-}  // namespace
-
-HintMark::HintMark(QWidget* board) : QWidget(board)
-{
-    setObjectName(QStringLiteral("HintMark"));
-    setAttribute(Qt::WA_TransparentForMouseEvents);
-    setFocusPolicy(Qt::NoFocus);
-    hide();
     moveTo(0, 0);
 }
 
-void HintMark::moveTo(int column, int row)
+// The disc's square of design pixels, in the middle of the cell's square.
+PixelRect HintMark::area(int column, int row) const
 {
-    m_column = column;
-    m_row = row;
-    const QRect device = m_scale.rect(DiscRect(column, row));
-    setGeometry(QRectF(QPointF(device.topLeft()) / m_ratio, QSizeF(device.size()) / m_ratio).toAlignedRect());
-}
-
-void HintMark::setScale(const PixelScale& scale, double devicePixelRatio)
-{
-    m_scale = scale;
-    m_ratio = devicePixelRatio > 0 ? devicePixelRatio : 1.0;
-    moveTo(m_column, m_row);
+    const PixelRect square = geometry::BoardSquare(column, row);
+    const int margin = (geometry::SquareSize - DiscSize) / 2;
+    return MakePixelRect(square.left + margin, square.top + margin, square.left + margin + DiscSize,
+                         square.top + margin + DiscSize);
 }
 
 // Outside the disc the board picture shows through.
