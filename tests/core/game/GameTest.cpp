@@ -11,7 +11,9 @@
 #include "model/StartCells.h"
 #include "solver/Search.h"
 #include "support/FileBytes.h"
+#include "support/GameMoves.h"
 #include "support/PlainSearch.h"
+#include "support/SceneChanges.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
 
@@ -24,100 +26,18 @@
 #include <fstream>
 
 using namespace kilu;
+using kilutest::CellPress;
+using kilutest::Changes;
+using kilutest::GroundPress;
+using kilutest::IconPress;
 using kilutest::Placement;
+using kilutest::Seen;
 
 namespace {
 
 QString Utf8(std::string_view text)
 {
     return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-}
-
-bool IsRemark(const QString& text, bool finish)
-{
-    const auto among = [&](const auto& table) {
-        return std::any_of(table.begin(), table.end(), [&](std::string_view remark) { return text == Utf8(remark); });
-    };
-    return finish ? among(FinishQuipTable()) : among(QuipTable());
-}
-
-const char* const CommandNames[CommandCount] = {"rectangle", "clear",   "mirror",  "take back", "save",
-                                                "shapes",    "answers", "analyse", "hint",      "name",
-                                                "about",     "help",    "quit"};
-
-QString Point(ScreenPoint p)
-{
-    return QStringLiteral("%1,%2").arg(p.x).arg(p.y);
-}
-
-QString Cell(BoardCell cell)
-{
-    return QStringLiteral("%1,%2").arg(cell.column).arg(cell.row);
-}
-
-// What differs between two scenes, one line a part, in the scene's order; empty exactly when they
-// are equal. A remark shows as "say remark" or "say finish remark", being drawn at random.
-QStringList Changes(const Scene& a, const Scene& b)
-{
-    static const char* const looks[] = {"free", "selected", "placed"};
-    QStringList out;
-    if (a.rectKind != b.rectKind || a.width != b.width || a.height != b.height)
-        out << QStringLiteral("rectangle %1").arg(b.rectKind);
-    if (a.areaCleared != b.areaCleared)
-        out << (b.areaCleared ? QStringLiteral("area cleared") : QStringLiteral("area as shipped"));
-    if (a.starsShown != b.starsShown)
-        out << (b.starsShown ? QStringLiteral("stars") : QStringLiteral("cells"));
-    if (a.board != b.board)
-        out << QStringLiteral("board");
-    for (int k = 0; k < PaletteCount; ++k)
-        if (a.palette[k] != b.palette[k])
-            out << QStringLiteral("palette %1 %2").arg(k).arg(QLatin1String(looks[static_cast<int>(b.palette[k])]));
-    if (a.chooserPiece != b.chooserPiece)
-        out << (b.chooserPiece < 0 ? QStringLiteral("chooser empty")
-                                   : QStringLiteral("chooser %1").arg(b.chooserPiece));
-    if (a.markedOrientation != b.markedOrientation)
-        out << (b.markedOrientation < 0 ? QStringLiteral("no mark")
-                                        : QStringLiteral("mark %1").arg(b.markedOrientation));
-    if (a.carried != b.carried) {
-        const CarriedPiece& c = b.carried;
-        out << (!c.shown() ? QStringLiteral("not carried")
-                : c.onCell ? QStringLiteral("carried %1/%2 on %3").arg(c.piece).arg(c.orientation).arg(Cell(c.cell))
-                           : QStringLiteral("carried %1/%2 at %3").arg(c.piece).arg(c.orientation).arg(Point(c.point)));
-    }
-    if (a.hint != b.hint)
-        out << (b.hint.valid() ? QStringLiteral("hint %1").arg(Cell(b.hint)) : QStringLiteral("no hint"));
-    if (a.cursor != b.cursor)
-        out << QStringLiteral("cursor %1").arg(Cell(b.cursor));
-    if (a.cursorShown != b.cursorShown)
-        out << (b.cursorShown ? QStringLiteral("frame") : QStringLiteral("no frame"));
-    if (a.mirror != b.mirror)
-        out << (!b.mirror                            ? QStringLiteral("no mirror")
-                : *b.mirror == MirrorKind::LeftRight ? QStringLiteral("mirror left-right")
-                                                     : QStringLiteral("mirror top-bottom"));
-    if (a.message != b.message) {
-        const QString text = Utf8(b.message.japanese());
-        out << QStringLiteral("say ") + (IsRemark(text, false)  ? QStringLiteral("remark")
-                                         : IsRemark(text, true) ? QStringLiteral("finish remark")
-                                                                : text);
-    }
-    if (a.acting != b.acting) {
-        QStringList acting;
-        for (int k = 0; k < CommandCount; ++k)
-            if (b.acting[k])
-                acting << QLatin1String(CommandNames[k]);
-        out << QStringLiteral("acting ") + acting.join(QLatin1Char(','));
-    }
-    if (out.isEmpty() != (a == b))
-        out << QStringLiteral("(a part of the scene that Changes does not name)");
-    return out;
-}
-
-// The changes but for the commands, which follow the phase and have a test of their own.
-QStringList Seen(const Scene& a, const Scene& b)
-{
-    QStringList out = Changes(a, b);
-    out.removeIf([](const QString& line) { return line.startsWith(QLatin1String("acting ")); });
-    return out;
 }
 
 // Records the scenes the game reports (each also as the line "scene") and every other call as one
@@ -170,32 +90,6 @@ GameFolders OneFolder(const QString& path)
     return GameFolders{folder, folder, {folder}};
 }
 
-// Where the window would report a press on the centre of orientation o's icon.
-BoardPress IconPress(int o)
-{
-    BoardPress press;
-    press.orientation = o;
-    press.point = {static_cast<std::int16_t>(420 + 40 * (o % 4)), static_cast<std::int16_t>(240 + 40 * (o / 4))};
-    return press;
-}
-
-BoardPress CellPress(int column, int row)
-{
-    BoardPress press;
-    press.column = column;
-    press.row = row;
-    press.point = {static_cast<std::int16_t>(42 + 25 * column), static_cast<std::int16_t>(42 + 25 * row)};
-    return press;
-}
-
-// A press off the board and the chooser: the white ground.
-BoardPress GroundPress()
-{
-    BoardPress press;
-    press.point = {350, 300};
-    return press;
-}
-
 // A game started on a fresh program directory, with its start-up reports cleared, and the player's
 // moves on it.
 struct Play {
@@ -214,28 +108,14 @@ struct Play {
 
     void click(const BoardPress& at, PointerButton button = PointerButton::Left)
     {
-        game.boardPress(button, at);
-        game.boardRelease(button, at);
+        kilutest::ClickOn(game, at, button);
     }
     void placeX(int column = 1, int row = 2) { click(CellPress(column, row)); }
-    void take(int piece)
-    {
-        game.palettePress(PointerButton::Left, piece);
-        game.paletteRelease(PointerButton::Left);
-    }
+    void take(int piece) { kilutest::TakeFromPalette(game, piece); }
     void mark(int orientation) { click(IconPress(orientation)); }
     void put(int column, int row) { click(CellPress(column, row)); }
     void cancel() { click(GroundPress(), PointerButton::Right); }
-    void key(PlayKey key, int value = 0, bool autoRepeat = false)
-    {
-        KeyPress press;
-        press.key = key;
-        press.value = value;
-        press.autoRepeat = autoRepeat;
-        if (key == PlayKey::Orientation)
-            press.point = IconPress(value).point;
-        game.keyPress(press);
-    }
+    void key(PlayKey key) { kilutest::PressKey(game, key); }
     CommandStep run(Command command) { return game.run(command); }
     void place(const Placement& p)
     {
@@ -262,102 +142,8 @@ struct Play {
     }
     QByteArray shapeFile() const { return kilutest::ReadFile(dir.filePath(QStringLiteral("VIDER6_1.ANS"))); }
 
-    // Plays a script of the player's moves on the board picture, the palette and the keyboard:
-    //   c1,2  a click on board cell (1, 2)      o3  a click on orientation icon 3
-    //   p3    a click on palette cell 3         +V  V taken, marked and put where the tiling has it
-    //   g     a click on the white ground       x   the right button on the board picture
-    //   O3    a press on icon 3, held           R1,2 / Ro3 / Rg  its release on a cell, an icon, the ground
-    //   m1,2  the pointer moved to cell (1, 2)  M3  the middle button clicked on the ground
-    //   P3    a press on palette cell 3, held   Q   the palette's release
-    //   D1,2  the second press of a double click on cell (1, 2) (and its release)
-    //   Do3 Dp3  the same on icon 3, on palette cell 3
-    //   H3    a press on palette cell 3 while another button is held
-    //   left right up down ret esc  the keys; kV the letter V; k2 the digit 2 (orientation 1); a
-    //         trailing * makes the key its own repeat
-    //   back  hint  mirror  the commands
-    void play(const QString& script)
-    {
-        for (const QString& word : script.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-            if (playKey(word))
-                continue;
-            const QStringList numbers = word.mid(1).split(QLatin1Char(','));
-            const int a = numbers.value(0).toInt();
-            const int b = numbers.value(1).toInt();
-            const QChar first = word.front();
-            if (word == QLatin1String("back"))
-                run(Command::TakeBack);
-            else if (word == QLatin1String("hint"))
-                run(Command::Hint);
-            else if (word == QLatin1String("mirror"))
-                run(Command::Mirror);
-            else if (first == QLatin1Char('c'))
-                put(a, b);
-            else if (first == QLatin1Char('o'))
-                mark(a);
-            else if (first == QLatin1Char('p'))
-                take(a);
-            else if (first == QLatin1Char('+'))
-                place(inTiling(word.at(1).toLatin1()));
-            else if (first == QLatin1Char('g'))
-                click(GroundPress());
-            else if (first == QLatin1Char('x'))
-                cancel();
-            else if (first == QLatin1Char('O'))
-                game.boardPress(PointerButton::Left, IconPress(a));
-            else if (word == QLatin1String("Rg"))
-                game.boardRelease(PointerButton::Left, GroundPress());
-            else if (word.startsWith(QLatin1String("Ro")))
-                game.boardRelease(PointerButton::Left, IconPress(word.mid(2).toInt()));
-            else if (first == QLatin1Char('R'))
-                game.boardRelease(PointerButton::Left, CellPress(a, b));
-            else if (first == QLatin1Char('m'))
-                game.boardMove(CellPress(a, b));
-            else if (first == QLatin1Char('M'))
-                click(GroundPress(), PointerButton::Middle);
-            else if (first == QLatin1Char('P'))
-                game.palettePress(PointerButton::Left, a);
-            else if (first == QLatin1Char('Q'))
-                game.paletteRelease(PointerButton::Left);
-            else if (first == QLatin1Char('H'))
-                game.palettePress(PointerButton::Right, a, true);
-            else if (word.startsWith(QLatin1String("Dp"))) {
-                game.palettePress(PointerButton::Left, word.mid(2).toInt(), false, true);
-                game.paletteRelease(PointerButton::Left);
-            } else if (word.startsWith(QLatin1String("Do"))) {
-                game.boardPress(PointerButton::Left, IconPress(word.mid(2).toInt()), true);
-                game.boardRelease(PointerButton::Left, IconPress(word.mid(2).toInt()));
-            } else if (first == QLatin1Char('D')) {
-                game.boardPress(PointerButton::Left, CellPress(a, b), true);
-                game.boardRelease(PointerButton::Left, CellPress(a, b));
-            } else
-                QFAIL(qPrintable(QStringLiteral("no move ") + word));
-        }
-    }
-    // One key of a script; false for a word that is no key.
-    bool playKey(QString name)
-    {
-        const bool repeat = name.endsWith(QLatin1Char('*'));
-        if (repeat)
-            name.chop(1);
-        static const std::pair<const char*, PlayKey> named[] = {
-            {"left", PlayKey::Left}, {"right", PlayKey::Right}, {"up", PlayKey::Up},
-            {"down", PlayKey::Down}, {"ret", PlayKey::Press},   {"esc", PlayKey::Cancel},
-        };
-        for (const auto& [word, k] : named) {
-            if (name == QLatin1String(word)) {
-                key(k, 0, repeat);
-                return true;
-            }
-        }
-        if (name.size() != 2 || name.front() != QLatin1Char('k'))
-            return false;
-        const QChar c = name.at(1);
-        if (c.isDigit())
-            key(PlayKey::Orientation, c.digitValue() - 1, repeat);
-        else
-            key(PlayKey::Piece, PieceOfLetter(static_cast<std::uint8_t>(c.toLatin1())), repeat);
-        return true;
-    }
+    // A script of moves, as support/GameMoves.h writes them.
+    void play(const QString& script) { kilutest::PlayMoves(game, script); }
 };
 
 constexpr std::string_view AllPieces = "IVLNYTPUWFZ";
@@ -659,6 +445,9 @@ void GameTest::pairing_data()
         << "P3 P4 Q" << QStringList{"palette 3 free", "palette 4 selected", "chooser 4"} << Phase::PickOrient;
     QTest::newRow("a palette press without release ends before a letter")
         << x << "P3 kV" << QStringList{"palette 2 selected", "chooser 2"} << Phase::PickOrient;
+    QTest::newRow("a placed piece's cell held down")
+        << x + " +I"
+        << "P10" << QStringList{"palette 10 selected", "say "} << Phase::PickPiece;
     QTest::newRow("a release without its press does nothing") << x << "Q R1,2 Rg" << QStringList{} << Phase::PickPiece;
 }
 
@@ -755,10 +544,10 @@ void GameTest::wholeGame()
 {
     Play play;
     play.lay(AllPieces.substr(0, 10));
-    QVERIFY(IsRemark(Utf8(play.scene().message.japanese()), false));
+    QVERIFY(kilutest::IsRemarkText(Utf8(play.scene().message.japanese()), false));
     QCOMPARE(play.scene().message.context, QuipContext);
     play.place(kilutest::PlacementsOf(kilutest::Tiling6x10, 10, 6)[PieceZ]);
-    QVERIFY(IsRemark(Utf8(play.scene().message.japanese()), true));
+    QVERIFY(kilutest::IsRemarkText(Utf8(play.scene().message.japanese()), true));
     QCOMPARE(play.scene().message.context, QuipContext);
     QCOMPARE(play.state().PlacedCount, 11);
     QCOMPARE(play.state().PlayPhase, Phase::PickPiece);
@@ -809,6 +598,20 @@ void GameTest::takeBack()
     QCOMPARE(play.scene().cell(9, 0), EmptyCell);
     QCOMPARE(play.scene().cell(1, 2), 'X');
     QCOMPARE(play.scene().palette[PieceI], PaletteLook::Free);
+
+    // Newest first, skipping a piece a click took off; at X alone it beeps.
+    Play order;
+    order.lay("IVL");
+    order.put(0, 5);  // V off
+    order.run(Command::TakeBack);
+    QCOMPARE(order.scene().palette[PieceL], PaletteLook::Free);
+    QCOMPARE(order.scene().palette[PieceI], PaletteLook::Placed);
+    order.run(Command::TakeBack);
+    QCOMPARE(order.state().PlacedCount, 0);
+    QVERIFY(order.view.calls().isEmpty());
+    order.run(Command::TakeBack);
+    QCOMPARE(order.view.calls(), QStringList{"beep"});
+    QCOMPARE(Utf8(order.scene().message.japanese()), QStringLiteral("いやーん！ 裸になっちゃう！"));
 }
 
 namespace {

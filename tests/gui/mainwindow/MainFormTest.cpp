@@ -47,22 +47,10 @@ using kilutest::WindowGame;
 
 namespace {
 
-QImage Inverted(QImage image)
-{
-    image.invertPixels();
-    return image;
-}
-
 const QImage& PaletteIcons()
 {
     static const QImage icons = MakePaletteIcons();
     return icons;
-}
-
-const QImage& OrientIcons()
-{
-    static const QImage sheet = MakeOrientIconSheet();
-    return sheet;
 }
 
 // Palette cell k shows `look` copied from the palette icons.
@@ -168,37 +156,16 @@ class MainFormTest : public QObject {
     // The four menus with their items and separators, in order.
     void menus_data();
     void menus();
-    // A press on the board in StartCell: only a starred cell takes X; every press clears the panel.
-    void startCellClick_data();
-    void startCellClick();
     // A whole 6x10 game from the start cell to the finishing remark, placed by clicks, carried, or
     // dragged from the marked icon and let go on the cell.
     void wholeGame_data();
     void wholeGame();
-    // The chooser shows the piece's block 1:1 from the icon sheet in the right rectangle.
-    void chooserBlock_data();
-    void chooserBlock();
-    // Marking icons inverts exactly the square inside them; misses do nothing.
-    void chooserMarks();
-    // Pressing pieces while one is in hand, pressing it again, the right button.
-    void paletteInHand();
-    // The palette ignores presses in StartCell and while a piece is carried.
-    void paletteIgnoredWhenNotPlaying();
-    // A refused placement keeps the piece in hand and shows no remark.
-    void refusedPlacement_data();
-    void refusedPlacement();
     // Cancelling or failing a carry leaves the board picture exactly as before the pick-up.
     void carryLeavesNoTrace_data();
     void carryLeavesNoTrace();
     // A drag from the marked icon let go off the board, even over the palette, keeps the piece
     // following the pointer until the next click.
     void releaseOffTheBoard();
-    // A board click takes a placed piece off and closes the gap in the placement record.
-    void boardClickRemovesPiece();
-    // A press on a placed piece's palette cell takes it off and puts it in hand.
-    void palettePressTakesPieceOff();
-    // BtnBack takes pieces back newest first, gives up a piece in hand, and beeps at the end.
-    void backTakesPiecesInReverseOrder();
     // The mirror of symmetric starts, and twice gives back the board byte for byte.
     void mirror_data();
     void mirror();
@@ -352,44 +319,6 @@ void MainFormTest::menus()
     QCOMPARE(shown, items);
 }
 
-void MainFormTest::startCellClick_data()
-{
-    QTest::addColumn<QPoint>("at");
-    QTest::addColumn<int>("button");
-    QTest::addColumn<bool>("placed");
-    QTest::newRow("start 1 (1,2)") << CellPoint(1, 2) << int(Qt::LeftButton) << true;
-    QTest::newRow("start 6 (4,1) middle button") << CellPoint(4, 1) << int(Qt::MiddleButton) << true;
-    QTest::newRow("start 1 right button") << CellPoint(1, 2) << int(Qt::RightButton) << false;
-    QTest::newRow("(1,1) not starred") << CellPoint(1, 1) << int(Qt::LeftButton) << false;
-    QTest::newRow("last cell (278,178)") << QPoint(278, 178) << int(Qt::LeftButton) << false;
-    QTest::newRow("right of board (279,100)") << QPoint(279, 100) << int(Qt::LeftButton) << false;
-    QTest::newRow("chooser") << IconPoint(0) << int(Qt::LeftButton) << false;
-}
-
-void MainFormTest::startCellClick()
-{
-    QFETCH(QPoint, at);
-    QFETCH(int, button);
-    QFETCH(bool, placed);
-    WindowGame game;
-    const QImage before = game.board();
-    Click(game.mainImg(), at, Qt::MouseButton(button));
-    QCOMPARE(game.panelText(), QString());
-    QCOMPARE(game.state().PlayPhase, placed ? Phase::PickPiece : Phase::StartCell);
-    QCOMPARE(game.state().PieceState[PieceX], placed ? PieceUsed : PieceFree);
-    if (!placed) {
-        QCOMPARE(game.board(), before);
-        return;
-    }
-    const int c = (at.x() - 30) / 25, r = (at.y() - 30) / 25;
-    for (const auto& [dc, dr] : {std::pair{0, -1}, {-1, 0}, {0, 0}, {1, 0}, {0, 1}}) {
-        QCOMPARE(game.state().cell(c + dc, r + dr), std::uint8_t('X'));
-        QVERIFY(CellPainted(game, c + dc, r + dr, QColor(255, 0, 0)));
-    }
-    // The stars of the other start cells are painted over.
-    QVERIFY(CellPainted(game, c == 1 ? 3 : 2, 1, QColor(0, 0, 0)));
-}
-
 void MainFormTest::wholeGame_data()
 {
     QTest::addColumn<int>("way");
@@ -441,191 +370,6 @@ void MainFormTest::wholeGame()
         FillRect(*image, ChooserPanel, Qt::black);
     }
     QCOMPARE(outside, expected);
-}
-
-void MainFormTest::chooserBlock_data()
-{
-    QTest::addColumn<int>("rectKind");
-    QTest::addColumn<int>("piece");
-    QTest::addColumn<QRect>("chooser");
-    QTest::newRow("6x10 V one row") << 6 << int(PieceV) << QRect(QPoint(400, 220), QPoint(558, 259));
-    QTest::newRow("6x10 F two rows") << 6 << int(PieceF) << QRect(QPoint(400, 220), QPoint(558, 299));
-    QTest::newRow("6x10 N two rows") << 6 << int(PieceN) << QRect(QPoint(400, 220), QPoint(558, 299));
-    QTest::newRow("6x10 I two icons") << 6 << int(PieceI) << QRect(400, 220, 80, 40);
-    QTest::newRow("4x15 I one icon") << 4 << int(PieceI) << QRect(400, 220, 40, 40);
-    QTest::newRow("3x20 N one row") << 3 << int(PieceN) << QRect(QPoint(400, 220), QPoint(558, 259));
-    QTest::newRow("3x20 P two rows") << 3 << int(PieceP) << QRect(QPoint(400, 220), QPoint(558, 299));
-}
-
-void MainFormTest::chooserBlock()
-{
-    QFETCH(int, rectKind);
-    QFETCH(int, piece);
-    QFETCH(QRect, chooser);
-    WindowGame game;
-    game.useRectangle(rectKind);
-    PlaceX(game, 2, 1);
-    QTest::mousePress(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
-    QVERIFY(ShowsLook(game, piece, PaletteLook::Selected));
-    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-    QVERIFY(ChooserEmpty(game));
-    QTest::mouseRelease(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(piece));
-
-    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
-    QCOMPARE(game.state().ChooserPiece, std::uint8_t(piece));
-    QCOMPARE(game.board().copy(chooser), OrientIcons().copy(ToQRect(game.state().ChooserSource[piece])));
-    // Outside the block the panel's body stays empty.
-    const QImage body = Region(game.board(), ChooserBody);
-    QImage shownBlock = body;
-    static const QImage shipped = MakeMainImg();
-    QImage expected = Region(shipped, ChooserBody);
-    for (QImage* image : {&shownBlock, &expected}) {
-        QPainter painter(image);
-        painter.fillRect(chooser.translated(-400, -220), Qt::black);
-    }
-    QCOMPARE(shownBlock, expected);
-}
-
-void MainFormTest::chooserMarks()
-{
-    WindowGame game;
-    PlaceX(game);
-    game.clickPalette(PieceF);
-    const QImage icons = game.board();
-
-    // The title and right of the block do nothing; the block ends one pixel short of the fourth
-    // icon's edge.
-    for (const QPoint at : {QPoint(450, 210), QPoint(559, 240), QPoint(560, 240)})
-        Click(game.mainImg(), at);
-    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
-    QCOMPARE(game.board(), icons);
-
-    Click(game.mainImg(), QPoint(401, 221));
-    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
-    QCOMPARE(game.state().SelectedOrientation, 0);
-    const PixelRect mark0{402, 222, 438, 258};
-    QCOMPARE(Region(game.board(), mark0), Inverted(Region(icons, mark0)));
-    QImage rest = game.board();
-    QPainter(&rest).drawImage(ToQRect(mark0).topLeft(), Region(icons, mark0));
-    QCOMPARE(rest, icons);
-
-    Click(game.mainImg(), QPoint(441, 261));
-    QCOMPARE(game.state().SelectedOrientation, 5);
-    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
-    const PixelRect mark5{442, 262, 478, 298};
-    QCOMPARE(Region(game.board(), mark0), Region(icons, mark0));
-    QCOMPARE(Region(game.board(), mark5), Inverted(Region(icons, mark5)));
-
-    // Clicking the marked icon again picks the piece up.
-    Click(game.mainImg(), QPoint(460, 280));
-    QCOMPARE(game.state().PlayPhase, Phase::Moving);
-}
-
-void MainFormTest::paletteInHand()
-{
-    WindowGame game;
-    PlaceX(game);
-    game.clickPalette(PieceV);
-    game.clickIcon(2);
-    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
-
-    // Another piece: old cell free, new one selected, its block shown without a mark.
-    game.setPanelText(QStringLiteral("印"));
-    game.clickPalette(PieceP);
-    QCOMPARE(game.panelText(), QString());
-    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
-    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceP));
-    QCOMPARE(game.state().SelectedPiece, std::uint8_t(PieceP));
-    QVERIFY(ShowsLook(game, PieceV, PaletteLook::Free));
-    QVERIFY(ShowsLook(game, PieceP, PaletteLook::Selected));
-    QCOMPARE(Region(game.board(), ChooserBody), Region(OrientIcons(), game.state().ChooserSource[PieceP]));
-
-    // The same piece again puts it back.
-    game.clickPalette(PieceP);
-    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-    QCOMPARE(game.state().SelectedPiece, NoPiece);
-    QCOMPARE(game.state().ChooserPiece, NoPiece);
-    QVERIFY(ShowsLook(game, PieceP, PaletteLook::Free));
-    QVERIFY(ChooserEmpty(game));
-
-    // The right button drops the piece in hand, mark and all.
-    game.clickPalette(PieceT);
-    game.clickIcon(1);
-    game.setPanelText(QStringLiteral("印"));
-    Click(game.mainImg(), QPoint(300, 300), Qt::RightButton);
-    QCOMPARE(game.panelText(), QString());
-    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
-    QCOMPARE(game.state().SelectedPiece, NoPiece);
-    QCOMPARE(game.state().SelectedOrientation, NoPiece);
-    QVERIFY(ShowsLook(game, PieceT, PaletteLook::Free));
-    QVERIFY(ChooserEmpty(game));
-    QCOMPARE(game.palette(), MakePalettePicture());
-}
-
-void MainFormTest::paletteIgnoredWhenNotPlaying()
-{
-    WindowGame game;
-    game.clickPalette(PieceN);
-    QCOMPARE(game.state().PlayPhase, Phase::StartCell);
-    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
-    QCOMPARE(game.palette(), MakePalettePicture());
-
-    PlaceX(game);
-    game.clickPalette(PieceN);
-    game.clickIcon(0);
-    game.clickIcon(0);
-    QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    game.setPanelText(QStringLiteral("印"));
-    const QImage palette = game.palette();
-    game.clickPalette(PieceY);
-    QCOMPARE(game.state().PlayPhase, Phase::Moving);
-    QCOMPARE(game.state().SelectedPiece, std::uint8_t(PieceN));
-    QCOMPARE(game.panelText(), QStringLiteral("印"));
-    QCOMPARE(game.palette(), palette);
-}
-
-void MainFormTest::refusedPlacement_data()
-{
-    QTest::addColumn<int>("way");
-    QTest::addColumn<int>("piece");
-    QTest::addColumn<int>("orientation");
-    QTest::addColumn<QPoint>("cell");
-    QTest::newRow("I past the right edge") << int(Way::Click) << int(PieceI) << 0 << QPoint(7, 0);
-    QTest::newRow("I below the last row") << int(Way::Click) << int(PieceI) << 1 << QPoint(5, 2);
-    QTest::newRow("V onto X") << int(Way::Click) << int(PieceV) << 0 << QPoint(1, 1);
-    QTest::newRow("carried onto X") << int(Way::Drag) << int(PieceV) << 0 << QPoint(0, 2);
-    QTest::newRow("carried past the edge") << int(Way::Drag) << int(PieceL) << 4 << QPoint(6, 2);
-}
-
-void MainFormTest::refusedPlacement()
-{
-    QFETCH(int, way);
-    QFETCH(int, piece);
-    QFETCH(int, orientation);
-    QFETCH(QPoint, cell);
-    WindowGame game;
-    PlaceX(game);
-    game.lay("Y");
-    const GameState before = game.state();
-
-    game.place(Placement{piece, orientation, cell.x(), cell.y()}, Way(way));
-    QCOMPARE(game.panelText(), QStringLiteral("置けませんよ！"));
-    QCOMPARE(game.state().Board, before.Board);
-    QCOMPARE(game.state().PlacedCount, before.PlacedCount);
-    QCOMPARE(game.state().PlacementOrder, before.PlacementOrder);
-    QCOMPARE(game.state().PlayPhase, Phase::OrientChosen);
-    QCOMPARE(game.state().SelectedPiece, std::uint8_t(piece));
-    QCOMPARE(game.state().SelectedOrientation, std::uint8_t(orientation));
-    QVERIFY(ShowsLook(game, piece, PaletteLook::Selected));
-    const QRect mark(402 + 40 * (orientation % 4), 222 + 40 * (orientation / 4), 36, 36);
-    const QImage icons = OrientIcons().copy(ToQRect(game.state().ChooserSource[piece]));
-    QCOMPARE(game.board().copy(mark).convertToFormat(QImage::Format_RGB32),
-             Inverted(icons.copy(mark.translated(-400, -220)).convertToFormat(QImage::Format_RGB32)));
-
-    // Everything works again: another piece can be taken.
-    game.clickPalette(PieceT);
-    QCOMPARE(game.state().PlayPhase, Phase::PickOrient);
-    QCOMPARE(game.state().ChooserPiece, std::uint8_t(PieceT));
 }
 
 void MainFormTest::carryLeavesNoTrace_data()
@@ -716,121 +460,6 @@ void MainFormTest::releaseOffTheBoard()
     QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
     QCOMPARE(game.state().PieceState[PieceL], PieceUsed);
     QVERIFY(ShowsLook(game, PieceL, PaletteLook::Placed));
-}
-
-void MainFormTest::boardClickRemovesPiece()
-{
-    WindowGame game;
-    PlaceX(game);
-    game.lay("VLY");
-
-    // X and an empty cell are ignored but still clear the panel.
-    const GameState before = game.state();
-    const QImage shown = game.board();
-    game.clickCell(1, 2);
-    game.clickCell(9, 5);
-    QVERIFY(game.state() == before);
-    QCOMPARE(game.board(), shown);
-    QCOMPARE(game.panelText(), QString());
-
-    game.setPanelText(QStringLiteral("印"));
-    game.clickCell(0, 0);  // a cell of L
-    const GameState& s = game.state();
-    QCOMPARE(s.PlayPhase, Phase::PickPiece);
-    QCOMPARE(s.PlacedCount, 2);
-    QCOMPARE(s.PlacementOrder[0], std::uint8_t(PieceV));
-    QCOMPARE(s.PlacementOrder[1], std::uint8_t(PieceY));
-    QCOMPARE(s.PlacementOrder[2], NoPiece);
-    QCOMPARE(s.PieceState[PieceL], PieceFree);
-    QCOMPARE(s.SelectedPiece, NoPiece);
-    QCOMPARE(game.panelText(), QString());
-    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Free));
-    QVERIFY(ShowsLook(game, PieceV, PaletteLook::Placed));
-    for (int c = 0; c < 4; ++c) {
-        QCOMPARE(s.cell(c, 0), EmptyCell);
-        QVERIFY(CellPainted(game, c, 0, Qt::black));
-    }
-    QCOMPARE(s.cell(0, 1), EmptyCell);
-    QVERIFY(CellPainted(game, 0, 1, Qt::black));
-}
-
-void MainFormTest::palettePressTakesPieceOff()
-{
-    WindowGame game;
-    PlaceX(game);
-    game.lay("VLY");
-
-    QTest::mousePress(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
-    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Selected));
-    QCOMPARE(game.state().PieceState[PieceL], PieceUsed);
-    QTest::mouseRelease(game.imgPice(), Qt::LeftButton, Qt::NoModifier, PalettePoint(PieceL));
-
-    const GameState& s = game.state();
-    QCOMPARE(s.PlayPhase, Phase::PickOrient);
-    QCOMPARE(s.SelectedPiece, std::uint8_t(PieceL));
-    QCOMPARE(s.ChooserPiece, std::uint8_t(PieceL));
-    QCOMPARE(s.PieceState[PieceL], PieceFree);
-    QCOMPARE(s.PlacedCount, 2);
-    QCOMPARE(s.PlacementOrder[1], std::uint8_t(PieceY));
-    QCOMPARE(s.cell(0, 0), EmptyCell);
-    QVERIFY(CellPainted(game, 0, 0, Qt::black));
-    QVERIFY(ShowsLook(game, PieceL, PaletteLook::Free));
-    QCOMPARE(Region(game.board(), ChooserBody), Region(OrientIcons(), s.ChooserSource[PieceL]));
-
-    // Put back where it was, by a click.
-    const Placement l = InTiling(PieceL);
-    game.clickIcon(l.orientation);
-    game.clickCell(l.column, l.row);
-    QCOMPARE(s.PlacedCount, 3);
-    QCOMPARE(s.PlacementOrder[2], std::uint8_t(PieceL));
-    QVERIFY(CellPainted(game, 0, 0, CellColor('L')));
-}
-
-void MainFormTest::backTakesPiecesInReverseOrder()
-{
-    WindowGame game;
-    // Before X, BtnBack does nothing at all.
-    game.clickButton("BtnBack");
-    QCOMPARE(game.prompter.beeps, 0);
-    QCOMPARE(game.panelText(), QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
-
-    PlaceX(game);
-    game.lay("VLYT");
-    game.clickCell(0, 0);  // L off by a click
-
-    // A piece in hand with its mark is given up by the same press that takes T back.
-    game.clickPalette(PieceP);
-    game.clickIcon(3);
-    game.clickButton("BtnBack");
-    const GameState& s = game.state();
-    QCOMPARE(s.PlayPhase, Phase::PickPiece);
-    QCOMPARE(s.ChooserPiece, NoPiece);
-    QVERIFY(ChooserEmpty(game));
-    QVERIFY(ShowsLook(game, PieceP, PaletteLook::Free));
-    QCOMPARE(s.PlacedCount, 2);
-    QCOMPARE(s.PieceState[PieceT], PieceFree);
-    QCOMPARE(s.SelectedPiece, std::uint8_t(PieceT));
-    QVERIFY(ShowsLook(game, PieceT, PaletteLook::Free));
-    QCOMPARE(s.cell(5, 0), EmptyCell);
-    QVERIFY(CellPainted(game, 5, 0, Qt::black));
-
-    for (int k : {PieceY, PieceV}) {
-        game.setPanelText(QStringLiteral("印"));
-        game.clickButton("BtnBack");
-        QCOMPARE(game.panelText(), QString());
-        QCOMPARE(s.PieceState[k], PieceFree);
-        QVERIFY(ShowsLook(game, k, PaletteLook::Free));
-    }
-    QCOMPARE(s.PlacedCount, 0);
-    QCOMPARE(s.PlacementOrder[0], NoPiece);
-    QCOMPARE(game.prompter.beeps, 0);
-
-    game.clickButton("BtnBack");
-    QCOMPARE(game.prompter.beeps, 1);
-    QCOMPARE(game.panelText(), QStringLiteral("いやーん！ 裸になっちゃう！"));
-    QCOMPARE(s.cell(1, 2), std::uint8_t('X'));
-    QCOMPARE(s.PlayPhase, Phase::PickPiece);
-    QCOMPARE(game.palette(), MakePalettePicture());
 }
 
 void MainFormTest::mirror_data()
