@@ -62,7 +62,10 @@ class Game {
     void palettePress(PointerButton button, int piece, bool otherButtonsHeld = false, bool secondOfDoubleClick = false);
     void paletteRelease(PointerButton button);
     // A key of keyboard play. Each key is the press the mouse would make: the cursor's cell, a
-    // palette cell, an icon, the right button; a held key is one press, a held arrow runs on.
+    // palette cell, an icon, the right button; a held key is one press, a held arrow runs on. The
+    // first arrow shows the cursor's frame, the next ones move it within the rectangle and take a
+    // carried piece with it. Press acts on the cursor's cell once the frame shows, or at once after
+    // a hint, whose cell the cursor is on; before that it only shows the frame.
     void keyPress(const KeyPress& key);
     bool carrying() const { return m_state.PlayPhase == Phase::Moving; }
 
