@@ -4,207 +4,27 @@
 # palette are found by their names, the board's and palette's descriptions follow a move, the
 # all-answers browser's counts of finds are read and its box ticked, and the game ends by its menu.
 # Usage: accessibility_e2e.py <kilu binary>. Exits 77 when a tool it needs is missing.
-import ctypes
-import importlib.util
 import os
-import select
-import shutil
-import signal
-import subprocess
 import sys
-import tempfile
-import time
 
-SKIP = 77
-SYSTEM_PYTHON = "/usr/bin/python3"
+# The shared set-up beside this script, wherever the tests run from; no bytecode in the tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import (begin, connect, elapsed, fail, finish, game_binary, game_environment,
+                           nodes, open_desktop, require_pyatspi, start, wait_for)
 
+require_pyatspi()
+KILU = game_binary(1, "accessibility_e2e.py <kilu binary>")
 
-def skip(why):
-    print("SKIP: " + why, flush=True)
-    sys.exit(SKIP)
-
-
-failed = False
-
-
-def fail(why):
-    global failed
-    failed = True
-    print("FAIL: " + why, flush=True)
-    sys.exit(1)
-
-
-# python3-pyatspi installs for the system's interpreter; another python3 first on PATH lacks it.
-if importlib.util.find_spec("pyatspi") is None:
-    if (os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON)
-            and not os.environ.get("KILU_A11Y_SYSTEM_PYTHON")):
-        os.environ["KILU_A11Y_SYSTEM_PYTHON"] = "1"
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    skip("python3-pyatspi is not installed")
-
-if len(sys.argv) < 2:
-    fail("usage: accessibility_e2e.py <kilu binary>")
-KILU = os.path.abspath(sys.argv[1])
-if not os.access(KILU, os.X_OK):
-    fail("no game binary at " + KILU)
-
-
-def find_tool(name, folders=()):
-    for folder in folders:
-        path = os.path.join(folder, name)
-        if os.access(path, os.X_OK):
-            return path
-    return shutil.which(name)
-
-
-ATSPI_FOLDERS = ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/libexec/at-spi2-core")
-XVFB = find_tool("Xvfb") or skip("Xvfb is not installed")
-DBUS_DAEMON = find_tool("dbus-daemon") or skip("dbus-daemon is not installed")
-DBUS_SEND = find_tool("dbus-send") or skip("dbus-send is not installed")
-BUS_LAUNCHER = find_tool("at-spi-bus-launcher", ATSPI_FOLDERS) or skip("at-spi2-core is not installed")
-REGISTRYD = find_tool("at-spi2-registryd", ATSPI_FOLDERS) or skip("at-spi2-core is not installed")
-
-# The whole run, daemons included, is bounded; a hang fails instead of holding the suite.
-BEGUN = time.monotonic()
-DEADLINE = BEGUN + 25
-scratch = tempfile.mkdtemp(prefix="kilu-a11y-")
-started = []  # (name, process), in the order they started
-
-
-def cleanup():
-    for name, process in reversed(started):
-        if process.poll() is None:
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-    for name, process in reversed(started):
-        try:
-            process.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
-        # What a daemon started in its own group (the accessibility bus) goes with the group.
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-    # What the daemons and the game said, when it helps to tell why.
-    if failed:
-        for name, process in started:
-            path = os.path.join(scratch, name + ".log")
-            if os.path.exists(path):
-                with open(path, "rb") as log:
-                    text = log.read()[-2000:].decode(errors="replace").strip()
-                if text:
-                    print("--- %s (exit %s):\n%s" % (name, process.returncode, text), flush=True)
-    shutil.rmtree(scratch, ignore_errors=True)
-
-
-def on_signal(number, frame):
-    fail("stopped by signal %d" % number)
-
-
-signal.signal(signal.SIGTERM, on_signal)
-signal.signal(signal.SIGALRM, lambda number, frame: fail("took longer than 30 s"))
-signal.alarm(30)
-
-
-try:
-    LIBC = ctypes.CDLL(None, use_errno=True)
-except OSError:
-    LIBC = None
-
-
-def own_group_ended_with_us():
-    """In the child: a group of its own to end it by, and a signal should this script be killed."""
-    os.setsid()
-    if LIBC is not None:
-        LIBC.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-def start(name, command, env, **options):
-    log = open(os.path.join(scratch, name + ".log"), "wb")
-    process = subprocess.Popen(command, env=env, stdout=options.pop("stdout", log), stderr=log,
-                               preexec_fn=own_group_ended_with_us, **options)
-    started.append((name, process))
-    return process
-
-
-def read_line(stream, what):
-    """One line from a daemon's pipe, within the deadline."""
-    data = b""
-    while not data.endswith(b"\n"):
-        left = DEADLINE - time.monotonic()
-        if left <= 0 or not select.select([stream], [], [], left)[0]:
-            fail(what + " did not answer")
-        chunk = os.read(stream.fileno(), 256)
-        if not chunk:
-            fail(what + " ended before answering")
-        data += chunk
-    return data.decode().strip()
-
-
-def wait_for(what, probe, interval=0.05):
-    while time.monotonic() < DEADLINE:
-        result = probe()
-        if result:
-            return result
-        time.sleep(interval)
-    fail(what() if callable(what) else what)
+scratch = begin("kilu-a11y-", 25, 30)
 
 
 def run():
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("DBUS_", "AT_SPI", "QT_", "XDG_", "GTK_", "WAYLAND"))
-           and k not in ("DISPLAY", "NO_AT_BRIDGE")}
-    for folder in ("home", "config", "data", "runtime", "play"):
-        os.makedirs(os.path.join(scratch, folder), mode=0o700)
-    env.update(HOME=os.path.join(scratch, "home"), XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-               XDG_DATA_HOME=os.path.join(scratch, "data"), XDG_RUNTIME_DIR=os.path.join(scratch, "runtime"),
-               GSETTINGS_BACKEND="memory", LANG="C.UTF-8")
-
-    # Xvfb picks a display number nobody uses and tells it.
-    xvfb = start("xvfb", [XVFB, "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env,
-                 stdout=subprocess.PIPE)
-    env["DISPLAY"] = ":" + read_line(xvfb.stdout, "Xvfb")
-
-    bus = start("session-bus", [DBUS_DAEMON, "--session", "--nofork", "--nopidfile",
-                                "--address=unix:path=" + os.path.join(scratch, "runtime", "bus"),
-                                "--print-address=1"], env, stdout=subprocess.PIPE)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "the session bus")
-
-    start("bus-launcher", [BUS_LAUNCHER, "--launch-immediately", "--a11y=1"], env)
-
-    def call(destination, path, method, *arguments):
-        reply = subprocess.run([DBUS_SEND, "--session", "--print-reply=literal", "--reply-timeout=1000",
-                                "--dest=" + destination, path, method] + list(arguments),
-                               env=env, capture_output=True, text=True)
-        return reply.stdout.strip() if reply.returncode == 0 else ""
-
-    # Asked only once the launcher owns its name: a call before would start a second launcher.
-    wait_for("the accessibility bus launcher did not start",
-             lambda: call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                          "string:org.a11y.Bus").endswith("true"))
-    env["AT_SPI_BUS_ADDRESS"] = call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
-    if not env["AT_SPI_BUS_ADDRESS"]:
-        fail("the accessibility bus has no address")
-    start("registryd", [REGISTRYD], env)
-
-    # The game asks the session bus for the accessibility bus: Qt 6.4 given AT_SPI_BUS_ADDRESS
-    # connects but never registers with the registry.
-    game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-    del game_env["AT_SPI_BUS_ADDRESS"]
+    env = open_desktop(LANG="C.UTF-8")
     play = os.path.join(scratch, "play")
-    game = start("kilu", [KILU, "--dir", play], game_env, cwd=play)
+    game = start("kilu", [KILU, "--dir", play], game_environment(env), cwd=play)
 
-    # The client reads the same buses; pyatspi connects when it is first imported.
-    os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                                           "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND")})
-    import pyatspi
+    pyatspi = connect()
     from gi.repository import GLib
 
     def application():
@@ -222,16 +42,7 @@ def run():
 
     app = wait_for(lambda: "the game did not appear in the accessibility tree; applications: " + listed(),
                    application, 0.1)
-    print("application found after %.1f s" % (time.monotonic() - BEGUN), flush=True)
-
-    def nodes(root):
-        stack = [root]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            yield node
-            stack.extend(node[i] for i in range(node.childCount))
+    print("application found after %.1f s" % elapsed(), flush=True)
 
     def by_name(name, role):
         found = [n for n in nodes(app) if n.name == name and n.getRole() == role]
@@ -348,8 +159,4 @@ def run():
         fail("the game ended with %d" % game.returncode)
 
 
-try:
-    run()
-finally:
-    cleanup()
-print("PASS", flush=True)
+finish(run)

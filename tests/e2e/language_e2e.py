@@ -9,164 +9,29 @@
 # settings file keeps each choice. Texts still Japanese in English are listed in a NOTE.
 # Usage: language_e2e.py <kilu binary> <folder of the .ts files>. Exits 77 when a tool it needs is
 # missing.
-import ctypes
 import glob
-import importlib.util
 import os
 import re
-import select
-import shutil
-import signal
 import subprocess
 import sys
-import tempfile
 import time
 import xml.etree.ElementTree as ElementTree
 
-SKIP = 77
-SYSTEM_PYTHON = "/usr/bin/python3"
+# The shared set-up beside this script, wherever the tests run from; no bytecode in the tree.
+sys.dont_write_bytecode = True
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from atspi_session import (begin, connect, elapsed, fail, find_tool, finish, game_binary,
+                           game_environment, nodes, open_desktop, require_pyatspi, skip, start, wait_for)
 
-
-def skip(why):
-    print("SKIP: " + why, flush=True)
-    sys.exit(SKIP)
-
-
-failed = False
-
-
-def fail(why):
-    global failed
-    failed = True
-    print("FAIL: " + why, flush=True)
-    sys.exit(1)
-
-
-# python3-pyatspi installs for the system's interpreter; another python3 first on PATH lacks it.
-if importlib.util.find_spec("pyatspi") is None:
-    if (os.path.exists(SYSTEM_PYTHON) and os.path.realpath(sys.executable) != os.path.realpath(SYSTEM_PYTHON)
-            and not os.environ.get("KILU_A11Y_SYSTEM_PYTHON")):
-        os.environ["KILU_A11Y_SYSTEM_PYTHON"] = "1"
-        os.execv(SYSTEM_PYTHON, [SYSTEM_PYTHON] + sys.argv)
-    skip("python3-pyatspi is not installed")
-
-if len(sys.argv) < 3:
-    fail("usage: language_e2e.py <kilu binary> <folder of the .ts files>")
-KILU = os.path.abspath(sys.argv[1])
-if not os.access(KILU, os.X_OK):
-    fail("no game binary at " + KILU)
+require_pyatspi()
+KILU = game_binary(2, "language_e2e.py <kilu binary> <folder of the .ts files>")
 TS_FILES = sorted(glob.glob(os.path.join(sys.argv[2], "*_en.ts")))
 if not TS_FILES:
     fail("no English .ts file in " + sys.argv[2])
-
-
-def find_tool(name, folders=()):
-    for folder in folders:
-        path = os.path.join(folder, name)
-        if os.access(path, os.X_OK):
-            return path
-    return shutil.which(name)
-
-
-ATSPI_FOLDERS = ("/usr/libexec", "/usr/lib/at-spi2-core", "/usr/libexec/at-spi2-core")
-XVFB = find_tool("Xvfb") or skip("Xvfb is not installed")
-DBUS_DAEMON = find_tool("dbus-daemon") or skip("dbus-daemon is not installed")
-DBUS_SEND = find_tool("dbus-send") or skip("dbus-send is not installed")
-BUS_LAUNCHER = find_tool("at-spi-bus-launcher", ATSPI_FOLDERS) or skip("at-spi2-core is not installed")
-REGISTRYD = find_tool("at-spi2-registryd", ATSPI_FOLDERS) or skip("at-spi2-core is not installed")
 IMPORT = find_tool("import") or skip("imagemagick is not installed")
 COMPARE = find_tool("compare") or skip("imagemagick is not installed")
 XDOTOOL = find_tool("xdotool") or skip("xdotool is not installed")
-
-# The whole run, daemons included, is bounded; a hang fails instead of holding the suite.
-BEGUN = time.monotonic()
-DEADLINE = BEGUN + 60
-scratch = tempfile.mkdtemp(prefix="kilu-lang-")
-started = []  # (name, process), in the order they started
-
-
-def cleanup():
-    for name, process in reversed(started):
-        if process.poll() is None:
-            try:
-                os.killpg(process.pid, signal.SIGTERM)
-            except ProcessLookupError:
-                pass
-    for name, process in reversed(started):
-        try:
-            process.wait(timeout=3)
-        except subprocess.TimeoutExpired:
-            try:
-                os.killpg(process.pid, signal.SIGKILL)
-            except ProcessLookupError:
-                pass
-            process.wait()
-        # What a daemon started in its own group (the accessibility bus) goes with the group.
-        try:
-            os.killpg(process.pid, signal.SIGKILL)
-        except ProcessLookupError:
-            pass
-    if failed:
-        for name, process in started:
-            path = os.path.join(scratch, name + ".log")
-            if os.path.exists(path):
-                with open(path, "rb") as log:
-                    text = log.read()[-2000:].decode(errors="replace").strip()
-                if text:
-                    print("--- %s (exit %s):\n%s" % (name, process.returncode, text), flush=True)
-    shutil.rmtree(scratch, ignore_errors=True)
-
-
-def on_signal(number, frame):
-    fail("stopped by signal %d" % number)
-
-
-signal.signal(signal.SIGTERM, on_signal)
-signal.signal(signal.SIGALRM, lambda number, frame: fail("took longer than 70 s"))
-signal.alarm(70)
-
-try:
-    LIBC = ctypes.CDLL(None, use_errno=True)
-except OSError:
-    LIBC = None
-
-
-def own_group_ended_with_us():
-    """In the child: a group of its own to end it by, and a signal should this script be killed."""
-    os.setsid()
-    if LIBC is not None:
-        LIBC.prctl(1, signal.SIGTERM)  # PR_SET_PDEATHSIG
-
-
-def start(name, command, env, **options):
-    log = open(os.path.join(scratch, name + ".log"), "ab")
-    process = subprocess.Popen(command, env=env, stdout=options.pop("stdout", log), stderr=log,
-                               preexec_fn=own_group_ended_with_us, **options)
-    started.append((name, process))
-    return process
-
-
-def read_line(stream, what):
-    """One line from a daemon's pipe, within the deadline."""
-    data = b""
-    while not data.endswith(b"\n"):
-        left = DEADLINE - time.monotonic()
-        if left <= 0 or not select.select([stream], [], [], left)[0]:
-            fail(what + " did not answer")
-        chunk = os.read(stream.fileno(), 256)
-        if not chunk:
-            fail(what + " ended before answering")
-        data += chunk
-    return data.decode().strip()
-
-
-def wait_for(what, probe, interval=0.05):
-    while time.monotonic() < DEADLINE:
-        result = probe()
-        if result:
-            return result
-        time.sleep(interval)
-    fail(what() if callable(what) else what)
+scratch = begin("kilu-lang-", 60, 70)
 
 
 def shown(text):
@@ -190,49 +55,13 @@ def has_japanese(text):
 
 
 def run():
-    env = {k: v for k, v in os.environ.items()
-           if not k.startswith(("DBUS_", "AT_SPI", "QT_", "XDG_", "GTK_", "WAYLAND"))
-           and k not in ("DISPLAY", "NO_AT_BRIDGE")}
-    for folder in ("home", "config", "data", "runtime", "play"):
-        os.makedirs(os.path.join(scratch, folder), mode=0o700)
     # An English desktop: the game is Japanese all the same until the player chooses.
-    env.update(HOME=os.path.join(scratch, "home"), XDG_CONFIG_HOME=os.path.join(scratch, "config"),
-               XDG_DATA_HOME=os.path.join(scratch, "data"), XDG_RUNTIME_DIR=os.path.join(scratch, "runtime"),
-               GSETTINGS_BACKEND="memory", LANG="en_US.UTF-8", LANGUAGE="en")
-
-    xvfb = start("xvfb", [XVFB, "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"], env,
-                 stdout=subprocess.PIPE)
-    env["DISPLAY"] = ":" + read_line(xvfb.stdout, "Xvfb")
-
-    bus = start("session-bus", [DBUS_DAEMON, "--session", "--nofork", "--nopidfile",
-                                "--address=unix:path=" + os.path.join(scratch, "runtime", "bus"),
-                                "--print-address=1"], env, stdout=subprocess.PIPE)
-    env["DBUS_SESSION_BUS_ADDRESS"] = read_line(bus.stdout, "the session bus")
-
-    start("bus-launcher", [BUS_LAUNCHER, "--launch-immediately", "--a11y=1"], env)
-
-    def call(destination, path, method, *arguments):
-        reply = subprocess.run([DBUS_SEND, "--session", "--print-reply=literal", "--reply-timeout=1000",
-                                "--dest=" + destination, path, method] + list(arguments),
-                               env=env, capture_output=True, text=True)
-        return reply.stdout.strip() if reply.returncode == 0 else ""
-
-    wait_for("the accessibility bus launcher did not start",
-             lambda: call("org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus.NameHasOwner",
-                          "string:org.a11y.Bus").endswith("true"))
-    env["AT_SPI_BUS_ADDRESS"] = call("org.a11y.Bus", "/org/a11y/bus", "org.a11y.Bus.GetAddress")
-    if not env["AT_SPI_BUS_ADDRESS"]:
-        fail("the accessibility bus has no address")
-    start("registryd", [REGISTRYD], env)
-
-    game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
-    del game_env["AT_SPI_BUS_ADDRESS"]
+    env = open_desktop(LANG="en_US.UTF-8", LANGUAGE="en")
+    game_env = game_environment(env)
     play = os.path.join(scratch, "play")
     settings = os.path.join(play, "ZUVAD16.INI")
 
-    os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                                           "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND")})
-    import pyatspi
+    pyatspi = connect()
 
     # The pointer rests off the window, so that no control is hovered and no tool tip shows.
     pyatspi.Registry.generateMouseEvent(1010, 750, pyatspi.MOUSE_ABS)
@@ -248,15 +77,6 @@ def run():
                     return app
             return None
         return game, wait_for("the game did not appear in the accessibility tree", application, 0.1)
-
-    def nodes(root):
-        stack = [root]
-        while stack:
-            node = stack.pop()
-            if node is None:
-                continue
-            yield node
-            stack.extend(node[i] for i in range(node.childCount))
 
     def texts(root):
         """(role, name, description) of every node below root, in the tree's order."""
@@ -357,7 +177,7 @@ def run():
     if ("menu item", "ファイル(F)", "") not in japanese:
         fail("the game did not start in Japanese: " + repr(japanese[:20]))
     japanese_dialog = rectangle_dialog(app)
-    print("Japanese read after %.1f s" % (time.monotonic() - BEGUN), flush=True)
+    print("Japanese read after %.1f s" % elapsed(), flush=True)
 
     # 表示 → 言語 → English, by the menus' mnemonics.
     keys("alt+v", "g", "e")
@@ -375,7 +195,7 @@ def run():
     quit_game(game)
     if language_in_file() != "en":
         fail("the settings file keeps the language %r, not en" % language_in_file())
-    print("English read after %.1f s" % (time.monotonic() - BEGUN), flush=True)
+    print("English read after %.1f s" % elapsed(), flush=True)
 
     # Started again: still English, text for text.
     game, app = start_game()
@@ -402,8 +222,4 @@ def run():
         fail("the settings file keeps the language %r, not ja" % language_in_file())
 
 
-try:
-    run()
-finally:
-    cleanup()
-print("PASS", flush=True)
+finish(run)
