@@ -75,11 +75,19 @@ started = []  # (name, process), in the order they started
 tools = {}
 
 
-def begin(prefix, seconds, alarm):
+WINDOW_SYSTEM = "x11"
+
+
+def begin(prefix, seconds, alarm, window_system="x11"):
     """Finds the servers and daemons (skips where one is missing), bounds the run to `seconds` for
-    what waits and to `alarm` in all, and makes the scratch folder, which it returns."""
-    global BEGUN, DEADLINE, scratch
-    tools.update(xvfb=find_tool("Xvfb") or skip("Xvfb is not installed"),
+    what waits and to `alarm` in all, and makes the scratch folder, which it returns. The desktop
+    is an X server, or with `window_system` "wayland" a headless Wayland compositor (weston)."""
+    global BEGUN, DEADLINE, WINDOW_SYSTEM, scratch
+    WINDOW_SYSTEM = window_system
+    tools.update(xvfb=find_tool("Xvfb") or skip("Xvfb is not installed"))
+    if window_system == "wayland":
+        tools.update(weston=find_tool("weston") or skip("weston is not installed"))
+    tools.update(
                  dbus_daemon=find_tool("dbus-daemon") or skip("dbus-daemon is not installed"),
                  dbus_send=find_tool("dbus-send") or skip("dbus-send is not installed"),
                  bus_launcher=find_tool("at-spi-bus-launcher", ATSPI_FOLDERS) or skip("at-spi2-core is not installed"),
@@ -183,7 +191,7 @@ def wait_for(what, probe, interval=0.05):
 
 
 def open_desktop(**locale):
-    """Starts the X server, the session bus, the accessibility bus and its registry, with a home
+    """Starts the X server (or the compositor), the session bus, the accessibility bus and its registry, with a home
     and XDG folders in the scratch folder, `locale` (LANG and the like) set and the scratch folder
     "play" made. Returns the environment of the desktop; this script's own environment reaches the
     same buses, for connect()."""
@@ -200,6 +208,15 @@ def open_desktop(**locale):
     xvfb = start("xvfb", [tools["xvfb"], "-displayfd", "1", "-screen", "0", "1024x768x24", "-nolisten", "tcp"],
                  env, stdout=subprocess.PIPE)
     env["DISPLAY"] = ":" + read_line(xvfb.stdout, "Xvfb")
+    if WINDOW_SYSTEM == "wayland":
+        # The compositor runs in a window of the X server, which gives it a seat: the X server's
+        # keyboard and pointer (xdotool) reach the Wayland window that has the focus. Its socket
+        # lies in the private runtime folder, under a name of the test's own.
+        env["WAYLAND_DISPLAY"] = "wayland-kilu-test"
+        start("weston", [tools["weston"], "--backend=x11-backend.so", "--use-pixman", "--socket=" + env["WAYLAND_DISPLAY"],
+                         "--width=1000", "--height=740", "--idle-time=0"], env)
+        socket = os.path.join(env["XDG_RUNTIME_DIR"], env["WAYLAND_DISPLAY"])
+        wait_for("weston did not open its socket", lambda: os.path.exists(socket))
 
     bus = start("session-bus", [tools["dbus_daemon"], "--session", "--nofork", "--nopidfile",
                                 "--address=unix:path=" + os.path.join(scratch, "runtime", "bus"),
@@ -223,8 +240,9 @@ def open_desktop(**locale):
         fail("the accessibility bus has no address")
     start("registryd", [tools["registryd"]], env)
 
-    os.environ.update({k: env[k] for k in ("DISPLAY", "DBUS_SESSION_BUS_ADDRESS", "AT_SPI_BUS_ADDRESS",
-                                           "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND")})
+    os.environ.update({k: env[k] for k in ("DISPLAY", "WAYLAND_DISPLAY", "DBUS_SESSION_BUS_ADDRESS",
+                                           "AT_SPI_BUS_ADDRESS", "XDG_RUNTIME_DIR", "GSETTINGS_BACKEND")
+                       if k in env})
     return env
 
 
@@ -232,8 +250,12 @@ def game_environment(env):
     """The desktop's environment for the game, accessibility on. The game asks the session bus for
     the accessibility bus: Qt 6.4 given AT_SPI_BUS_ADDRESS connects but never registers with the
     registry."""
-    game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1", QT_QPA_PLATFORM="xcb")
+    game_env = dict(env, QT_LINUX_ACCESSIBILITY_ALWAYS_ON="1", QT_ACCESSIBILITY="1",
+                    QT_QPA_PLATFORM="wayland" if WINDOW_SYSTEM == "wayland" else "xcb")
     del game_env["AT_SPI_BUS_ADDRESS"]
+    # On Wayland the game sees the compositor only, not the X server it runs in.
+    if WINDOW_SYSTEM == "wayland":
+        del game_env["DISPLAY"]
     return game_env
 
 

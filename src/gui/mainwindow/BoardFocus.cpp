@@ -31,13 +31,30 @@ BoardFocus::BoardFocus(QMainWindow& window, QWidget& board) : QObject(&board), m
     // F1 opens the help), but with no focus to hand back at that moment it stays the window's
     // focus widget and would take the keys again on the window's return.
     m_window.installEventFilter(this);
+    // The other windows are not known here (they come and go), so their hiding is watched for on
+    // the whole program.
+    qApp->installEventFilter(this);
 }
 
 bool BoardFocus::eventFilter(QObject* watched, QEvent* event)
 {
     if (watched == &m_window && event->type() == QEvent::WindowActivate)
         takeKeys();
+    else if (event->type() == QEvent::Hide && watched != &m_window && watched->isWidgetType()) {
+        const QWidget* widget = static_cast<const QWidget*>(watched);
+        // Menus, tool tips and the like are popups, which give the keys back by themselves.
+        if (widget->isWindow() && !(widget->windowType() == Qt::Popup || widget->windowType() == Qt::ToolTip))
+            QMetaObject::invokeMethod(this, &BoardFocus::activateWindow, Qt::QueuedConnection);
+    }
     return QObject::eventFilter(watched, event);
+}
+
+// Queued: a dialog's exec() returns, and a modal window under it becomes the modal one again, only
+// after its hiding has been handled.
+void BoardFocus::activateWindow()
+{
+    if (m_window.isVisible() && QApplication::activeModalWidget() == nullptr)
+        m_window.activateWindow();
 }
 
 void BoardFocus::takeKeys()

@@ -8,8 +8,8 @@
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "platform/RatioWatcher.h"
-#include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
+#include "platform/WindowPlaces.h"
 
 #include <QCloseEvent>
 #include <QCoreApplication>
@@ -99,7 +99,7 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormCloseQuery()
 {
     quitHelp();
-    m_game.positions().mainWindow = ToScreenPoint(pos());
+    NotePlace(m_game.positions().mainWindow, pos());
     Settings settings = m_game.settingsToKeep();
     settings.zoom = m_zoom;
     settings.language = m_savedLanguage;

@@ -5,8 +5,8 @@
 #include "browsers/TShowPat.h"
 #include "help/HelpWindow.h"
 #include "platform/Picture.h"
-#include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
+#include "platform/WindowPlaces.h"
 
 namespace kilu {
 
@@ -15,7 +15,7 @@ void TMainForm::openShapeBrowser(long long records)
     delete m_showPat;
     m_showPat = new TShowPat(m_game.state(), records, this);
     connect(m_showPat, &TShowPat::closedByButton, this, [this](QPoint topLeft) {
-        m_game.positions().showPat = ToScreenPoint(topLeft);
+        NotePlace(m_game.positions().showPat, topLeft);
         m_game.browserClosed(Browser::Shapes);
     });
     // Closed by its frame the window is gone all the same; the next command opens it again.
@@ -34,7 +34,7 @@ void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool has
     m_showAll->setUnfoundOnly(unfoundOnly);
     connect(m_showAll, &TShowAll::recordRequested, this, [this] { m_game.answerShown(); });
     connect(m_showAll, &TShowAll::closedByButton, this, [this](QPoint topLeft) {
-        m_game.positions().showAll = ToScreenPoint(topLeft);
+        NotePlace(m_game.positions().showAll, topLeft);
         m_game.browserClosed(Browser::Answers);
     });
     connect(m_showAll, &TShowAll::frameClosed, this, [this] { m_game.browserClosed(Browser::Answers); });

@@ -11,8 +11,8 @@
 #include "platform/GameLanguage.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
-#include "platform/ScreenPoints.h"
 #include "platform/VisiblePlacement.h"
+#include "platform/WindowPlaces.h"
 
 #include <QFile>
 #include <QLineEdit>
@@ -26,7 +26,7 @@ void TMainForm::ChoiceRect()
     dialog.selectRectKind(m_scene.rectKind);
     connect(&dialog, &TRectDlg::rectangleConfirmed, this, [this](int rectKind, QPoint topLeft) {
         m_game.applyRectangle(rectKind);
-        m_game.positions().rectDlg = ToScreenPoint(topLeft);
+        NotePlace(m_game.positions().rectDlg, topLeft);
     });
     dialog.exec();
     m_game.rectangleDialogClosed();
@@ -41,7 +41,7 @@ void TMainForm::editUserName()
     dialog.exec();
     if (const auto& choice = dialog.choice()) {
         m_game.setUserName(choice->cp932);
-        positions.userDlg = ToScreenPoint(choice->corner);
+        NotePlace(positions.userDlg, choice->corner);
     }
 }
 
@@ -50,7 +50,7 @@ void TMainForm::showAboutBox()
     TAboutBox box(this);
     MoveVisibly(box, m_game.positions().aboutDlg, DialogPositions{}.aboutDlg);
     connect(&box, &TAboutBox::confirmed, this,
-            [this](QPoint topLeft) { m_game.positions().aboutDlg = ToScreenPoint(topLeft); });
+            [this](QPoint topLeft) { NotePlace(m_game.positions().aboutDlg, topLeft); });
     box.exec();
 }
 

@@ -1,6 +1,8 @@
 // Placing windows on the screens at hand.
 #include "platform/VisiblePlacement.h"
 
+#include "platform/WindowPlaces.h"
+
 #include <QGuiApplication>
 #include <QLayout>
 #include <QRegion>
@@ -183,6 +185,9 @@ Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& o
 
 void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback)
 {
+    // Where the compositor places windows a move is ignored, and the screens' corners are its own.
+    if (!PlatformPlacesWindows())
+        return;
     SettleLayout(window);
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     window.move(VisiblePlacement(QPoint(remembered.x, remembered.y), FrameSize(window, owner),
@@ -192,6 +197,8 @@ void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback)
 void PlaceBeside(QWidget& window, std::optional<ScreenPoint> remembered, const QWidget& board,
                  const QList<const QWidget*>& others, QSize smallest)
 {
+    if (!PlatformPlacesWindows())
+        return;
     SettleLayout(window);
     const QSize frame = FrameSize(window, board.window());
     const QList<QRect> screens = AvailableScreens();

@@ -62,13 +62,14 @@ QSize FrameSize(const QWidget& window, const QWidget* reference);
 Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& others);
 
 // Moves a top-level window to `remembered`, or where VisiblePlacement puts it on the screens the
-// platform reports; `fallback` is the window's default corner.
+// platform reports; `fallback` is the window's default corner. Where the platform does not place
+// windows (PlatformPlacesWindows), nothing: the compositor places it.
 void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback);
 
 // Places a window that belongs beside the main window (a browser, the help): at `remembered`, made
 // whole on the screen, when it has a place of its own that lies on a screen; otherwise beside the
 // main window of `board` by BesidePlacement, shrunk no further than `smallest` (a fixed-size window
-// passes an empty size).
+// passes an empty size). Where the platform does not place windows, nothing.
 void PlaceBeside(QWidget& window, std::optional<ScreenPoint> remembered, const QWidget& board,
                  const QList<const QWidget*>& others, QSize smallest = QSize());
 
