@@ -15,38 +15,73 @@
 #include <cstdio>
 #include <filesystem>
 #include <optional>
+#include <vector>
+
+namespace {
+
+// The options, their descriptions and --help and --version, on `parser`.
+void DescribeOptions(QCommandLineParser& parser)
+{
+    parser.setApplicationDescription(
+        QStringLiteral("キルー: pack the twelve pentominoes into a rectangle, starting with X on a star.\n"
+                       "Settings are kept in $XDG_CONFIG_HOME/kilu, saved boards in $XDG_DATA_HOME/kilu."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    parser.addOption(QCommandLineOption(
+        QStringLiteral("dir"),
+        QStringLiteral("Keep the settings and saved boards in <folder>, and look there first for the answer archives "
+                       "and the help file."),
+        QStringLiteral("folder")));
+    parser.addOption(
+        QCommandLineOption(QStringLiteral("lang"),
+                           QStringLiteral("Speak <language> for this run: ja (Japanese, the default) or en "
+                                          "(English). The language chosen in the menu stays as it was."),
+                           QStringLiteral("language")));
+}
+
+// Prints the help or the version and ends the program when the command line asks for one of them
+// and nothing wrong. This needs no window system, so it comes before the application that opens
+// one: with no display --help and --version still print. Anything else (a game, a wrong option,
+// Qt's own options, which only the application knows, --help-all, which lists them) is left to
+// the application's parser.
+void AnswerHelpOrVersion(int argc, char* argv[])
+{
+    // On copies: the application takes its own options out of what it is given, and the game's
+    // application is still to see them all.
+    int count = argc;
+    std::vector<char*> arguments(argv, argv + argc + 1);
+    const QCoreApplication core(count, arguments.data());
+    QCommandLineParser parser;
+    DescribeOptions(parser);
+    if (!parser.parse(QCoreApplication::arguments()))
+        return;
+    if (parser.isSet(QStringLiteral("help")) && !parser.isSet(QStringLiteral("help-all")))
+        parser.showHelp();
+    if (parser.isSet(QStringLiteral("version")))
+        parser.showVersion();
+}
+
+}  // namespace
 
 int main(int argc, char* argv[])
 {
-    QApplication app(argc, argv);
     // The program's name for the desktop and --version. No display name is set: the platform would
     // add it to every caption, and the game's title goes on its message boxes instead.
-    QApplication::setApplicationName(QStringLiteral("kilu"));
-    QApplication::setApplicationVersion(
+    QCoreApplication::setApplicationName(QStringLiteral("kilu"));
+    QCoreApplication::setApplicationVersion(
         QString::fromUtf8(kilu::KiluVersion.data(), static_cast<qsizetype>(kilu::KiluVersion.size())));
+    AnswerHelpOrVersion(argc, argv);
+
+    QApplication app(argc, argv);
     QApplication::setDesktopFileName(QStringLiteral(KILU_APP_ID));
     QApplication::setWindowIcon(kilu::MakeWindowIcon());
 
     QCommandLineParser parser;
-    parser.setApplicationDescription(
-        QStringLiteral("キルー: pack the twelve pentominoes into a rectangle, starting with X on a star.\n"
-                       "Settings are kept in $XDG_CONFIG_HOME/kilu, saved boards in $XDG_DATA_HOME/kilu."));
-    const QCommandLineOption help = parser.addHelpOption();
-    const QCommandLineOption version = parser.addVersionOption();
-    const QCommandLineOption dir(QStringLiteral("dir"),
-                                 QStringLiteral("Keep the settings and saved boards in <folder>, and look there first "
-                                                "for the answer archives and the help file."),
-                                 QStringLiteral("folder"));
-    parser.addOption(dir);
-    const QCommandLineOption lang(QStringLiteral("lang"),
-                                  QStringLiteral("Speak <language> for this run: ja (Japanese, the default) or en "
-                                                 "(English). The language chosen in the menu stays as it was."),
-                                  QStringLiteral("language"));
-    parser.addOption(lang);
+    DescribeOptions(parser);
     // A wrong option is told on the error stream; --help and --version print and end the program.
     parser.process(app);
-    (void)help;
-    (void)version;
+    const QString dir = QStringLiteral("dir");
+    const QString lang = QStringLiteral("lang");
     std::optional<kilu::Language> oneRun;
     if (parser.isSet(lang)) {
         oneRun = kilu::LanguageFromCode(parser.value(lang).toStdString());

@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # The command lines of the game and the tool: --help and --version print to standard output and
-# succeed, a wrong option or command, or a language the game does not speak, fails with a message
+# succeed (the game's with no display too), a wrong option or command, or a language the game does not speak, fails with a message
 # on standard error.
 # Usage: command_line.sh <kilu binary> <kilutool binary> <version>
 set -uo pipefail
@@ -17,15 +17,24 @@ run() { "$@" >"$scratch/out" 2>"$scratch/err"; echo $? >"$scratch/status"; }
 status() { cat "$scratch/status"; }
 expect_out() { grep -q -- "$1" "$scratch/out" || fail "$2: standard output lacks '$1': $(cat "$scratch/out")"; }
 
-run "$kilu" --help
-[ "$(status)" = 0 ] || fail "kilu --help exited $(status)"
-expect_out "--dir <folder>" "kilu --help"
-expect_out "--version" "kilu --help"
-expect_out "--lang <language>" "kilu --help"
-
-run "$kilu" --version
-[ "$(status)" = 0 ] || fail "kilu --version exited $(status)"
-[ "$(cat "$scratch/out")" = "kilu $version" ] || fail "kilu --version printed '$(cat "$scratch/out")'"
+# The help and the version print as well with no window system at all as with one.
+nodisplay=(env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM)
+for display in "" "no display"; do
+  with=()
+  [ -n "$display" ] && with=("${nodisplay[@]}")
+  for option in --help -h; do
+    run "${with[@]}" "$kilu" "$option"
+    [ "$(status)" = 0 ] || fail "kilu $option ${display:+with $display }exited $(status): $(cat "$scratch/err")"
+    expect_out "--dir <folder>" "kilu $option $display"
+    expect_out "--version" "kilu $option $display"
+    expect_out "--lang <language>" "kilu $option $display"
+  done
+  for option in --version -v; do
+    run "${with[@]}" "$kilu" "$option"
+    [ "$(status)" = 0 ] || fail "kilu $option ${display:+with $display }exited $(status): $(cat "$scratch/err")"
+    [ "$(cat "$scratch/out")" = "kilu $version" ] || fail "kilu $option $display printed '$(cat "$scratch/out")'"
+  done
+done
 
 run "$kilu" --no-such-option
 [ "$(status)" = 1 ] || fail "kilu with an unknown option exited $(status), not 1"
