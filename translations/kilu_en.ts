@@ -87,6 +87,18 @@
         <source>解析を続けますか</source>
         <translation>Keep analysing?</translation>
     </message>
+    <message>
+        <source>この開始位置には答えがありません</source>
+        <translation>This start has no answers.</translation>
+    </message>
+    <message>
+        <source>保存しました（発見 %1 / %2）</source>
+        <translation>Saved (found %1 of %2)</translation>
+    </message>
+    <message>
+        <source>保存しました</source>
+        <translation>Saved</translation>
+    </message>
 </context>
 <context>
     <name>kilu::BuiltinPictures</name>
@@ -487,6 +499,14 @@
     <message>
         <source>保存フォルダ %1 に書き込めませんでした。</source>
         <translation>Could not write to the save folder %1.</translation>
+    </message>
+    <message>
+        <source>元に戻す(&amp;Z)</source>
+        <translation>&amp;Undo</translation>
+    </message>
+    <message>
+        <source>やり直し(&amp;Y)</source>
+        <translation>&amp;Redo</translation>
     </message>
 </context>
 <context>

@@ -105,7 +105,8 @@ inline bool PlayKeyWord(kilu::Game& game, QString word)
 //   Do3 Dp3  the same on icon 3, on palette cell 3
 //   H3    a press on palette cell 3 while another button is held
 //   the keys of PlayKeyWord
-//   back  hint  mirror  new  the commands (new asks the window's question)
+//   back  undo  redo  save  analyse  hint  mirror  new  the commands (new, save and analyse ask the
+//   window's questions)
 //   rect3 the rectangle dialog confirmed with 3x20
 inline void PlayMoves(kilu::Game& game, const QString& script)
 {
@@ -119,6 +120,14 @@ inline void PlayMoves(kilu::Game& game, const QString& script)
         const QChar first = word.front();
         if (word == QLatin1String("back")) {
             game.run(kilu::Command::TakeBack);
+        } else if (word == QLatin1String("undo")) {
+            game.run(kilu::Command::Undo);
+        } else if (word == QLatin1String("redo")) {
+            game.run(kilu::Command::Redo);
+        } else if (word == QLatin1String("save")) {
+            game.run(kilu::Command::Save);
+        } else if (word == QLatin1String("analyse")) {
+            game.run(kilu::Command::Analyse);
         } else if (word == QLatin1String("hint")) {
             game.run(kilu::Command::Hint);
         } else if (word == QLatin1String("mirror")) {

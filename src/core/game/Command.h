@@ -11,6 +11,10 @@ enum class Command : std::uint8_t {
     ClearBoard,
     Mirror,
     TakeBack,
+    // Undo takes back as TakeBack does; Redo puts the pieces taken back down again, the last one taken
+    // back first, until another move changes the board.
+    Undo,
+    Redo,
     Save,
     BrowseShapes,
     BrowseAnswers,

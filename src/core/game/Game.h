@@ -1,5 +1,6 @@
 // The rules of play on the game in progress: phases, the X start cell, choosing, placing, carrying,
-// removing, taking back, the mirror, the commands' guards, saving, the analysis and the remarks;
+// removing, taking back and putting down again, the mirror, the commands' guards, saving, the
+// analysis and the remarks;
 // the player's presses and keys paired and routed to them, and what the player sees as a Scene.
 #pragma once
 
@@ -17,6 +18,7 @@
 #include <functional>
 #include <optional>
 #include <string_view>
+#include <vector>
 
 namespace kilu {
 
@@ -107,6 +109,9 @@ class Game {
     void placeStartX(int column, int row);
     void takeFromBoard(int column, int row);
     void placeAtCell(int anchor);
+    // The piece in hand put down with its anchor on `anchor` as the player puts it: its palette
+    // look, the selection given up and the remark. False, changing nothing, where it does not fit.
+    bool putDown(int anchor);
     void chooserClick(int orientation, ScreenPoint point);
     void dropSelection();
     bool PlaceSelected(int anchor);
@@ -127,6 +132,13 @@ class Game {
     void mirror();
     CommandStep quit();
     void UndoLastPiece();
+    // The piece taken back last goes down again where it came from.
+    void redo();
+    // Whether the start X is on owns answers in the archive; the 3x20 starts but the first do not,
+    // and their range would only point at another start's answers.
+    bool startHasAnswers() const;
+    // The message after a board reached the shape file: with the start's answers found now.
+    GameText savedText() const;
     void analyse();
     void runAnalysis();
     void hint();
@@ -167,6 +179,14 @@ class Game {
     // The buttons of the presses on the board picture and the palette whose releases are to come.
     std::optional<PointerButton> m_boardPress;
     std::optional<PointerButton> m_palettePress;
+    // A piece taken back, to be put down again: the cells it left, as orientation and anchor.
+    struct TakenBack {
+        std::uint8_t piece;
+        std::uint8_t orientation;
+        int anchor;
+    };
+    // The pieces taken back since the last other move on the board, the last one taken back last.
+    std::vector<TakenBack> m_redo;
     bool m_shapeBrowserOpen = false;
     bool m_answerBrowserOpen = false;
     std::optional<Scene> m_reported;

@@ -32,6 +32,7 @@ class AnalysisHost : public SearchHost {
     void saveDone(SaveOutcome outcome) override
     {
         if (outcome == SaveOutcome::Saved) {
+            m_game.say(m_game.savedText());
             m_game.m_view.shapeStored();
         } else if (outcome == SaveOutcome::AlreadyStored) {
             m_game.say(texts::Say(texts::CompletionStoredAlready));

@@ -2,6 +2,7 @@
 #include "game/Game.h"
 
 #include "files/AnswerFile.h"
+#include "files/AnswerProgress.h"
 #include "files/ShapeFile.h"
 #include "files/UserName.h"
 #include "game/RuleTexts.h"
@@ -16,13 +17,11 @@
 namespace kilu {
 namespace {
 
-// Whether the chosen start cell owns records in the archive; the 3x20 starts but the first do not,
-// and their range would only point at another start's answers.
-bool StartHasAnswers(const GameState& state)
+// The start cell X is on, by the key its placing set.
+const StartCell* StartOf(const GameState& state)
 {
     const int position = (state.AnswerKey[2] - '0') * 10 + (state.AnswerKey[3] - '0');
-    const StartCell* start = FindStartCell(state.RectKind, position);
-    return start && HasOwnAnswers(*start);
+    return FindStartCell(state.RectKind, position);
 }
 
 }  // namespace
@@ -135,7 +134,10 @@ bool Game::commandAvailable(Command command) const
         return phase == Phase::PickPiece;
     case Command::Mirror:
         return m_mirrorOffered;
+    case Command::Redo:
+        return phase != Phase::StartCell && phase != Phase::Moving && !m_redo.empty();
     case Command::TakeBack:
+    case Command::Undo:
     case Command::Save:
     case Command::BrowseShapes:
     case Command::BrowseAnswers:
@@ -166,7 +168,11 @@ CommandStep Game::run(Command command)
         mirror();
         break;
     case Command::TakeBack:
+    case Command::Undo:
         UndoLastPiece();
+        break;
+    case Command::Redo:
+        redo();
         break;
     case Command::Save:
         saveBoard();
@@ -206,6 +212,7 @@ CommandStep Game::run(Command command)
 void Game::newGame()
 {
     endHint();
+    m_redo.clear();
     SetUpRectangle(m_state);
     ResetPalette();
     m_cursor = {0, 0};
@@ -261,6 +268,8 @@ void Game::mirror()
     if (!leftRight && !m_state.CanFlipTopBottom)
         return;
     endHint();
+    // The pieces taken back left cells that the mirror has moved.
+    m_redo.clear();
     MirrorBoard(m_state, leftRight ? BoardMirror::LeftRight : BoardMirror::TopBottom);
 }
 
@@ -288,6 +297,7 @@ void Game::saveBoard()
         return true;
     });
     if (outcome == SaveOutcome::Saved) {
+        say(savedText());
         m_view.shapeStored();
     } else if (outcome == SaveOutcome::AlreadyStored) {
         say(texts::Say(texts::BoardStoredAlready));
@@ -332,7 +342,27 @@ CommandStep Game::browseAnswers()
         return {};
     }
     m_answerBrowserOpen = true;
-    return {WindowStep::OpenAnswerBrowser, 0, StartHasAnswers(m_state), file};
+    return {WindowStep::OpenAnswerBrowser, 0, startHasAnswers(), file};
+}
+
+bool Game::startHasAnswers() const
+{
+    const StartCell* start = StartOf(m_state);
+    return start && HasOwnAnswers(*start);
+}
+
+// Counted as the all-answers browser counts them, so that the two agree. Where the count cannot be
+// had the save is still told: the board is in the file all the same.
+GameText Game::savedText() const
+{
+    const StartCell* start = StartOf(m_state);
+    const std::filesystem::path archive = FindSharedFile(m_folders.shared, m_state.AnswerFileName.view());
+    if (!start || !HasOwnAnswers(*start) || archive.empty())
+        return texts::Say(texts::Saved);
+    const AnswerProgress progress = ReadAnswerProgress(*start, ShapeFilePath(m_state), archive);
+    if (progress.shapeFileUnreadable || progress.archiveUnreadable)
+        return texts::Say(texts::Saved);
+    return texts::SavedFound(progress.foundCount, progress.answerCount());
 }
 
 void Game::browserClosed(Browser browser)

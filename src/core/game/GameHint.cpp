@@ -18,7 +18,8 @@ void Game::hint()
     const BoardHint found = FindHint(m_state);
     if (found.completions == 0) {
         beep();
-        say(texts::Say(texts::CannotComplete));
+        // On a start without answers no board was ever going to be completed.
+        say(texts::Say(startHasAnswers() ? texts::CannotComplete : texts::NoAnswersHere));
         return;
     }
     // Chosen as the player chooses: a press and release on the palette cell, then a click on the

@@ -1,5 +1,5 @@
 // Presses on the board and the palette: the X start cell, choosing a piece and an orientation,
-// placing, carrying and dropping, removing, taking back.
+// placing, carrying and dropping, removing, taking back and putting down again.
 #include "game/Game.h"
 
 #include "game/Quips.h"
@@ -7,7 +7,34 @@
 #include "model/BoardOps.h"
 #include "model/StartCells.h"
 
+#include <optional>
+#include <utility>
+
 namespace kilu {
+namespace {
+
+// Where piece k lies on the board, as the orientation and anchor that put it there: the anchor is
+// its first cell in board order, as the offsets all lead forward from it. Nothing for a piece off
+// the board.
+std::optional<std::pair<std::uint8_t, int>> PlacementOf(const GameState& state, std::uint8_t k)
+{
+    const auto letter = static_cast<std::uint8_t>(PieceLetters[k]);
+    int anchor = 0;
+    while (anchor < BoardSize && state.Board[anchor] != letter)
+        ++anchor;
+    if (anchor == BoardSize)
+        return std::nullopt;
+    for (int o = 0; o <= state.OrientMax[k]; ++o) {
+        bool all = true;
+        for (std::uint8_t offset : state.Orient[k][o])
+            all = all && anchor + offset < BoardSize && state.Board[anchor + offset] == letter;
+        if (all)
+            return std::pair{static_cast<std::uint8_t>(o), anchor};
+    }
+    return std::nullopt;
+}
+
+}  // namespace
 
 void Game::boardPressed(const BoardPress& press)
 {
@@ -68,6 +95,9 @@ void Game::placeStartX(int column, int row)
         return;
     setPhase(Phase::PickPiece);
     m_mirrorOffered = m_state.CanFlipLeftRight || m_state.CanFlipTopBottom;
+    // Rather than learn it from an empty browser or a hint, the player is told at once.
+    if (!startHasAnswers())
+        say(texts::Say(texts::NoAnswersHere));
 }
 
 // A press on a placed piece takes it off; X stays.
@@ -151,19 +181,28 @@ void Game::dropSelection()
 // Placing by a click in OrientChosen and dropping the carried piece in Moving.
 void Game::placeAtCell(int anchor)
 {
-    const std::uint8_t k = m_state.SelectedPiece;
-    if (PlaceSelected(anchor)) {
-        m_paletteLooks[k] = PaletteLook::Placed;
-        m_state.ChooserPiece = NoPiece;
-        m_state.SelectedPiece = NoPiece;
-        m_state.SelectedOrientation = NoPiece;
-        showRemark();
+    // A piece of the player's own: what was taken back would not go down on this board any more.
+    if (putDown(anchor)) {
+        m_redo.clear();
         return;
     }
     // A refused drop ends the move: the piece is back in the chooser with its orientation marked.
     if (m_state.PlayPhase == Phase::Moving)
         setPhase(Phase::OrientChosen);
     say(texts::Say(texts::DoesNotFit));
+}
+
+bool Game::putDown(int anchor)
+{
+    const std::uint8_t k = m_state.SelectedPiece;
+    if (!PlaceSelected(anchor))
+        return false;
+    m_paletteLooks[k] = PaletteLook::Placed;
+    m_state.ChooserPiece = NoPiece;
+    m_state.SelectedPiece = NoPiece;
+    m_state.SelectedOrientation = NoPiece;
+    showRemark();
+    return true;
 }
 
 bool Game::PlaceSelected(int anchor)
@@ -202,6 +241,7 @@ void Game::RemoveSelected()
         ++slot;
     if (slot == m_state.PlacedCount)
         return;
+    m_redo.clear();
     for (int i = slot; i + 1 < m_state.PlacedCount; ++i)
         order[i] = order[i + 1];
     --m_state.PlacedCount;
@@ -241,9 +281,34 @@ void Game::UndoLastPiece()
     m_state.SelectedPiece = k;
     if (k >= PaletteCount)
         return;
+    // Found on the board as it is now, a mirror since it was placed included.
+    if (const auto placement = PlacementOf(m_state, k))
+        m_redo.push_back({k, placement->first, placement->second});
     m_state.PieceState[k] = PieceFree;
     TakePiece(m_state, k);
     ShowPieceFree();
+}
+
+// Put down as the player's own placement would be, with its remark; the game is left in PickPiece
+// as after that.
+void Game::redo()
+{
+    endHint();
+    say({});
+    const Phase phase = m_state.PlayPhase;
+    if (phase == Phase::PickOrient || phase == Phase::OrientChosen)
+        dropSelection();
+    const TakenBack piece = m_redo.back();
+    m_redo.pop_back();
+    m_state.SelectedPiece = piece.piece;
+    m_state.SelectedOrientation = piece.orientation;
+    if (putDown(piece.anchor))
+        return;
+    // Every other move on the board empties the list, so the cells are free; should they not be,
+    // the piece stays off and nothing more is put down again.
+    m_state.SelectedPiece = NoPiece;
+    m_state.SelectedOrientation = NoPiece;
+    m_redo.clear();
 }
 
 void Game::ResetPalette()

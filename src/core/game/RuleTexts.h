@@ -18,6 +18,8 @@ inline constexpr std::string_view Context = "GameTexts";
 inline constexpr std::string_view ChooseStartFirst =
     KILU_TRANSLATE_NOOP("GameTexts", "駒Ｘを置く位置を＊から選択して下さい。");
 inline constexpr std::string_view ChooseStart = KILU_TRANSLATE_NOOP("GameTexts", "駒Ｘを置く位置を＊から選択");
+// X went down on a start whose answer archive holds no answer for it; the hint says it too.
+inline constexpr std::string_view NoAnswersHere = KILU_TRANSLATE_NOOP("GameTexts", "この開始位置には答えがありません");
 inline constexpr std::string_view DoesNotFit = KILU_TRANSLATE_NOOP("GameTexts", "置けませんよ！");
 inline constexpr std::string_view NothingToTakeBack = KILU_TRANSLATE_NOOP("GameTexts", "いやーん！ 裸になっちゃう！");
 
@@ -35,6 +37,10 @@ inline constexpr std::string_view CompletionsLeftSource =
 
 inline constexpr std::string_view NotComplete = KILU_TRANSLATE_NOOP("GameTexts", "まだ完成してまへん！ ﾒﾒ");
 inline constexpr std::string_view BoardStoredAlready = KILU_TRANSLATE_NOOP("GameTexts", "同形が保存済みです");
+// A board reached the shape file: with the start's answers found now and their number, or alone
+// where the count cannot be had (no archive, or a file that cannot be read through).
+inline constexpr std::string_view SavedFoundSource = KILU_TRANSLATE_NOOP("GameTexts", "保存しました（発見 %1 / %2）");
+inline constexpr std::string_view Saved = KILU_TRANSLATE_NOOP("GameTexts", "保存しました");
 inline constexpr std::string_view SaveFailed =
     KILU_TRANSLATE_NOOP("GameTexts", "保存に失敗しちゃった！ ディスクを見てや");
 
@@ -50,6 +56,11 @@ inline GameText Say(std::string_view source)
 inline GameText CompletionsLeft(std::uint64_t count)
 {
     return GameText{Context, CompletionsLeftSource, std::to_string(count)};
+}
+
+inline GameText SavedFound(int found, int answers)
+{
+    return GameText{Context, SavedFoundSource, std::to_string(found), std::to_string(answers)};
 }
 
 // The Japanese source text of a question, under Context.

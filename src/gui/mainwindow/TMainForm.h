@@ -131,8 +131,10 @@ class TMainForm : public QMainWindow, private GameView {
         const char* description = nullptr;
         // The menu item's caption; the action's text is the hint where it has none.
         const char* caption = nullptr;
-        // The key as QKeyCombination::toCombined(), 0 for none; held, it repeats the command or not.
+        // The key as QKeyCombination::toCombined(), 0 for none, and a second one that gives the
+        // command too; held, a key repeats the command or not.
         int key = 0;
+        int secondKey = 0;
         bool repeats = false;
         // What the window does in place of runCommand(command), where it does something else.
         void (TMainForm::*slot)() = nullptr;

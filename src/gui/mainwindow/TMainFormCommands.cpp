@@ -25,7 +25,9 @@ QString WithKey(const QString& hint, const QKeySequence& key)
 // The plain keys play (piece letters, 1-8, arrows, Enter, Space, Escape), so the commands take Ctrl
 // and function keys; Alt stays with the menus. Backspace is the take-back's own key, and the hint's
 // is a plain letter as the pieces' are: no piece is called H, so no phase of keyboard play wants it.
-// Only the take-back repeats while its key is held; any other held key is one command.
+// Undo and redo take the keys they have everywhere else, Ctrl+Z beside the take-back's Backspace.
+// Only the take-back, undo and redo repeat while their key is held; any other held key is one
+// command.
 std::span<const TMainForm::CommandEntry> TMainForm::commandTable()
 {
     static const CommandEntry table[] = {
@@ -121,6 +123,18 @@ std::span<const TMainForm::CommandEntry> TMainForm::commandTable()
          .hint = QT_TR_NOOP("この形から完成できる数と、次に置く駒と場所"),
          .caption = QT_TR_NOOP("ヒント(&H)"),
          .key = Qt::Key_H},
+        // The board's commands in 表示, beside the take-back button, whose work Undo does.
+        {.command = Command::Undo,
+         .menuItem = "mnuUndo",
+         .caption = QT_TR_NOOP("元に戻す(&Z)"),
+         .key = (Qt::CTRL | Qt::Key_Z).toCombined(),
+         .repeats = true},
+        {.command = Command::Redo,
+         .menuItem = "mnuRedo",
+         .caption = QT_TR_NOOP("やり直し(&Y)"),
+         .key = (Qt::CTRL | Qt::SHIFT | Qt::Key_Z).toCombined(),
+         .secondKey = (Qt::CTRL | Qt::Key_Y).toCombined(),
+         .repeats = true},
         // The mirror button has no hint and gets no tool tip; its caption and accessible texts
         // follow the mirror offered (TMainFormView.cpp, TMainFormAccessible.cpp).
         {.command = Command::Mirror, .button = "MirrBtn", .key = (Qt::CTRL | Qt::Key_M).toCombined()},
@@ -140,7 +154,11 @@ void TMainForm::buildCommands()
         auto* action = new QAction(this);
         action->setObjectName(entry.menuItem ? QString::fromLatin1(entry.menuItem)
                                              : QString::fromLatin1(entry.button) + QStringLiteral("Action"));
-        action->setShortcut(QKeySequence(entry.key));
+        // The menu shows the first key beside the caption.
+        if (entry.secondKey)
+            action->setShortcuts({QKeySequence(entry.key), QKeySequence(entry.secondKey)});
+        else
+            action->setShortcut(QKeySequence(entry.key));
         action->setShortcutContext(Qt::WindowShortcut);
         action->setAutoRepeat(entry.repeats);
         // The glyph is the tool button's; a menu item shows its caption alone.

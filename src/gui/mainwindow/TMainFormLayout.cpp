@@ -130,7 +130,7 @@ void TMainForm::buildMenus()
     items(m_fileMenu, {"mnuSave", nullptr, "mnuQuit"});
 
     m_viewMenu = bar->addMenu(QString());
-    items(m_viewMenu, {"mnuEturan", nullptr, "mnuNew"});
+    items(m_viewMenu, {"mnuEturan", nullptr, "mnuNew", nullptr, "mnuUndo", "mnuRedo"});
     addZoomItems(m_viewMenu);
     addLanguageItems(m_viewMenu);
 

@@ -21,15 +21,20 @@ inline QString TranslatedSource(std::string_view context, std::string_view sourc
     return QCoreApplication::translate(contextBytes.constData(), sourceBytes.constData());
 }
 
-// The text translated, then its "%1" filled; empty for no text.
+// The text translated, then its "%1" and "%2" filled; empty for no text.
 inline QString Translated(const GameText& text)
 {
     if (text.empty())
         return QString();
     const QString translated = TranslatedSource(text.context, text.source);
+    const auto utf8 = [](const std::string& s) {
+        return QString::fromUtf8(s.data(), static_cast<qsizetype>(s.size()));
+    };
     if (text.argument.empty())
         return translated;
-    return translated.arg(QString::fromUtf8(text.argument.data(), static_cast<qsizetype>(text.argument.size())));
+    if (text.secondArgument.empty())
+        return translated.arg(utf8(text.argument));
+    return translated.arg(utf8(text.argument), utf8(text.secondArgument));
 }
 
 }  // namespace kilu

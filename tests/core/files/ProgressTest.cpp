@@ -6,6 +6,7 @@
 #include "files/ShapeFile.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
+#include "support/AnswerArchive.h"
 #include "support/FileBytes.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
@@ -20,6 +21,7 @@
 
 using namespace kilu;
 using kilutest::BoardBytes;
+using kilutest::WriteArchive;
 using kilutest::WriteFile;
 
 namespace {
@@ -81,25 +83,6 @@ BoardBytes Transformed(int kind, const BoardBytes& board, Stored how)
 QByteArray Record(const char* key, const BoardBytes& board)
 {
     return kilutest::ShapeRecordBytes("tester", key, "2024/03/07 09:05", kilutest::RecordBoard(board));
-}
-
-// An archive of the rectangle up to the start's last answer: `answers` from the start's first
-// record on, every other record an empty board, which no stored board can find.
-void WriteArchive(const QString& path, const StartCell& start, const std::vector<BoardBytes>& answers,
-                  long long records = -1)
-{
-    const BoardBytes empty = BoardTemplate(*FindRectConfig(start.rectKind));
-    QByteArray bytes;
-    const long long count = records >= 0 ? records : start.AnswerLast + 1;
-    for (long long p = 0; p < count; ++p) {
-        const long long i = p - start.AnswerFirst;
-        const BoardBytes& board =
-            i >= 0 && i < static_cast<long long>(answers.size()) ? answers[static_cast<std::size_t>(i)] : empty;
-        const std::vector<std::uint8_t> record =
-            EncodeAnswerRecord(start.rectKind, static_cast<std::uint16_t>(p + 1), board.data());
-        bytes += QByteArray(reinterpret_cast<const char*>(record.data()), static_cast<qsizetype>(record.size()));
-    }
-    WriteFile(path, bytes);
 }
 
 std::filesystem::path Path(const QString& path)

@@ -10,6 +10,7 @@
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "solver/Search.h"
+#include "support/AnswerArchive.h"
 #include "support/FileBytes.h"
 #include "support/GameMoves.h"
 #include "support/PlainSearch.h"
@@ -48,6 +49,8 @@ class RecordingView : public GameView {
     QList<Scene> scenes;
     std::deque<bool> answers;
     int stored = 0;
+    // What the panel showed as each question opened.
+    QStringList panelAtQuestions;
 
     void sceneChanged(const Scene& scene) override
     {
@@ -60,6 +63,7 @@ class RecordingView : public GameView {
     bool ask(Question question) override
     {
         events << QStringLiteral("ask ") + Utf8(texts::QuestionText(question));
+        panelAtQuestions << (scenes.isEmpty() ? QString() : Utf8(scenes.last().message.japanese()));
         if (answers.empty())
             return false;
         const bool answer = answers.front();
@@ -178,6 +182,12 @@ class GameTest : public QObject {
     void removing();
     // Take-back undoes the last placement first, refuses on an empty board, drops a selection.
     void takeBack();
+    // Undo takes back as the take-back does; redo puts the pieces taken back down again, the last
+    // one first, as the player would (remark included) in the cells they left. Each row's moves
+    // lead where the row's plain moves lead. Another move on the board empties what can be redone;
+    // a refused placement, the analysis, a save and a hint do not.
+    void undoRedo_data();
+    void undoRedo();
     // Which commands act in which phase: what the game answers, what the scene carries and what the
     // command does.
     void guards_data();
@@ -202,6 +212,10 @@ class GameTest : public QObject {
     // A board without a completion (and a complete one): a beep, the text, and nothing chosen.
     void hintWithoutCompletion_data();
     void hintWithoutCompletion();
+    // X on a start that has no answers in the archive says so, and so does the hint there; a start
+    // with answers says nothing of the kind.
+    void startWithoutAnswers_data();
+    void startWithoutAnswers();
     // The hint's mark goes at the player's next move on the board, the palette or the pieces, and
     // stays through commands that change neither.
     void hintMarkGoes_data();
@@ -210,6 +224,9 @@ class GameTest : public QObject {
     // not; the key's repeat does nothing.
     void returnAfterHint_data();
     void returnAfterHint();
+    // A board stored by the save command or the analysis is told with the start's answers found
+    // now, and without the count where the archive is missing; a declined save leaves the panel.
+    void savedTold();
     // Each board that reaches the shape file, by the save command or the analysis, is reported;
     // one declined, refused as stored already or not stored is not.
     void storedReported();
@@ -255,13 +272,16 @@ void GameTest::startCell_data()
     QTest::addColumn<int>("row");
     QTest::addColumn<bool>("taken");
     QTest::addColumn<QString>("mirror");
-    QTest::newRow("6x10 start 1") << 6 << 1 << 2 << true << QString();
-    QTest::newRow("6x10 start 7") << 6 << 4 << 2 << true << QString();
-    QTest::newRow("6x10 corner") << 6 << 0 << 0 << false << QString();
-    QTest::newRow("6x10 beside the stars") << 6 << 5 << 3 << false << QString();
-    QTest::newRow("3x20 start 5") << 3 << 6 << 1 << true << QStringLiteral("mirror top-bottom");
-    QTest::newRow("4x15 start 6") << 4 << 7 << 1 << true << QStringLiteral("mirror left-right");
-    QTest::newRow("5x12 start 2") << 5 << 2 << 1 << true << QString();
+    QTest::addColumn<QString>("says");
+    QTest::newRow("6x10 start 1") << 6 << 1 << 2 << true << QString() << QString();
+    QTest::newRow("6x10 start 7") << 6 << 4 << 2 << true << QString() << QString();
+    QTest::newRow("6x10 corner") << 6 << 0 << 0 << false << QString() << QString();
+    QTest::newRow("6x10 beside the stars") << 6 << 5 << 3 << false << QString() << QString();
+    // A start without answers says so (startWithoutAnswers).
+    QTest::newRow("3x20 start 5") << 3 << 6 << 1 << true << QStringLiteral("mirror top-bottom")
+                                  << QStringLiteral("この開始位置には答えがありません");
+    QTest::newRow("4x15 start 6") << 4 << 7 << 1 << true << QStringLiteral("mirror left-right") << QString();
+    QTest::newRow("5x12 start 2") << 5 << 2 << 1 << true << QString() << QString();
 }
 
 void GameTest::startCell()
@@ -271,6 +291,7 @@ void GameTest::startCell()
     QFETCH(int, row);
     QFETCH(bool, taken);
     QFETCH(QString, mirror);
+    QFETCH(QString, says);
     Play play;
     if (rectKind != 6)
         play.game.applyRectangle(rectKind);
@@ -287,7 +308,7 @@ void GameTest::startCell()
         expected << QStringLiteral("cursor %1,%2").arg(column).arg(row);
     if (!mirror.isEmpty())
         expected << mirror;
-    expected << "say ";
+    expected << QStringLiteral("say ") + says;
     QCOMPARE(Seen(before, play.scene()), expected);
     QCOMPARE(play.scene().cell(column, row), static_cast<std::uint8_t>(taken ? 'X' : EmptyCell));
 }
@@ -614,6 +635,104 @@ void GameTest::takeBack()
     QCOMPARE(Utf8(order.scene().message.japanese()), QStringLiteral("いやーん！ 裸になっちゃう！"));
 }
 
+void GameTest::undoRedo_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<QString>("moves");
+    QTest::addColumn<QString>("plain");
+    QTest::addColumn<bool>("redoable");
+    QTest::addColumn<QString>("says");
+    // X is on start 1 before the moves; 5x12 start 1 offers the top-bottom mirror.
+    const QString all = QStringLiteral("+I +V +L +N +Y +T +P +U +W +F +Z");
+    QTest::newRow("undo takes back as the take-back does") << 6 << "+I +V +L undo"
+                                                           << "+I +V +L back" << true << "";
+    QTest::newRow("redo puts it down again") << 6 << "+I +V +L undo redo"
+                                             << "+I +V +L" << false << "remark";
+    QTest::newRow("the last one taken back goes down first") << 6 << "+I +V +L undo undo redo"
+                                                             << "+I +V" << true << "remark";
+    QTest::newRow("all of them, in order") << 6 << "+I +V +L undo undo undo redo redo redo"
+                                           << "+I +V +L" << false << "remark";
+    QTest::newRow("the eleventh piece again") << 6 << all + " undo redo" << all << false << "finish remark";
+    QTest::newRow("what the take-back button took") << 6 << "+I +V back redo"
+                                                    << "+I +V" << false << "remark";
+    QTest::newRow("undo gives up the piece in hand") << 6 << "+I +V p3 o0 undo"
+                                                     << "+I" << true << "";
+    QTest::newRow("redo gives up the piece in hand") << 6 << "+I +V undo p3 o0 redo"
+                                                     << "+I +V" << false << "remark";
+    QTest::newRow("redo does not act while carrying") << 6 << "+I +V undo p3 o0 o0 redo"
+                                                      << "+I p3 o0 o0" << false << "";
+    QTest::newRow("and acts once the piece is back") << 6 << "+I +V undo p3 o0 o0 redo x x redo"
+                                                     << "+I +V" << false << "remark";
+    QTest::newRow("nothing to take back, nothing to redo") << 6 << "undo redo"
+                                                           << "" << false << "いやーん！ 裸になっちゃう！";
+    QTest::newRow("after a mirror, where it lay") << 5 << "+I +V mirror undo redo"
+                                                  << "+I +V mirror" << false << "remark";
+
+    QTest::newRow("a piece placed empties it") << 6 << "+I +V +L undo undo +N"
+                                               << "+I +N" << false << "remark";
+    QTest::newRow("a piece taken off by a click") << 6 << "+I +V +L undo c9,0"
+                                                  << "+V" << false << "";
+    QTest::newRow("a piece taken off by the palette") << 6 << "+I +V +L undo p10"
+                                                      << "+I +V p10" << false << "";
+    QTest::newRow("the mirror") << 5 << "+I +V undo mirror"
+                                << "+I mirror" << false << "";
+    QTest::newRow("a new rectangle") << 6 << "+I +V undo rect6 c1,2"
+                                     << "" << false << "";
+    QTest::newRow("a cleared board") << 6 << "+I +V undo new c1,2"
+                                     << "" << false << "";
+
+    QTest::newRow("a refused placement keeps it") << 6 << "+I +V undo p3 o0 c1,2"
+                                                  << "+I p3 o0" << true << "置けませんよ！";
+    QTest::newRow("the analysis keeps it") << 6 << "+I +V +L +N undo analyse redo"
+                                           << "+I +V +L +N" << false << "remark";
+    QTest::newRow("a save keeps it") << 6 << "+I +V undo save redo"
+                                     << "+I +V" << false << "remark";
+    QTest::newRow("a hint keeps it") << 6 << "+I +V undo hint redo"
+                                     << "+I +V" << false << "remark";
+}
+
+void GameTest::undoRedo()
+{
+    QFETCH(int, kind);
+    QFETCH(QString, moves);
+    QFETCH(QString, plain);
+    QFETCH(bool, redoable);
+    QFETCH(QString, says);
+    const auto played = [&](Play& play, const QString& script) {
+        if (kind != 6)
+            play.game.applyRectangle(kind);
+        const StartCell* start = FindStartCell(kind, 1);
+        play.placeX(start->column, start->row);
+        // Clearing the board is answered Yes; the analysis' questions No.
+        if (script.contains(QLatin1String("new")))
+            play.view.answers = {true};
+        play.play(script);
+    };
+    Play play;
+    played(play, moves);
+    Play expected;
+    played(expected, plain);
+
+    // The same pieces in the same cells, placed in the same order, the same palette and chooser.
+    QCOMPARE(play.state().Board, expected.state().Board);
+    QCOMPARE(play.state().PlacementOrder, expected.state().PlacementOrder);
+    QCOMPARE(play.state().PlacedCount, expected.state().PlacedCount);
+    QCOMPARE(play.state().PieceState, expected.state().PieceState);
+    QCOMPARE(play.phase(), expected.phase());
+    QVERIFY(play.scene().palette == expected.scene().palette);
+    QCOMPARE(play.scene().chooserPiece, expected.scene().chooserPiece);
+    QCOMPARE(play.scene().markedOrientation, expected.scene().markedOrientation);
+    QCOMPARE(play.scene().carried.shown(), expected.scene().carried.shown());
+
+    QCOMPARE(play.game.commandAvailable(Command::Redo), redoable);
+    QCOMPARE(play.scene().acts(Command::Redo), redoable);
+    const QString text = Utf8(play.scene().message.japanese());
+    QCOMPARE(kilutest::IsRemarkText(text, false)  ? QStringLiteral("remark")
+             : kilutest::IsRemarkText(text, true) ? QStringLiteral("finish remark")
+                                                  : text,
+             says);
+}
+
 namespace {
 
 // Puts the game into the phase named.
@@ -650,6 +769,9 @@ void GameTest::guards_data()
         {Command::ClearBoard, "clear board", {false, true, false, false, false}, WindowStep::Nothing},
         {Command::ChooseRectangle, "rectangle", {true, true, false, false, false}, WindowStep::OpenRectangleDialog},
         {Command::TakeBack, "take back", {false, true, true, true, false}, WindowStep::Nothing},
+        {Command::Undo, "undo", {false, true, true, true, false}, WindowStep::Nothing},
+        // Nothing has been taken back (undoRedo has the rest).
+        {Command::Redo, "redo", {false, false, false, false, false}, WindowStep::Nothing},
         {Command::Save, "save", {false, true, true, true, false}, WindowStep::Nothing},
         {Command::BrowseShapes, "browse shapes", {false, true, true, true, false}, WindowStep::Nothing},
         {Command::BrowseAnswers, "browse answers", {false, true, true, true, false}, WindowStep::Nothing},
@@ -898,16 +1020,26 @@ void GameTest::analysis()
     // First completion: saved, go on; second: save asked and declined, stop.
     play.view.answers = {true, true, false, false};
     play.run(Command::Analyse);
-    // Each completion reaches the screen before its question.
-    const QStringList completion{"scene", "show now", "ask 保存しますか？", "ask 解析を続けますか"};
+    // Each completion reaches the screen before its question, and the save is told before the next.
     QStringList expected{"scene", "show now"};
-    expected << completion << completion << "beep"
+    expected << "scene"
+             << "show now"
+             << "ask 保存しますか？"
+             << "scene"
+             << "ask 解析を続けますか";
+    expected << "scene"
+             << "show now"
+             << "ask 保存しますか？"
+             << "ask 解析を続けますか";
+    expected << "beep"
              << "scene";
     QCOMPARE(play.view.events, expected);
-    QCOMPARE(Utf8(play.view.scenes[play.view.scenes.size() - 4].message.japanese()), QStringLiteral("解析中・・・"));
-    const Scene& first = play.view.scenes[play.view.scenes.size() - 3];
+    QCOMPARE(Utf8(play.view.scenes[play.view.scenes.size() - 5].message.japanese()), QStringLiteral("解析中・・・"));
+    const Scene& first = play.view.scenes[play.view.scenes.size() - 4];
+    const Scene& saved = play.view.scenes[play.view.scenes.size() - 3];
     const Scene& second = play.view.scenes[play.view.scenes.size() - 2];
     QCOMPARE(Seen(shown, first), (QStringList{"board", "say 解析中・・・"}));
+    QCOMPARE(Seen(first, saved), (QStringList{"say 保存しました"}));
     QCOMPARE(Seen(first, second), (QStringList{"board", "say "}));
     QCOMPARE(Seen(shown, play.scene()), QStringList{"say 解析終了しました。"});
     QCOMPARE(play.state().Board, before.Board);
@@ -938,6 +1070,7 @@ namespace {
 struct PlainAnswer {
     std::uint64_t completions = 0;
     kilutest::BoardBytes first{};
+    kilutest::BoardBytes second{};
 };
 
 class FirstCompletionHost : public SearchHost {
@@ -948,8 +1081,11 @@ class FirstCompletionHost : public SearchHost {
     }
     void showCompletion() override
     {
-        if (m_shown++ == 0)
+        if (m_shown == 0)
             m_answer.first = m_searched.Board;
+        else if (m_shown == 1)
+            m_answer.second = m_searched.Board;
+        ++m_shown;
     }
     bool ask(SearchQuestion question) override { return question == SearchQuestion::GoOn; }
     void saveDone(SaveOutcome) override {}
@@ -1101,7 +1237,8 @@ void GameTest::hintWithoutCompletion_data()
     QTest::addColumn<QString>("says");
     const QString cannot = QStringLiteral("この形ではもう完成できません");
     // The 3x20 starts past the first have no answers: X there leaves no completion at all.
-    QTest::newRow("3x20 start 2, X alone") << 3 << 2 << "" << false << cannot;
+    QTest::newRow("3x20 start 2, X alone")
+        << 3 << 2 << "" << false << QStringLiteral("この開始位置には答えがありません");
     QTest::newRow("6x10, two cells shut in") << 6 << 1 << "" << true << cannot;
     QTest::newRow("6x10, two cells shut in, among pieces") << 6 << 1 << "VNZ" << true << cannot;
     QTest::newRow("complete") << 6 << 1 << QString::fromLatin1(AllPieces.data(), AllPieces.size()) << false
@@ -1123,6 +1260,8 @@ void GameTest::hintWithoutCompletion()
         QCOMPARE(play.state().PlacedCount, letters.size() + 1);
         play.view.events.clear();
     }
+    play.game.sayForTest(GameText{{}, "%1", "before"});
+    play.view.events.clear();
     const GameState before = play.state();
     const Scene shown = play.scene();
     if (before.PlacedCount < PaletteCount)
@@ -1133,6 +1272,44 @@ void GameTest::hintWithoutCompletion()
     QCOMPARE(Seen(shown, play.scene()), QStringList{"say " + says});
     QVERIFY(play.state() == before);
     QCOMPARE(Entries(play.dir), QStringList());
+}
+
+void GameTest::startWithoutAnswers_data()
+{
+    QTest::addColumn<int>("kind");
+    QTest::addColumn<int>("position");
+    QTest::addColumn<bool>("told");
+    for (const StartCell& start : StartCellsOf(3))
+        QTest::addRow("3x20 start %d", start.position) << 3 << int(start.position) << (start.position != 1);
+    QTest::newRow("6x10 start 1") << 6 << 1 << false;
+}
+
+void GameTest::startWithoutAnswers()
+{
+    QFETCH(int, kind);
+    QFETCH(int, position);
+    QFETCH(bool, told);
+    const QString noAnswers = QStringLiteral("この開始位置には答えがありません");
+    Play play;
+    if (kind != 6)
+        play.game.applyRectangle(kind);
+    const StartCell* start = FindStartCell(kind, position);
+    QVERIFY(start);
+    QCOMPARE(HasOwnAnswers(*start), !told);
+    play.placeX(start->column, start->row);
+    QCOMPARE(play.phase(), Phase::PickPiece);
+    QCOMPARE(Utf8(play.scene().message.japanese()), told ? noAnswers : QString());
+    QCOMPARE(play.scene().message.context, told ? texts::Context : std::string_view());
+
+    play.view.events.clear();
+    play.run(Command::Hint);
+    const QString hint = Utf8(play.scene().message.japanese());
+    if (told) {
+        QCOMPARE(play.view.calls(), QStringList{"beep"});
+        QCOMPARE(hint, noAnswers);
+    } else {
+        QVERIFY2(hint.startsWith(QStringLiteral("この形から完成できるのは")), qPrintable(hint));
+    }
 }
 
 void GameTest::hintMarkGoes_data()
@@ -1146,6 +1323,7 @@ void GameTest::hintMarkGoes_data()
     QTest::newRow("another piece") << "palette" << true;
     QTest::newRow("right button") << "cancel" << true;
     QTest::newRow("take back") << "take back" << true;
+    QTest::newRow("undo") << "undo" << true;
     QTest::newRow("mirror") << "mirror" << true;
     QTest::newRow("an arrow key") << "arrow" << false;
     QTest::newRow("save, refused") << "save" << false;
@@ -1180,6 +1358,8 @@ void GameTest::hintMarkGoes()
         play.cancel();
     else if (step == QLatin1String("take back"))
         play.run(Command::TakeBack);
+    else if (step == QLatin1String("undo"))
+        play.run(Command::Undo);
     else if (step == QLatin1String("mirror"))
         play.run(Command::Mirror);
     else if (step == QLatin1String("arrow"))
@@ -1227,6 +1407,54 @@ void GameTest::returnAfterHint()
     play.play("ret* ret*");
     QVERIFY(play.scene() == placed);
     QCOMPARE(play.state().PlacedCount, 1);
+}
+
+void GameTest::savedTold()
+{
+    // 6x10 start 1 has 442 answers. The archive written has two of them: the tiling, and the second
+    // completion the analysis finds with X, I, V and L down (the tiling is its first).
+    Play play;
+    play.lay("IVL");
+    const PlainAnswer plain = Plain(play.state());
+    const kilutest::BoardBytes tiling = kilutest::BoardOf(play.state(), kilutest::TilingOf(6));
+    QVERIFY(plain.first == tiling);
+    kilutest::WriteArchive(play.dir.filePath(QStringLiteral("BKILU610.DAT")), *FindStartCell(6, 1),
+                           {tiling, plain.second});
+
+    // The save command: the finish remark gives way only to the board saved.
+    play.play("+N +Y +T +P +U +W +F +Z");
+    const GameText remark = play.scene().message;
+    QVERIFY(kilutest::IsRemarkText(Utf8(remark.japanese()), true));
+    play.view.answers = {false};
+    play.run(Command::Save);
+    QCOMPARE(play.scene().message, remark);
+    play.view.answers = {true};
+    play.run(Command::Save);
+    QCOMPARE(Utf8(play.scene().message.japanese()), QStringLiteral("保存しました（発見 1 / 442）"));
+    QCOMPARE(play.scene().message.source, texts::SavedFoundSource);
+    QCOMPARE(play.scene().message.argument, "1");
+    QCOMPARE(play.scene().message.secondArgument, "442");
+    play.run(Command::Save);
+    QCOMPARE(Utf8(play.scene().message.japanese()), QStringLiteral("同形が保存済みです"));
+
+    // The analysis from X, I, V and L: the tiling is stored already, the second completion is
+    // saved and told as the question to go on opens; the analysis ends as it always does.
+    play.play("undo undo undo undo undo undo undo undo");
+    QCOMPARE(play.state().PlacedCount, 3);
+    play.view.panelAtQuestions.clear();
+    play.view.answers = {true, true, true, false};
+    play.run(Command::Analyse);
+    QCOMPARE(play.view.panelAtQuestions,
+             (QStringList{"解析中・・・", "同形が保存されてますよ！", "", "保存しました（発見 2 / 442）"}));
+    QCOMPARE(Utf8(play.scene().message.japanese()), QStringLiteral("解析終了しました。"));
+
+    // Without the archive there is nothing to count against.
+    Play alone;
+    alone.lay(AllPieces);
+    alone.view.answers = {true};
+    alone.run(Command::Save);
+    QCOMPARE(alone.shapeFile().size(), ShapeRecordSize);
+    QCOMPARE(Utf8(alone.scene().message.japanese()), QStringLiteral("保存しました"));
 }
 
 void GameTest::storedReported()

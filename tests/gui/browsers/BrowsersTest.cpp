@@ -887,13 +887,13 @@ void BrowsersTest::answerBrowserFollowsSaves()
     QCOMPARE(browser->PanelFound->text(), QStringLiteral("発見 0 / 442"));
     QCOMPARE(browser->PanelFoundMark->text(), QString());
 
-    // The tiling is the range's first answer: saved, it is found on the spot.
+    // The tiling is the range's first answer: saved, it is found on the spot, and the panel tells
+    // the save with the browser's count.
     game.lay("IVLNYTPUWFZ");
-    const QString remark = game.panelText();
     game.prompter.answers = {true};
     game.clickButton("BtnSave");
     QCOMPARE(game.prompter.questions.size(), 1);
-    QCOMPARE(game.panelText(), remark);
+    QCOMPARE(game.panelText(), QStringLiteral("保存しました（発見 1 / 442）"));
     QVERIFY(browser->isVisible());
     QCOMPARE(browser->PanelFound->text(), QStringLiteral("発見 1 / 442"));
     QCOMPARE(browser->PanelFoundMark->text(), QStringLiteral("発見済み"));
@@ -913,6 +913,7 @@ void BrowsersTest::answerBrowserFollowsSaves()
     game.lay("IVLNYTPUWFZ");
     game.prompter.answers = {true};
     game.clickButton("BtnSave");
+    QCOMPARE(game.panelText(), QStringLiteral("保存しました（発見 2 / 2）"));
     const QString all = QStringLiteral("発見 2 / 2　全部発見！");
     QCOMPARE(browser->PanelFound->text(), all);
     QCOMPARE(browser->PanelFound->accessibleDescription(), QStringLiteral("この位置の解答 2 個をすべて発見しました"));

@@ -455,7 +455,8 @@ void AnalysisSaveTest::saveConfirmed()
     QCOMPARE(game.prompter.beeps, 1);
     QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
     QCOMPARE(game.snapshots.asked[0].icon, PromptIcon::Question);
-    QCOMPARE(game.panelText(), QStringLiteral("印"));
+    // Told when saved (without a count: there is no archive here), left as it was when declined.
+    QCOMPARE(game.panelText(), yes ? QStringLiteral("保存しました") : QStringLiteral("印"));
     const QByteArray record = Record(ToCp932(QStringLiteral("山田太郎")) + "            ", "0601", game.state().Board);
     QCOMPARE(game.shapeBytes(), yes ? record : QByteArray());
 
@@ -464,7 +465,7 @@ void AnalysisSaveTest::saveConfirmed()
     game.clickButton("BtnSave");
     QCOMPARE(game.prompter.beeps, 2);
     QCOMPARE(game.prompter.questions.size(), yes ? 1 : 2);
-    QCOMPARE(game.panelText(), yes ? QStringLiteral("同形が保存済みです") : QStringLiteral("印"));
+    QCOMPARE(game.panelText(), yes ? QStringLiteral("同形が保存済みです") : QStringLiteral("保存しました"));
     QCOMPARE(game.shapeBytes(), record);
 }
 

@@ -152,7 +152,8 @@ void FileFaultsTest::saveOverShapeFile()
     game.prompter.answers = {true};
     game.clickButton("BtnSave");
     QCOMPARE(game.prompter.questions, QStringList{QStringLiteral("完成形保存しますか？")});
-    QCOMPARE(game.panelText(), saved ? QStringLiteral("印") : SaveFailed());
+    // No archive is at hand to count the finds against.
+    QCOMPARE(game.panelText(), saved ? QStringLiteral("保存しました") : SaveFailed());
     const QByteArray added = Record("Player", "2031/12/04 09:07", TilingBoard());
     QCOMPARE(ReadFile(file), saved ? kept + added : before);
 

@@ -279,6 +279,9 @@ void MainFormTest::menus_data()
                                          "-",
                                          "mnuNew 盤のクリア(&C)... | Ctrl+N",
                                          "-",
+                                         "mnuUndo 元に戻す(&Z) | Ctrl+Z",
+                                         "mnuRedo やり直し(&Y) | Ctrl+Shift+Z",
+                                         "-",
                                          "mnuZoomIn 拡大(&I) | Ctrl++",
                                          "mnuZoomOut 縮小(&O) | Ctrl+-",
                                          "-",
@@ -625,7 +628,7 @@ void MainFormTest::commandControls_data()
     QTest::addColumn<QString>("button");
     QTest::addColumn<QString>("menuItem");
     QTest::addColumn<Command>("command");
-    QTest::addColumn<QKeySequence>("key");
+    QTest::addColumn<QList<QKeySequence>>("keys");
     QTest::addColumn<QString>("tip");
     const struct {
         const char* button;
@@ -633,6 +636,7 @@ void MainFormTest::commandControls_data()
         Command command;
         QKeySequence key;
         const char* tip;
+        QKeySequence secondKey{};
     } controls[] = {
         {"BtnHebi", "mnuRect", Command::ChooseRectangle, QKeySequence(Qt::CTRL | Qt::Key_R), "長方形選択 (Ctrl+R)"},
         {"BtnAbort", "mnuAbort", Command::About, QKeySequence(Qt::CTRL | Qt::Key_I), "バージョン情報 (Ctrl+I)"},
@@ -650,10 +654,19 @@ void MainFormTest::commandControls_data()
         {"", "mnuHint", Command::Hint, QKeySequence(Qt::Key_H), "この形から完成できる数と、次に置く駒と場所 (H)"},
         // The mirror button has no tool tip.
         {"MirrBtn", "", Command::Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), ""},
+        // Items without a button or a tool tip; redo has two keys.
+        {"", "mnuUndo", Command::Undo, QKeySequence(Qt::CTRL | Qt::Key_Z), ""},
+        {"", "mnuRedo", Command::Redo, QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_Z), "",
+         QKeySequence(Qt::CTRL | Qt::Key_Y)},
     };
-    for (const auto& control : controls)
+    for (const auto& control : controls) {
+        QList<QKeySequence> keys;
+        for (const QKeySequence& key : {control.key, control.secondKey})
+            if (!key.isEmpty())
+                keys << key;
         QTest::addRow("%s", *control.button ? control.button : control.menuItem)
-            << control.button << control.menuItem << control.command << control.key << QString::fromUtf8(control.tip);
+            << control.button << control.menuItem << control.command << keys << QString::fromUtf8(control.tip);
+    }
 }
 
 void MainFormTest::commandControls()
@@ -661,7 +674,7 @@ void MainFormTest::commandControls()
     QFETCH(QString, button);
     QFETCH(QString, menuItem);
     QFETCH(Command, command);
-    QFETCH(QKeySequence, key);
+    QFETCH(QList<QKeySequence>, keys);
     QFETCH(QString, tip);
     WindowGame game;
     QAbstractButton* shown = button.isEmpty() ? nullptr : game.button(qPrintable(button));
@@ -685,9 +698,10 @@ void MainFormTest::commandControls()
         }));
     }
     QVERIFY(action);
-    QCOMPARE(action->shortcuts(), key.isEmpty() ? QList<QKeySequence>() : QList<QKeySequence>{key});
+    QCOMPARE(action->shortcuts(), keys);
     QCOMPARE(action->shortcutContext(), Qt::WindowShortcut);
-    QCOMPARE(action->autoRepeat(), command == Command::TakeBack);
+    QCOMPARE(action->autoRepeat(),
+             command == Command::TakeBack || command == Command::Undo || command == Command::Redo);
     if (!tip.isEmpty())
         QCOMPARE(action->toolTip(), tip);
     if (shown)
@@ -705,7 +719,9 @@ void MainFormTest::commandControls()
         } else if (shown) {
             QVERIFY2(shown->isVisible() == acts, phase);
         }
-        if (!acts && !key.isEmpty()) {
+        for (const QKeySequence& key : keys) {
+            if (acts)
+                break;
             Press(game.form.get(), key);
             QVERIFY2(triggered.isEmpty(), phase);
         }
@@ -731,16 +747,22 @@ void MainFormTest::commandControls()
         QVERIFY(std::all_of(looks->begin(), looks->end(), [&](const QImage& look) { return look == looks->first(); }));
     if (!enabledLooks.isEmpty() && !disabledLooks.isEmpty())
         QVERIFY(enabledLooks.first() != disabledLooks.first());
-    if (key.isEmpty())
-        return;
-
-    // Every command acts with X down and nothing in hand. Whatever the key opens is closed again,
-    // and a question is answered No.
-    QVERIFY(game.game().commandAvailable(command));
+    // Every command acts with X down and nothing in hand, redo once a piece has been taken back.
+    // Whatever a key opens is closed again, and a question is answered No.
     const kilutest::ModalDriver driver([](QDialog& dialog) { dialog.reject(); });
-    Press(game.form.get(), key);
-    QCOMPARE(triggered.count(), 1);
-    QVERIFY(!driver.timedOut);
+    for (const QKeySequence& key : keys) {
+        if (command == Command::Redo) {
+            game.lay("I");
+            game.game().run(Command::Undo);
+        }
+        QVERIFY(game.game().commandAvailable(command));
+        const qsizetype before = triggered.count();
+        Press(game.form.get(), key);
+        QCOMPARE(triggered.count(), before + 1);
+        QVERIFY(!driver.timedOut);
+        if (command == Command::Redo)
+            QCOMPARE(game.state().PlacedCount, 1);
+    }
 }
 
 void MainFormTest::newSet_data()

@@ -196,9 +196,11 @@ void WindowTextsTest::panelFits()
     const QByteArray sourceBytes = source.toUtf8();
     const GameText said{std::string_view(contextBytes.constData(), static_cast<std::size_t>(contextBytes.size())),
                         std::string_view(sourceBytes.constData(), static_cast<std::size_t>(sourceBytes.size())),
-                        source.contains(QLatin1String("%1")) ? LongestCount : ""};
+                        source.contains(QLatin1String("%1")) ? LongestCount : "",
+                        source.contains(QLatin1String("%2")) ? LongestCount : ""};
     const QString text = Translated(said);
     QVERIFY(!text.contains(QLatin1String("%1")));
+    QVERIFY(!text.contains(QLatin1String("%2")));
     const QString overflow = kilutest::Overflow(*game.msgPanel(), text);
     QVERIFY2(overflow.isEmpty(), qPrintable(overflow));
 }
