@@ -584,6 +584,9 @@ void MainFormTest::commands_data()
         {"mnuAbort", "dialog TAboutBox", "", 0, false},
         {"BtnHebi", "dialog TRectDlg", "印", 0, false},
         {"mnuRect", "dialog TRectDlg", "印", 0, false},
+        // Undo takes back as the take-back does; nothing has been taken back to redo.
+        {"mnuUndo", "", "いやーん！ 裸になっちゃう！", 1, false},
+        {"mnuRedo", "", "印", 0, false},
         {"BtnHelp", "window HelpWindow", "印", 0, true},
         {"mnuMokuji", "window HelpWindow", "印", 0, true},
     };
