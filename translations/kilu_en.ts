@@ -485,6 +485,10 @@
         <translation>&amp;Contents...</translation>
     </message>
     <message>
+        <source>キー操作一覧(&amp;K)...</source>
+        <translation>&amp;Keyboard Shortcuts...</translation>
+    </message>
+    <message>
         <source>バージョン情報(&amp;A)...</source>
         <translation>&amp;About...</translation>
     </message>

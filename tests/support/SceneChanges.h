@@ -23,9 +23,9 @@ inline bool IsRemarkText(const QString& text, bool finish)
     return finish ? among(kilu::FinishQuipTable()) : among(kilu::QuipTable());
 }
 
-inline const char* const CommandNames[kilu::CommandCount] = {"rectangle", "clear", "mirror", "take back", "undo",
-                                                             "redo",      "save",  "shapes", "answers",   "analyse",
-                                                             "hint",      "name",  "about",  "help",      "quit"};
+inline const char* const CommandNames[kilu::CommandCount] = {
+    "rectangle", "clear",   "mirror", "take back", "undo",  "redo", "save", "shapes",
+    "answers",   "analyse", "hint",   "name",      "about", "help", "keys", "quit"};
 
 inline QString Point(kilu::ScreenPoint p)
 {

@@ -23,6 +23,8 @@ enum class Command : std::uint8_t {
     CreatorName,
     About,
     Help,
+    // The help at its list of keys.
+    Keys,
     Quit,  // with the question and without
 };
 constexpr int CommandCount = static_cast<int>(Command::Quit) + 1;
@@ -37,6 +39,8 @@ enum class WindowStep : std::uint8_t {
     OpenCreatorNameDialog,
     OpenAboutBox,
     OpenHelp,
+    // The help at its topic of the keys.
+    OpenHelpKeys,
     // The shape browser over `records` saved boards.
     OpenShapeBrowser,
     CloseShapeBrowser,

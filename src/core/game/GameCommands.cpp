@@ -146,6 +146,7 @@ bool Game::commandAvailable(Command command) const
         // The game is under way and no piece is carried.
         return phase != Phase::StartCell && phase != Phase::Moving;
     case Command::Help:
+    case Command::Keys:
     case Command::Quit:
         return true;
     }
@@ -198,6 +199,9 @@ CommandStep Game::run(Command command)
     case Command::Help:
         // The help window is the window's own; the game has no part in it.
         step.step = WindowStep::OpenHelp;
+        break;
+    case Command::Keys:
+        step.step = WindowStep::OpenHelpKeys;
         break;
     case Command::Quit:
         step = quit();

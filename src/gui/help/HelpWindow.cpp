@@ -66,6 +66,11 @@ QSize HelpWindow::smallestSize() const
 
 bool HelpWindow::showContents(const std::filesystem::path& file)
 {
+    return showTopic(file, QString::fromLatin1(HelpContentsAnchor));
+}
+
+bool HelpWindow::showTopic(const std::filesystem::path& file, const QString& anchor)
+{
     // Read here rather than by the browser, whose plain open() would wait for ever on a named pipe
     // in the file's place; and by the file's own path, whatever encoding its folder's name has.
     const std::optional<std::string> bytes = ReadRegularFile(file, HelpFileLimit);
@@ -87,7 +92,7 @@ bool HelpWindow::showContents(const std::filesystem::path& file)
     show();
     raise();
     activateWindow();
-    Browser->scrollToAnchor(QString::fromLatin1(HelpContentsAnchor));
+    Browser->scrollToAnchor(anchor);
     return true;
 }
 

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QSize>
+#include <QString>
 #include <QWidget>
 
 #include <filesystem>
@@ -16,6 +17,8 @@ inline constexpr const char* HelpFileName = "Redad16.eve";
 inline constexpr const char* EnglishHelpFileName = "Redad16_en.eve";
 // The topic the help opens at.
 inline constexpr const char* HelpContentsAnchor = "CONTENTS";
+// The topic that lists every key of the game.
+inline constexpr const char* HelpKeysAnchor = "KEYS";
 
 class HelpWindow : public QWidget {
     Q_OBJECT
@@ -28,6 +31,8 @@ class HelpWindow : public QWidget {
     // shown, when it cannot be read: also when it is not a regular file (a named pipe, say), which
     // is never waited on, or is past 16 MiB.
     bool showContents(const std::filesystem::path& file);
+    // The same, jumping to the topic `anchor` instead; a file without it stays at its top.
+    bool showTopic(const std::filesystem::path& file, const QString& anchor);
     // Closes the window, as the help engine quits.
     void quit();
     // The least size, frame included, the window may be given where the screen has no room for

@@ -207,7 +207,8 @@ class TMainForm : public QMainWindow, private GameView {
     void ChoiceRect();
     void editUserName();
     void showAboutBox();
-    void showHelpContents();
+    // The help at its topic `anchor` (HelpContentsAnchor, HelpKeysAnchor), in the language in use.
+    void showHelp(const char* anchor);
     void quitHelp();
     // The help file of the language in use from the read-only data folders (Redad16_en.eve for
     // English, Redad16.eve where that is missing and for Japanese); empty when none has it.
@@ -287,6 +288,8 @@ class TMainForm : public QMainWindow, private GameView {
     TShowPat* m_showPat = nullptr;
     TShowAll* m_showAll = nullptr;
     HelpWindow* m_help = nullptr;
+    // The topic the help was last opened at, which a new language opens again.
+    const char* m_helpTopic = nullptr;
     // The board cell the keys act on, framed once an arrow key has shown it.
     BoardCursor* m_cursor = nullptr;
     // The hint's cell, marked until the player's next move.

@@ -55,6 +55,8 @@ std::span<const TMainForm::CommandEntry> TMainForm::commandTable()
          .description = QT_TR_NOOP("ヘルプの目次を開きます"),
          .caption = QT_TR_NOOP("目次(&C)..."),
          .key = Qt::Key_F1},
+        // Every key in one place: the help's topic of the keys.
+        {.command = Command::Keys, .menuItem = "mnuKeys", .caption = QT_TR_NOOP("キー操作一覧(&K)...")},
         {.command = Command::Analyse,
          .button = "BtnAuto",
          .glyph = ButtonGlyph::Auto,

@@ -64,8 +64,9 @@ std::filesystem::path TMainForm::helpFilePath() const
     return FindSharedFile(m_game.folders().shared, HelpFileName);
 }
 
-void TMainForm::showHelpContents()
+void TMainForm::showHelp(const char* anchor)
 {
+    m_helpTopic = anchor;
     const std::filesystem::path path = helpFilePath();
     if (path.empty()) {
         const char* wanted = CurrentLanguage() == Language::English ? EnglishHelpFileName : HelpFileName;
@@ -78,7 +79,7 @@ void TMainForm::showHelpContents()
         // narrower where the screen has less room.
         PlaceBeside(*m_help, std::nullopt, *MainImg, {m_showPat, m_showAll}, m_help->smallestSize());
     }
-    if (!m_help->showContents(path))
+    if (!m_help->showTopic(path, QString::fromLatin1(anchor)))
         m_prompter->tell(tr("ヘルプファイル %1 を開けません。").arg(QFile::decodeName(path.filename().c_str())));
 }
 

@@ -2,6 +2,7 @@
 // the commands, handed to the game with what the window does after them.
 #include "mainwindow/TMainForm.h"
 
+#include "help/HelpWindow.h"
 #include "mainwindow/MainFormLayout.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
@@ -111,7 +112,10 @@ void TMainForm::runCommand(Command command)
         showAboutBox();
         break;
     case WindowStep::OpenHelp:
-        showHelpContents();
+        showHelp(HelpContentsAnchor);
+        break;
+    case WindowStep::OpenHelpKeys:
+        showHelp(HelpKeysAnchor);
         break;
     case WindowStep::OpenShapeBrowser:
         openShapeBrowser(step.records);

@@ -141,7 +141,7 @@ void TMainForm::buildMenus()
     m_optionsMenu->installEventFilter(this);
 
     m_helpMenu = bar->addMenu(QString());
-    items(m_helpMenu, {"mnuMokuji", nullptr, "mnuAbort"});
+    items(m_helpMenu, {"mnuMokuji", "mnuKeys", nullptr, "mnuAbort"});
     // The window is laid out with the captions in place (retranslate() sets them again).
     retranslateMenus();
 }

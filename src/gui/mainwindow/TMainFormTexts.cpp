@@ -37,9 +37,9 @@ void TMainForm::retranslate()
     SetPanelText(Translated(m_scene.message));
     describeControls();
     updateLanguageItems();
-    // An open help shows the new language's file.
+    // An open help shows the new language's file, at the topic it was opened at.
     if (m_help && m_help->isVisible())
-        showHelpContents();
+        showHelp(m_helpTopic);
 }
 
 void TMainForm::retranslateMenus()

@@ -251,7 +251,7 @@ void GameTest::startUp()
     QVERIFY(first == game.scene());
     // Nothing is drawn at start-up: the scene is the shipped pictures' with the question.
     QCOMPARE(Changes(Scene{}, first),
-             (QStringList{"say 駒Ｘを置く位置を＊から選択して下さい。", "acting rectangle,help,quit"}));
+             (QStringList{"say 駒Ｘを置く位置を＊から選択して下さい。", "acting rectangle,help,keys,quit"}));
     QCOMPARE(first.message.context, texts::Context);
     const GameState& s = game.state();
     QCOMPARE(s.PlayPhase, Phase::StartCell);
@@ -780,6 +780,7 @@ void GameTest::guards_data()
         {Command::CreatorName, "creator name", {false, true, true, true, false}, WindowStep::OpenCreatorNameDialog},
         {Command::About, "about", {false, true, true, true, false}, WindowStep::OpenAboutBox},
         {Command::Help, "help", {true, true, true, true, true}, WindowStep::OpenHelp},
+        {Command::Keys, "keys", {true, true, true, true, true}, WindowStep::OpenHelpKeys},
         {Command::Quit, "quit", {true, true, true, true, true}, WindowStep::Nothing},
         // Start 1 of 6x10, where Reach puts X, offers no mirror.
         {Command::Mirror, "mirror", {false, false, false, false, false}, WindowStep::Nothing},
@@ -813,10 +814,10 @@ void GameTest::guards()
         QVERIFY(play.scene() == before);
         return;
     }
-    // Each command that acts leaves a trace but help, whose window is the window's own; the dialog
-    // commands empty the panel before their dialog opens.
+    // Each command that acts leaves a trace but the help's, whose window is the window's own; the
+    // dialog commands empty the panel before their dialog opens.
     const bool traced = !play.view.events.isEmpty();
-    QCOMPARE(traced, command != Command::Help);
+    QCOMPARE(traced, command != Command::Help && command != Command::Keys);
     if (command == Command::CreatorName || command == Command::About)
         QVERIFY(play.scene().message.empty());
 }

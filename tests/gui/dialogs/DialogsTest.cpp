@@ -26,6 +26,7 @@
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScopeGuard>
@@ -158,6 +159,10 @@ class DialogsTest : public QObject {
     // Each opening shows the file as it is now (its title, its text), with the pictures beside it;
     // a link to one of its topics jumps there.
     void helpFollowsItsFile();
+    // キー操作一覧, after 目次 in the help menu, opens the help at its KEYS topic in every phase;
+    // the contents item and F1 go back to CONTENTS.
+    void keysItemOpensKeys_data();
+    void keysItemOpensKeys();
     // A help file in a folder whose name is Shift-JIS bytes, not UTF-8, is shown all the same.
     void helpInShiftJisFolder();
     // A missing help file is reported by name and opens no window.
@@ -551,6 +556,55 @@ void DialogsTest::helpFollowsItsFile()
     QTest::mouseClick(browser.viewport(), Qt::LeftButton, Qt::NoModifier, at);
     QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("END")));
     QVERIFY(browser.verticalScrollBar()->value() > AnchorScroll(browser, QStringLiteral("CONTENTS")));
+}
+
+void DialogsTest::keysItemOpensKeys_data()
+{
+    QTest::addColumn<Phase>("phase");
+    QTest::newRow("StartCell") << Phase::StartCell;
+    QTest::newRow("PickPiece") << Phase::PickPiece;
+    QTest::newRow("Moving") << Phase::Moving;
+}
+
+void DialogsTest::keysItemOpensKeys()
+{
+    QFETCH(Phase, phase);
+    WindowGame game;
+    QVERIFY(CopyBuiltHelp(game.dir.path()));
+    QAction* keys = game.action("mnuKeys");
+    QVERIFY(keys);
+    QCOMPARE(keys->text(), QStringLiteral("キー操作一覧(&K)..."));
+    // The item right after the contents, in the same menu.
+    const QMenu* menu = nullptr;
+    for (QObject* place : game.action("mnuMokuji")->associatedObjects())
+        if (auto* shown = qobject_cast<QMenu*>(place))
+            menu = shown;
+    QVERIFY(menu);
+    const QList<QAction*> items = menu->actions();
+    QCOMPARE(items.indexOf(keys), items.indexOf(game.action("mnuMokuji")) + 1);
+    EnterPhase(game, phase);
+    QCOMPARE(game.state().PlayPhase, phase);
+    QVERIFY(keys->isEnabled());
+
+    keys->trigger();
+    QVERIFY(game.prompter.told.isEmpty());
+    HelpWindow* help = Help(game);
+    QVERIFY(Shown(help));
+    QTextBrowser& browser = *help->Browser;
+    const int atKeys = AnchorScroll(browser, QStringLiteral("KEYS"));
+    QVERIFY(atKeys > AnchorScroll(browser, QStringLiteral("CONTENTS")));
+    QCOMPARE(browser.verticalScrollBar()->value(), atKeys);
+    QVERIFY(browser.document()->toPlainText().contains(QStringLiteral("Ctrl+Shift+Z")));
+
+    game.action("mnuMokuji")->trigger();
+    QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
+    keys->trigger();
+    QCOMPARE(browser.verticalScrollBar()->value(), atKeys);
+    // F1 acts in the main window, which the help has left.
+    game.form->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(game.form.get()));
+    QTest::keyClick(game.form.get(), Qt::Key_F1);
+    QCOMPARE(browser.verticalScrollBar()->value(), AnchorScroll(browser, QStringLiteral("CONTENTS")));
 }
 
 void DialogsTest::helpInShiftJisFolder()

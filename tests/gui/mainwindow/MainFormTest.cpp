@@ -654,6 +654,7 @@ void MainFormTest::commandControls_data()
         {"BtnEturan", "", Command::BrowseAnswers, QKeySequence(Qt::CTRL | Qt::Key_E), "全回答閲覧 (Ctrl+E)"},
         // The menu's quit asks nothing: another command than the button's, without its key.
         {"", "mnuQuit", Command::Quit, QKeySequence(), ""},
+        {"", "mnuKeys", Command::Keys, QKeySequence(), ""},
         {"", "mnuHint", Command::Hint, QKeySequence(Qt::Key_H), "この形から完成できる数と、次に置く駒と場所 (H)"},
         // The mirror button has no tool tip.
         {"MirrBtn", "", Command::Mirror, QKeySequence(Qt::CTRL | Qt::Key_M), ""},

@@ -226,6 +226,7 @@ void WindowTextsTest::menusInEnglish()
     QCOMPARE(titles.mid(0, 4), (QStringList{"&File", "&View", "&Options", "&Help"}));
     QCOMPARE(game.action("mnuSave")->text(), QStringLiteral("&Save Board..."));
     QCOMPARE(game.action("mnuZoomIn")->text(), QStringLiteral("Zoom &In"));
+    QCOMPARE(game.action("mnuKeys")->text(), QStringLiteral("&Keyboard Shortcuts..."));
     QCOMPARE(
         game.action("mnuHint")->toolTip(),
         QStringLiteral("How many ways this board can still be finished, and the next piece to place and where (H)"));
