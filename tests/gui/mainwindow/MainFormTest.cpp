@@ -295,7 +295,8 @@ void MainFormTest::menus_data()
                              << QStringList{"mnuRect 長方形選択(&R)... | Ctrl+R",
                                             "mnuUser ユーザー名変更(&N)... | Ctrl+U", "-", "mnuHint ヒント(&H) | H"};
     QTest::newRow("help") << "ヘルプ(&H)"
-                          << QStringList{"mnuMokuji 目次(&C)... | F1", "-", "mnuAbort バージョン情報(&A)... | Ctrl+I"};
+                          << QStringList{"mnuMokuji 目次(&C)... | F1", "mnuKeys キー操作一覧(&K)...", "-",
+                                         "mnuAbort バージョン情報(&A)... | Ctrl+I"};
 }
 
 void MainFormTest::menus()
