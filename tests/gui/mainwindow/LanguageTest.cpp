@@ -4,14 +4,17 @@
 #include "help/HelpWindow.h"
 #include "platform/GameLanguage.h"
 #include "support/FileBytes.h"
+#include "support/TestSupport.h"
 #include "support/TestRegistry.h"
 #include "support/WindowGame.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
 
@@ -98,6 +101,8 @@ class LanguageTest : public QObject {
     // The help opens the English file for English, the Japanese one where that is missing, and an
     // open help follows a switch.
     void helpFileOfLanguage();
+    // An open help shows the new language's file at the topic it was opened at.
+    void helpKeepsItsTopic();
 };
 
 void LanguageTest::translatorsSwitch()
@@ -224,6 +229,26 @@ void LanguageTest::helpFileOfLanguage()
     QVERIFY(help()->Browser->toPlainText().contains(QStringLiteral("Nihongo")));
     Choose(game, "mnuEnglish");
     QVERIFY(help()->Browser->toPlainText().contains(QStringLiteral("English")));
+}
+
+void LanguageTest::helpKeepsItsTopic()
+{
+    WindowGame game;
+    for (const char* name : {HelpFileName, EnglishHelpFileName})
+        QVERIFY(QFile::copy(QDir(kilutest::BuiltProgramDir()).filePath(QString::fromLatin1(name)),
+                            game.path(QString::fromLatin1(name))));
+    // The heading at the top of the help's view.
+    const auto topLine = [&] {
+        const QTextBrowser& browser = *game.form->findChild<HelpWindow*>()->Browser;
+        return browser.cursorForPosition(QPoint(8, 8)).block().text().trimmed();
+    };
+    game.action("mnuKeys")->trigger();
+    QCOMPARE(topLine(), QStringLiteral("キー操作一覧"));
+    Choose(game, "mnuEnglish");
+    QCOMPARE(topLine(), QStringLiteral("Keyboard shortcuts"));
+    game.action("mnuMokuji")->trigger();
+    Choose(game, "mnuJapanese");
+    QCOMPARE(topLine(), QStringLiteral("キルー ヘルプ 目次"));
 }
 
 KILU_TEST(LanguageTest);
