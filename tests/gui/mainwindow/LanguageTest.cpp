@@ -4,8 +4,8 @@
 #include "help/HelpWindow.h"
 #include "platform/GameLanguage.h"
 #include "support/FileBytes.h"
-#include "support/TestSupport.h"
 #include "support/TestRegistry.h"
+#include "support/TestSupport.h"
 #include "support/WindowGame.h"
 
 #include <QAction>
