@@ -462,19 +462,19 @@
     </message>
     <message>
         <source>完成形閲覧(&amp;L)...</source>
-        <translation>&amp;Browse Saved Boards...</translation>
+        <translation>Saved &amp;Boards...</translation>
     </message>
     <message>
         <source>盤のクリア(&amp;C)...</source>
-        <translation>&amp;Clear Board...</translation>
+        <translation>&amp;Start Over...</translation>
     </message>
     <message>
         <source>長方形選択(&amp;R)...</source>
-        <translation>Choose &amp;Rectangle...</translation>
+        <translation>&amp;Board Size...</translation>
     </message>
     <message>
         <source>ユーザー名変更(&amp;N)...</source>
-        <translation>Change User &amp;Name...</translation>
+        <translation>Change Creator &amp;Name...</translation>
     </message>
     <message>
         <source>ヒント(&amp;H)</source>
@@ -490,7 +490,7 @@
     </message>
     <message>
         <source>バージョン情報(&amp;A)...</source>
-        <translation>&amp;About...</translation>
+        <translation>&amp;About Kilu...</translation>
     </message>
     <message>
         <source>この形から完成できる数と、次に置く駒と場所</source>

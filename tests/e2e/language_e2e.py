@@ -113,10 +113,10 @@ def run():
         result = subprocess.run([COMPARE, "-metric", "AE", a, b, "null:"], capture_output=True, text=True)
         return result.returncode == 0 and result.stderr.strip() == "0"
 
-    def rectangle_dialog(app):
-        """The rectangle dialog's texts, its caption first: opened from the options menu (Alt+O, R)
-        and cancelled by Escape."""
-        keys("alt+o", "r")
+    def rectangle_dialog(app, item="r"):
+        """The rectangle dialog's texts, its caption first: opened from the options menu by the
+        item's letter (R in Japanese, B for Board Size in English) and cancelled by Escape."""
+        keys("alt+o", item)
         box = wait_for("the rectangle dialog did not open", lambda: [
             n for n in app if n is not None and n.getRole() == pyatspi.ROLE_DIALOG])[0]
         time.sleep(0.3)
@@ -188,7 +188,7 @@ def run():
     menus = check_english(japanese, in_english, untranslated)
     if menus == 0:
         fail("no menu text read in Japanese")
-    english_dialog = rectangle_dialog(app)
+    english_dialog = rectangle_dialog(app, "b")
     check_english(japanese_dialog, english_dialog, untranslated)
     if untranslated:
         print("NOTE: not translated yet: " + ", ".join(sorted(untranslated)), flush=True)
@@ -203,7 +203,7 @@ def run():
     again = texts(app)
     if again != in_english:
         fail("started again, the game reads otherwise: %r" % [t for t in again if t not in in_english][:10])
-    if rectangle_dialog(app) != english_dialog:
+    if rectangle_dialog(app, "b") != english_dialog:
         fail("started again, the rectangle dialog reads otherwise")
 
     # Back to Japanese, from View → Language → 日本語: every text and pixel of the first run.
