@@ -5,6 +5,7 @@
 #include "files/Folders.h"
 #include "files/SettingsFile.h"
 #include "mainwindow/BoardFocus.h"
+#include "platform/BesideWindows.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "platform/RatioWatcher.h"
@@ -15,6 +16,7 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
+#include <QFrame>
 #include <QHelpEvent>
 #include <QLayout>
 #include <QMenu>
@@ -65,6 +67,7 @@ void TMainForm::FormCreate(const GameFolders& folders)
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
     buildControls();
+    m_beside = std::make_unique<BesideWindows>(*MainImg, QList<const QWidget*>{PanelPice, PanelSub});
     buildCommands();
     buildMenus();
     bindKeys();
@@ -81,7 +84,10 @@ void TMainForm::FormCreate(const GameFolders& folders)
     m_savedLanguage = settings.language;
     noteDesignPlaces();
     applyScale();
-    connect(new RatioWatcher(*this), &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
+    // Another screen may have room for another zoom.
+    auto* watcher = new RatioWatcher(*this);
+    connect(watcher, &RatioWatcher::ratioChanged, this, &TMainForm::applyScale);
+    connect(watcher, &RatioWatcher::screenChanged, this, &TMainForm::applyScale);
     MoveVisibly(*this, m_game.positions().mainWindow, DialogPositions{}.mainWindow);
     // The board's description follows the pointer (TMainFormAccessible.cpp).
     MainImg->installEventFilter(this);

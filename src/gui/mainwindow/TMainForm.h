@@ -34,6 +34,7 @@ class QPushButton;
 namespace kilu {
 
 enum class ButtonGlyph;
+class BesideWindows;
 class BoardCursor;
 class HintMark;
 class Picture;
@@ -290,6 +291,8 @@ class TMainForm : public QMainWindow, private GameView {
     HelpWindow* m_help = nullptr;
     // The topic the help was last opened at, which a new language opens again.
     const char* m_helpTopic = nullptr;
+    // Where they open, and their following the window's size (made with the controls).
+    std::unique_ptr<BesideWindows> m_beside;
     // The board cell the keys act on, framed once an arrow key has shown it.
     BoardCursor* m_cursor = nullptr;
     // The hint's cell, marked until the player's next move.

@@ -4,8 +4,8 @@
 #include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "help/HelpWindow.h"
+#include "platform/BesideWindows.h"
 #include "platform/Picture.h"
-#include "platform/VisiblePlacement.h"
 #include "platform/WindowPlaces.h"
 
 namespace kilu {
@@ -20,7 +20,7 @@ void TMainForm::openShapeBrowser(long long records)
     });
     // Closed by its frame the window is gone all the same; the next command opens it again.
     connect(m_showPat, &TShowPat::frameClosed, this, [this] { m_game.browserClosed(Browser::Shapes); });
-    PlaceBeside(*m_showPat, m_game.positions().showPat, *MainImg, {m_showAll, m_help});
+    m_beside->place(*m_showPat, m_game.positions().showPat);
     m_showPat->start();
 }
 
@@ -38,7 +38,7 @@ void TMainForm::openAnswerBrowser(const std::filesystem::path& archive, bool has
         m_game.browserClosed(Browser::Answers);
     });
     connect(m_showAll, &TShowAll::frameClosed, this, [this] { m_game.browserClosed(Browser::Answers); });
-    PlaceBeside(*m_showAll, m_game.positions().showAll, *MainImg, {m_showPat, m_help});
+    m_beside->place(*m_showAll, m_game.positions().showAll);
     m_showAll->start();
 }
 

@@ -7,6 +7,7 @@
 #include "dialogs/TRectDlg.h"
 #include "dialogs/TUserDlg.h"
 #include "help/HelpWindow.h"
+#include "platform/BesideWindows.h"
 #include "platform/Cp932Text.h"
 #include "platform/GameLanguage.h"
 #include "platform/Picture.h"
@@ -73,12 +74,13 @@ void TMainForm::showHelp(const char* anchor)
         m_prompter->tell(tr("ヘルプファイル %1 が見つかりません。").arg(QString::fromLatin1(wanted)));
         return;
     }
-    if (!m_help) {
+    if (!m_help)
         m_help = new HelpWindow(this);
-        // Beside the main window rather than over the board, where the player can read and play,
-        // narrower where the screen has less room.
-        PlaceBeside(*m_help, std::nullopt, *MainImg, {m_showPat, m_showAll}, m_help->smallestSize());
-    }
+    // Beside the main window rather than over the board, where the player can read and play,
+    // narrower where the screen has less room; opened again, beside the window as it is now, unless
+    // the player has put it elsewhere.
+    if (!m_help->isVisible() && !m_beside->movedByPlayer(*m_help))
+        m_beside->place(*m_help, std::nullopt, m_help->smallestSize());
     if (!m_help->showTopic(path, QString::fromLatin1(anchor)))
         m_prompter->tell(tr("ヘルプファイル %1 を開けません。").arg(QFile::decodeName(path.filename().c_str())));
 }

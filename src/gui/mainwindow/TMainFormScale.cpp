@@ -8,12 +8,14 @@
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
+#include "platform/BesideWindows.h"
 #include "platform/Picture.h"
 
 #include <QAction>
 #include <QActionGroup>
 #include <QFrame>
 #include <QLabel>
+#include <QLayout>
 #include <QMenu>
 #include <QMenuBar>
 #include <QScreen>
@@ -153,6 +155,7 @@ void TMainForm::applyScale()
     while (shown > 100 && !zoomFits(shown))
         shown = ZoomLevels[LevelIndex(shown) - 1];
     if (ratio != m_shownRatio || shown != m_shownZoom) {
+        const bool resized = shown != m_shownZoom;
         m_shownRatio = ratio;
         m_shownZoom = shown;
         const double zoom = shown / 100.0;
@@ -162,6 +165,12 @@ void TMainForm::applyScale()
             m_cursor->setScale(MainImg->scale(), ratio);
         if (m_hintMark)
             m_hintMark->setScale(MainImg->scale(), ratio);
+        if (resized && isVisible()) {
+            // The window takes its new size now rather than when the layout's request comes, so
+            // that the windows beside it are placed by the size it has.
+            layout()->activate();
+            m_beside->follow();
+        }
     }
     updateZoomItems();
 }

@@ -67,7 +67,7 @@ void GameMessageBox::showEvent(QShowEvent* event)
     QMessageBox::showEvent(event);
     if (m_board) {
         const QWidget& main = *m_board->window();
-        const QRect place = BesidePlacement(FrameSize(*this, &main), QSize(), SurroundingsOf(*m_board, {}));
+        const QRect place = BesidePlacement(FrameSize(*this, &main), QSize(), SurroundingsOf(*m_board, {}, {}));
         // The platform window exists by now and its frame is not known yet, so a move places the
         // client area: below and right of the frame's corner by as much as the main window's.
         const QPoint client =

@@ -1,4 +1,4 @@
-// Window ratio watcher: compares the device pixel ratio whenever the window is shown or changes screen.
+// Window ratio watcher: compares the screen and its device pixel ratio whenever the window is shown or changes screen.
 #include "platform/RatioWatcher.h"
 
 #include <QEvent>
@@ -6,7 +6,8 @@
 
 namespace kilu {
 
-RatioWatcher::RatioWatcher(QWidget& window) : QObject(&window), m_window(window), m_ratio(window.devicePixelRatioF())
+RatioWatcher::RatioWatcher(QWidget& window)
+    : QObject(&window), m_window(window), m_ratio(window.devicePixelRatioF()), m_screen(window.screen())
 {
     window.installEventFilter(this);
 }
@@ -19,6 +20,10 @@ bool RatioWatcher::eventFilter(QObject* watched, QEvent* event)
         if (ratio != m_ratio) {
             m_ratio = ratio;
             emit ratioChanged(ratio);
+        }
+        if (QScreen* screen = m_window.screen(); screen != m_screen) {
+            m_screen = screen;
+            emit screenChanged();
         }
     }
     return QObject::eventFilter(watched, event);

@@ -1,7 +1,9 @@
-// Tells when a window comes to a screen of another device pixel ratio.
+// Tells when a window comes to another screen, and to one of another device pixel ratio.
 #pragma once
 
 #include <QObject>
+#include <QPointer>
+#include <QScreen>
 
 class QWidget;
 
@@ -9,7 +11,8 @@ namespace kilu {
 
 // Watches `window` (a top-level widget) and emits ratioChanged() when it is shown on, or moved to,
 // a screen whose device pixel ratio differs from the one last seen (at first, the one the window
-// had when the watcher was made).
+// had when the watcher was made); screenChanged() likewise for any screen other than the one last
+// seen, after ratioChanged() where both change.
 class RatioWatcher : public QObject {
     Q_OBJECT
   public:
@@ -17,6 +20,7 @@ class RatioWatcher : public QObject {
 
   signals:
     void ratioChanged(qreal ratio);
+    void screenChanged();
 
   protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -24,6 +28,7 @@ class RatioWatcher : public QObject {
   private:
     QWidget& m_window;
     qreal m_ratio;
+    QPointer<QScreen> m_screen;
 };
 
 }  // namespace kilu

@@ -58,28 +58,6 @@ QList<QRect> Places(QSize size, const Surroundings& around)
     return places;
 }
 
-QList<QRect> AvailableScreens()
-{
-    QList<QRect> screens;
-    for (const QScreen* screen : QGuiApplication::screens())
-        screens.append(screen->availableGeometry());
-    return screens;
-}
-
-QRect PrimaryScreen()
-{
-    const QScreen* primary = QGuiApplication::primaryScreen();
-    return primary ? primary->availableGeometry() : QRect();
-}
-
-// A fixed-size layout takes its size only when activated; without that a window not yet shown
-// would be measured at the platform's default size.
-void SettleLayout(QWidget& window)
-{
-    if (QLayout* layout = window.layout())
-        layout->activate();
-}
-
 }  // namespace
 
 QRect WholeOnScreen(const QRect& frame, const QList<QRect>& screens, const QRect& home)
@@ -112,6 +90,17 @@ QPoint VisiblePlacement(QPoint remembered, QSize frame, QPoint fallback, const Q
     return QPoint(x, y);
 }
 
+std::optional<QPoint> RememberedPlacement(QPoint remembered, QSize frame, const QList<QRect>& screens,
+                                          const QRect& primary)
+{
+    const QRect wanted(remembered, frame.expandedTo(QSize(1, 1)));
+    if (screens.isEmpty())
+        return remembered;
+    if (std::none_of(screens.begin(), screens.end(), [&](const QRect& screen) { return screen.intersects(wanted); }))
+        return std::nullopt;
+    return VisiblePlacement(remembered, frame, QPoint(), screens, primary);
+}
+
 QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around)
 {
     const QList<QRect>& screens = around.screens;
@@ -139,9 +128,12 @@ QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around)
         }
     }
 
+    // The palette and the tool bar are given up before the other windows: a window over them
+    // leaves the board to play on, one over another window hides that window's own controls.
     const QList<QRect> withMain = around.others + QList<QRect>{around.mainFrame};
     const QList<QRect> withBoard = around.others + QList<QRect>{around.board};
-    for (const QList<QRect>& obstacles : {withMain, withBoard, QList<QRect>{around.board}}) {
+    const QList<QRect> withControls = withBoard + around.controls;
+    for (const QList<QRect>& obstacles : {withMain, withControls, withBoard, QList<QRect>{around.board}}) {
         for (const QList<QRect>& candidates : {whole, shrunk}) {
             for (const QRect& candidate : candidates) {
                 if (ClearOf(candidate, obstacles))
@@ -149,14 +141,19 @@ QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around)
             }
         }
     }
-    // No screen has room beside the board: the place that covers the least of it.
+    // No screen has room beside the board: the place that covers the least of it and of the others.
+    const auto covered = [&](const QRect& candidate) {
+        std::int64_t area = Overlap(candidate, around.board);
+        for (const QRect& other : around.others)
+            area += Overlap(candidate, other);
+        return area;
+    };
     QRect best = whole.front();
     std::int64_t least = std::numeric_limits<std::int64_t>::max();
     for (const QRect& candidate : whole) {
-        const std::int64_t covered = Overlap(candidate, around.board);
-        if (covered < least) {
+        if (const std::int64_t area = covered(candidate); area < least) {
             best = candidate;
-            least = covered;
+            least = area;
         }
     }
     return best;
@@ -170,17 +167,43 @@ QSize FrameSize(const QWidget& window, const QWidget* reference)
     return frame + (reference->frameGeometry().size() - reference->geometry().size());
 }
 
-Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& others)
+Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& controls,
+                            const QList<const QWidget*>& others)
 {
+    const auto onScreen = [](const QWidget& widget) { return QRect(widget.mapToGlobal(QPoint(0, 0)), widget.size()); };
     Surroundings around;
     around.mainFrame = board.window()->frameGeometry();
-    around.board = QRect(board.mapToGlobal(QPoint(0, 0)), board.size());
+    around.board = onScreen(board);
+    for (const QWidget* control : controls) {
+        if (control)
+            around.controls.append(onScreen(*control));
+    }
     for (const QWidget* other : others) {
         if (other && other->isVisible())
             around.others.append(other->frameGeometry());
     }
     around.screens = AvailableScreens();
     return around;
+}
+
+QList<QRect> AvailableScreens()
+{
+    QList<QRect> screens;
+    for (const QScreen* screen : QGuiApplication::screens())
+        screens.append(screen->availableGeometry());
+    return screens;
+}
+
+QRect PrimaryScreen()
+{
+    const QScreen* primary = QGuiApplication::primaryScreen();
+    return primary ? primary->availableGeometry() : QRect();
+}
+
+void SettleLayout(QWidget& window)
+{
+    if (QLayout* layout = window.layout())
+        layout->activate();
 }
 
 void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback)
@@ -192,29 +215,6 @@ void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback)
     const QWidget* owner = window.parentWidget() ? window.parentWidget()->window() : nullptr;
     window.move(VisiblePlacement(QPoint(remembered.x, remembered.y), FrameSize(window, owner),
                                  QPoint(fallback.x, fallback.y), AvailableScreens(), PrimaryScreen()));
-}
-
-void PlaceBeside(QWidget& window, std::optional<ScreenPoint> remembered, const QWidget& board,
-                 const QList<const QWidget*>& others, QSize smallest)
-{
-    if (!PlatformPlacesWindows())
-        return;
-    SettleLayout(window);
-    const QSize frame = FrameSize(window, board.window());
-    const QList<QRect> screens = AvailableScreens();
-    if (remembered) {
-        const QRect wanted(QPoint(remembered->x, remembered->y), frame.expandedTo(QSize(1, 1)));
-        // Wholly off every screen, the remembered corner is as good as none.
-        if (screens.isEmpty() || std::any_of(screens.begin(), screens.end(),
-                                             [&](const QRect& screen) { return screen.intersects(wanted); })) {
-            window.move(VisiblePlacement(wanted.topLeft(), frame, QPoint(), screens, PrimaryScreen()));
-            return;
-        }
-    }
-    const QRect place = BesidePlacement(frame, smallest, SurroundingsOf(board, others));
-    if (place.size() != frame)
-        window.resize(window.size() - (frame - place.size()));
-    window.move(place.topLeft());
 }
 
 }  // namespace kilu

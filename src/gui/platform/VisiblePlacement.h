@@ -33,12 +33,20 @@ QRect WholeOnScreen(const QRect& frame, const QList<QRect>& screens, const QRect
 QPoint VisiblePlacement(QPoint remembered, QSize frame, QPoint fallback, const QList<QRect>& screens,
                         const QRect& primary);
 
+// Where a window of `frame` size goes that opens beside the main window unless it has a corner of
+// its own: at `remembered`, moved as VisiblePlacement moves it, when the frame lies at least partly
+// on `screens` (or there are no screens to tell); none when it lies wholly off them, a corner as
+// good as none.
+std::optional<QPoint> RememberedPlacement(QPoint remembered, QSize frame, const QList<QRect>& screens,
+                                          const QRect& primary);
+
 // What a window that opens beside the main window keeps clear of; all in global coordinates, the
 // windows with their frames.
 struct Surroundings {
     QRect mainFrame;
-    QRect board;          // the board picture of the main window
-    QList<QRect> others;  // the other windows already open beside it
+    QRect board;            // the board picture of the main window
+    QList<QRect> controls;  // the controls beside the board: the palette and the tool bar
+    QList<QRect> others;    // the other windows already open beside it
     QList<QRect> screens;
 };
 
@@ -48,9 +56,10 @@ struct Surroundings {
 // main window's screen when it covers none); then, for a window that may shrink to `smallest` (an
 // empty size for one that may not), the same places cut to their part on a screen, where that
 // part is no smaller than `smallest`. The first that covers neither the main window nor the
-// others is taken; failing that the first that leaves the board and the others clear, then the
-// first that leaves the board clear; failing all, the whole-size place that covers the least of
-// the board. A window that may shrink is first made no larger than the main window's screen.
+// others is taken; failing that the first that leaves the board, the controls and the others
+// clear, then the first that leaves the board and the others clear, then the first that leaves
+// the board clear; failing all, the whole-size place that covers the least of the board and the
+// others together. A window that may shrink is first made no larger than the main window's screen.
 QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around);
 
 // The size a top-level window will take with its frame. Before it is first shown the platform
@@ -58,19 +67,23 @@ QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around);
 QSize FrameSize(const QWidget& window, const QWidget* reference);
 
 // The main window's surroundings on the screens the platform reports, with the board picture
-// `board` and the open windows among `others` (the window being placed is left out by the caller).
-Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& others);
+// `board`, the controls beside it among `controls` and the open windows among `others` (the window
+// being placed is left out by the caller).
+Surroundings SurroundingsOf(const QWidget& board, const QList<const QWidget*>& controls,
+                            const QList<const QWidget*>& others);
+
+// The available areas of the screens the platform reports, and of its primary screen (empty when
+// it reports none).
+QList<QRect> AvailableScreens();
+QRect PrimaryScreen();
+
+// A fixed-size layout takes its size only when activated; without that a window not yet shown
+// would be measured at the platform's default size.
+void SettleLayout(QWidget& window);
 
 // Moves a top-level window to `remembered`, or where VisiblePlacement puts it on the screens the
 // platform reports; `fallback` is the window's default corner. Where the platform does not place
 // windows (PlatformPlacesWindows), nothing: the compositor places it.
 void MoveVisibly(QWidget& window, ScreenPoint remembered, ScreenPoint fallback);
-
-// Places a window that belongs beside the main window (a browser, the help): at `remembered`, made
-// whole on the screen, when it has a place of its own that lies on a screen; otherwise beside the
-// main window of `board` by BesidePlacement, shrunk no further than `smallest` (a fixed-size window
-// passes an empty size). Where the platform does not place windows, nothing.
-void PlaceBeside(QWidget& window, std::optional<ScreenPoint> remembered, const QWidget& board,
-                 const QList<const QWidget*>& others, QSize smallest = QSize());
 
 }  // namespace kilu

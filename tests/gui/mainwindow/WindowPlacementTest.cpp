@@ -1,8 +1,9 @@
 // Where windows open: remembered corners off the screen, and the browsers and the help beside the
-// main window until the player places them.
+// main window, at every zoom, until the player places them.
 #include "files/Folders.h"
 #include "files/SettingsFile.h"
 #include "help/HelpWindow.h"
+#include "platform/VisiblePlacement.h"
 #include "support/FileBytes.h"
 #include "support/ModalDriver.h"
 #include "support/TestRegistry.h"
@@ -18,6 +19,7 @@
 #include <QScreen>
 #include <QtTest>
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <list>
@@ -78,16 +80,23 @@ QRect Screen()
     return QGuiApplication::primaryScreen()->availableGeometry();
 }
 
-// A game whose settings file holds `point` (the lines of section Point), with something for
-// either browser to show on 6x10 start 1 and a help file, and X on start 1.
-void OpenWith(WindowGame& game, const QByteArray& point)
+// A game whose settings file holds `point` (the lines of section Point) and the zoom `zoom`, with
+// something for either browser to show on 6x10 start 1 and a help file, and X on start 1.
+void OpenWith(WindowGame& game, const QByteArray& point, int zoom = 100)
 {
-    WriteFile(game.path(QStringLiteral("ZUVAD16.INI")), "[Point]\r\n" + point);
+    WriteFile(game.path(QStringLiteral("ZUVAD16.INI")),
+              "[Point]\r\n" + point + "[View]\r\nZoom=" + QByteArray::number(zoom) + "\r\n");
     WriteFile(game.path(QStringLiteral("VIDER6_1.ANS")), QByteArray(123, 'I'));
     WriteFile(game.path(QStringLiteral("BKILU610.DAT")), QByteArray(442 * 72, 'I'));
     WriteFile(game.path(QStringLiteral("Redad16.eve")), "<html><body><a name=\"CONTENTS\"></a>Help</body></html>");
     game.open();
-    game.placeX();
+    // The start's centre cell, clicked where the zoom shows it.
+    const StartCell* start = FindStartCell(game.state().RectKind, 1);
+    QVERIFY(start);
+    const QPoint design = kilutest::CellPoint(start->column, start->row);
+    const double scale = game.form->shownZoom() / 100.0;
+    kilutest::Click(game.mainImg(), QPoint(qRound(design.x() * scale), qRound(design.y() * scale)));
+    QCOMPARE(game.state().PlayPhase, Phase::PickPiece);
 }
 
 // Opens a browser or the help by its command; the window, shown.
@@ -108,6 +117,61 @@ QRect BoardOnScreen(const WindowGame& game)
 bool Whole(const QRect& frame)
 {
     return Screen().contains(frame);
+}
+
+// How clear of the main window a window beside it is, from the most to the least.
+enum class Clear {
+    Beside,  // next to the main window or to a window next to it, over neither it nor the others
+    Board,   // over neither the board nor the others
+    Others,  // over none of the others: no place on the screen leaves the board clear
+};
+
+// A screen of the test's desktop (Screens.json) by its name.
+QScreen* ScreenNamed(const QString& name)
+{
+    for (QScreen* screen : QGuiApplication::screens())
+        if (screen->name() == name)
+            return screen;
+    return nullptr;
+}
+
+QRect OnScreen(const QWidget* widget)
+{
+    return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
+}
+
+// Every window in `frames` (in the order opened) as clear of the main window as `clear` says, and
+// whole on `screen`.
+void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QRect>& frames, const QList<Clear>& clear)
+{
+    const QRect main = game.form->frameGeometry();
+    const QRect board = BoardOnScreen(game);
+    const QRect palette = OnScreen(game.control<QWidget>("PanelPice"));
+    const QRect toolBar = OnScreen(game.control<QWidget>("PanelSub"));
+    QVERIFY(screen.contains(main));
+    for (int i = 0; i < frames.size(); ++i) {
+        const QRect& frame = frames[i];
+        const QByteArray which = "window " + QByteArray::number(i + 1) + " at " + QByteArray::number(frame.x()) + ", " +
+                                 QByteArray::number(frame.y());
+        QVERIFY2(screen.contains(frame), which.constData());
+        QList<QRect> others = frames;
+        others.removeAt(i);
+        for (const QRect& other : others)
+            QVERIFY2(!frame.intersects(other), which.constData());
+        if (clear[i] == Clear::Others)
+            continue;
+        QVERIFY2(!frame.intersects(board), which.constData());
+        if (clear[i] == Clear::Board)
+            continue;
+        QVERIFY2(!frame.intersects(main) && !frame.intersects(palette) && !frame.intersects(toolBar),
+                 which.constData());
+        // Next to the main window, or next to a window opened before it that is.
+        const int reach = BesideGap + 1;
+        const auto near = [reach, &frame](const QRect& other) {
+            return frame.intersects(other.adjusted(-reach, -reach, reach, reach));
+        };
+        QVERIFY2(near(main) || std::any_of(frames.begin(), frames.begin() + i, near), which.constData());
+    }
 }
 
 }  // namespace
@@ -137,6 +201,16 @@ class WindowPlacementTest : public QObject {
     // it opens there.
     void neverPlacedStaysSo_data();
     void neverPlacedStaysSo();
+    // The browsers and the help that have no place of their own follow the main window when its
+    // zoom changes, as they open beside it at that zoom, on screens of pixel ratio 1 and 2: beside
+    // it, whole on the screen, clear of the palette, the tool bar and each other; where the screen
+    // has no room for that, clear of the board.
+    void followTheZoom_data();
+    void followTheZoom();
+    // A browser the player has placed, or moved while it is open, stays where the player put it
+    // when the zoom changes; the others go beside the main window, clear of it.
+    void placedStayOnZoom_data();
+    void placedStayOnZoom();
     // The questions of the save and of the analysis, in the player's own boxes, open beside the
     // board they ask about, clear of the main window where the screen has room, with はい and いいえ.
     void questionsBesideTheBoard_data();
@@ -323,6 +397,136 @@ void WindowPlacementTest::neverPlacedStaysSo()
     browser = OpenBeside(game, Window::ShowPat);
     QVERIFY(browser);
     QCOMPARE(browser->pos(), placed ? QPoint(0, 0) : beside);
+}
+
+void WindowPlacementTest::followTheZoom_data()
+{
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<int>("from");  // the zoom the windows open at
+    QTest::addColumn<int>("to");    // the zoom then chosen
+    QTest::addColumn<QList<Window>>("windows");
+    QTest::addColumn<QList<Clear>>("clear");
+    struct Opened {
+        const char* name;
+        QList<Window> windows;
+    };
+    const QList<Opened> sets{{"shapes", {Window::ShowPat}},
+                             {"answers", {Window::ShowAll}},
+                             {"both browsers", {Window::ShowPat, Window::ShowAll}},
+                             {"help", {Window::Help}},
+                             {"help and answers", {Window::Help, Window::ShowAll}}};
+    const auto rows = [&](const char* screen, int from, int to,
+                          std::function<QList<Clear>(const QList<Window>&)> clear) {
+        for (const Opened& set : sets) {
+            const QByteArray name = QByteArray(screen) + ", " + QByteArray::number(from) +
+                                    (to == from ? QByteArray(" %") : " to " + QByteArray::number(to) + " %") + ", " +
+                                    set.name;
+            QTest::newRow(name.constData()) << screen << from << to << set.windows << clear(set.windows);
+        }
+    };
+    const auto allBeside = [](const QList<Window>& windows) { return QList<Clear>(windows.size(), Clear::Beside); };
+    // 1920 x 1080 at ratio 1: room right of the main window at every zoom it has.
+    rows("FullHd", 100, 150, allBeside);
+    rows("FullHd", 100, 200, allBeside);
+    rows("FullHd", 200, 200, allBeside);
+    rows("FullHd", 200, 100, allBeside);
+    // 2560 x 1440: room for 300 %, and beside it.
+    rows("Qhd", 100, 300, allBeside);
+    rows("Qhd", 300, 300, allBeside);
+    // 3840 x 2160 at ratio 2.
+    rows("Uhd", 100, 200, allBeside);
+    rows("Uhd", 200, 200, allBeside);
+    // 2560 x 1600 at ratio 2, 1280 x 800 of the window's pixels. At 100 % there is room beside the
+    // main window for all; at 150 % only right of the board, over the palette, where the help does
+    // not fit; at 200 % the board fills the screen but for strips narrower than any window.
+    rows("Laptop", 100, 100, allBeside);
+    const auto overPalette = [](const QList<Window>& windows) {
+        QList<Clear> clear;
+        for (const Window window : windows)
+            clear.append(window == Window::Help ? Clear::Others : Clear::Board);
+        return clear;
+    };
+    rows("Laptop", 100, 150, overPalette);
+    rows("Laptop", 150, 150, overPalette);
+    rows("Laptop", 150, 100, allBeside);
+    rows("Laptop", 100, 200, [](const QList<Window>& windows) { return QList<Clear>(windows.size(), Clear::Others); });
+}
+
+void WindowPlacementTest::followTheZoom()
+{
+    QFETCH(QString, screen);
+    QFETCH(int, from);
+    QFETCH(int, to);
+    QFETCH(QList<Window>, windows);
+    QFETCH(QList<Clear>, clear);
+    const QScreen* shown = ScreenNamed(screen);
+    QVERIFY2(shown, "the test's desktop is Screens.json, as CTest runs it");
+    const QRect room = shown->availableGeometry();
+    WindowGame game(1, false);
+    OpenWith(game, Corner("", room.topLeft() + QPoint(10, 10)), from);
+    QCOMPARE(game.form->screen(), shown);
+    QCOMPARE(game.form->devicePixelRatioF(), shown->devicePixelRatio());
+    QCOMPARE(game.form->shownZoom(), from);
+
+    QList<QWidget*> opened;
+    for (const Window window : windows) {
+        opened.append(OpenBeside(game, window));
+        QVERIFY(opened.back());
+    }
+    if (to != from) {
+        game.action(qPrintable(QStringLiteral("mnuZoom%1").arg(to)))->trigger();
+        QCOMPARE(game.form->shownZoom(), to);
+    }
+    QList<QRect> frames;
+    for (const QWidget* window : opened)
+        frames.append(window->frameGeometry());
+    VerifyClear(game, room, frames, clear);
+    if (QTest::currentTestFailed())
+        return;
+    // Following the main window places nothing.
+    QVERIFY(!game.state().Positions.showPat);
+    QVERIFY(!game.state().Positions.showAll);
+}
+
+void WindowPlacementTest::placedStayOnZoom_data()
+{
+    QTest::addColumn<QString>("how");  // how the player put the shape browser where it is
+    QTest::newRow("placed before") << "remembered";
+    QTest::newRow("moved while open") << "moved";
+}
+
+void WindowPlacementTest::placedStayOnZoom()
+{
+    QFETCH(QString, how);
+    const QScreen* fullHd = ScreenNamed(QStringLiteral("FullHd"));
+    QVERIFY2(fullHd, "the test's desktop is Screens.json, as CTest runs it");
+    const QRect room = fullHd->availableGeometry();
+    const QPoint put = room.topLeft() + QPoint(700, 100);
+    const bool remembered = how == QLatin1String("remembered");
+    WindowGame game(1, false);
+    OpenWith(game, Corner("", room.topLeft() + QPoint(10, 10)) + (remembered ? Corner("ShowPat", put) : QByteArray()));
+    QWidget* shapes = OpenBeside(game, Window::ShowPat);
+    QVERIFY(shapes);
+    if (!remembered)
+        shapes->move(put);
+    QCOMPARE(shapes->pos(), put);
+    QWidget* help = OpenBeside(game, Window::Help);
+    QVERIFY(help);
+
+    game.action("mnuZoom200")->trigger();
+    QCOMPARE(shapes->pos(), put);
+    const QRect helpFrame = help->frameGeometry();
+    QVERIFY(room.contains(helpFrame));
+    QVERIFY(!helpFrame.intersects(game.form->frameGeometry()));
+    QVERIFY(!helpFrame.intersects(shapes->frameGeometry()));
+    // Moved, the help stays too, also when it is closed and opened again.
+    help->move(helpFrame.topLeft() + QPoint(0, 40));
+    game.action("mnuZoom100")->trigger();
+    QCOMPARE(help->pos(), helpFrame.topLeft() + QPoint(0, 40));
+    QVERIFY(help->close());
+    QVERIFY(OpenBeside(game, Window::Help) == help);
+    QCOMPARE(help->pos(), helpFrame.topLeft() + QPoint(0, 40));
+    QCOMPARE(shapes->pos(), put);
 }
 
 void WindowPlacementTest::questionsBesideTheBoard_data()

@@ -17,6 +17,7 @@ class VisiblePlacementTest : public QObject {
     void placement_data();
     void placement();
     // Beside the main window: the first place clear of it and of the others, then clear of the
+    // board, the palette, the tool bar and the others, then of the board and the others, then of the
     // board, then the least over the board; a window that may shrink takes the room there is.
     void beside_data();
     void beside();
@@ -126,6 +127,7 @@ void VisiblePlacementTest::beside_data()
     QTest::addColumn<QSize>("smallest");
     QTest::addColumn<QRect>("mainFrame");
     QTest::addColumn<QRect>("board");
+    QTest::addColumn<QList<QRect>>("controls");
     QTest::addColumn<QList<QRect>>("others");
     QTest::addColumn<QList<QRect>>("screens");
     QTest::addColumn<QRect>("expected");
@@ -135,11 +137,16 @@ void VisiblePlacementTest::beside_data()
     const QRect main(10, 10, 632, 400);
     const QRect board(12, 40, 598, 332);
     const QList<QRect> none;
+    const auto controlsOf = [](QRect boardPicture) {
+        return QList<QRect>{QRect(boardPicture.right() + 1, boardPicture.top(), 30, boardPicture.height()),
+                            QRect(boardPicture.left(), boardPicture.bottom() + 1, 628, 36)};
+    };
     const QList<QRect> wide{QRect(0, 0, 1920, 1080)};
     const QList<QRect> square{QRect(0, 0, 800, 800)};
     const auto row = [&](const char* name, QRect mainFrame, QRect boardPicture, QList<QRect> others,
                          QList<QRect> screens, QRect expected) {
-        QTest::newRow(name) << browser << fixed << mainFrame << boardPicture << others << screens << expected;
+        QTest::newRow(name) << browser << fixed << mainFrame << boardPicture << controlsOf(boardPicture) << others
+                            << screens << expected;
     };
     row("right of the main window", main, board, none, wide, QRect(650, 10, 340, 260));
     row("below the other, right of the main window", main, board, {QRect(650, 10, 340, 260)}, wide,
@@ -158,27 +165,36 @@ void VisiblePlacementTest::beside_data()
     // Every place covers some of the board: right 150 x 230 pixels of it, below 338 x 32, left
     // and above more.
     row("the least over the board", main, board, none, {QRect(0, 0, 800, 600)}, QRect(10, 340, 340, 260));
+    // Right of the other window it would cover less of the board, and most of that window.
+    row("the least over the board and the other", main, board, {QRect(358, 340, 340, 260)}, {QRect(0, 0, 800, 600)},
+        QRect(10, 340, 340, 260));
     row("on the next screen", QRect(160, 10, 632, 400), QRect(162, 40, 598, 332), none,
         {QRect(0, 0, 800, 800), QRect(800, 0, 1280, 1024)}, QRect(800, 10, 340, 260));
     row("on the main window's screen rather than the larger one", QRect(1930, 10, 632, 400), QRect(1932, 40, 598, 332),
         none, {QRect(0, 0, 1920, 1080), QRect(1920, 0, 800, 800)}, QRect(1930, 418, 340, 260));
     row("no screens reported", main, board, none, none, QRect(650, 10, 340, 260));
+    // Right of the main window the screen's edge pushes the window over the palette; above it
+    // there is room over the menu bar alone.
+    row("over the menu bar rather than the palette", QRect(10, 255, 632, 400), QRect(12, 285, 598, 332), none,
+        {QRect(0, 0, 955, 700)}, QRect(10, 0, 340, 260));
+    row("over the palette when all else covers the board", main, board, none, {QRect(0, 0, 955, 600)},
+        QRect(615, 10, 340, 260));
 
     // The help: 600 x 520, no smaller than `smallest`.
     const QSize help(600, 520);
     const QList<QRect> xga{QRect(0, 0, 1024, 768)};
     QTest::newRow("shrunk to the room right of the main window")
-        << help << QSize(320, 240) << main << board << none << xga << QRect(650, 10, 374, 520);
+        << help << QSize(320, 240) << main << board << controlsOf(board) << none << xga << QRect(650, 10, 374, 520);
     QTest::newRow("shrunk below when the right is too narrow")
-        << help << QSize(400, 240) << main << board << none << xga << QRect(10, 418, 600, 350);
+        << help << QSize(400, 240) << main << board << controlsOf(board) << none << xga << QRect(10, 418, 600, 350);
     QTest::newRow("at full size where it fits")
-        << help << QSize(320, 240) << main << board << none << wide << QRect(650, 10, 600, 520);
+        << help << QSize(320, 240) << main << board << controlsOf(board) << none << wide << QRect(650, 10, 600, 520);
     // A screen of 1024 x 768 at scale 1.5.
     QTest::newRow("larger than the screen: as large as the screen")
-        << help << QSize(320, 240) << main << board << none << QList<QRect>{QRect(0, 0, 683, 512)}
+        << help << QSize(320, 240) << main << board << controlsOf(board) << none << QList<QRect>{QRect(0, 0, 683, 512)}
         << QRect(83, 0, 600, 512);
     QTest::newRow("no room for the smallest: whole over the least of the board")
-        << help << QSize(500, 400) << main << board << none << xga << QRect(424, 10, 600, 520);
+        << help << QSize(500, 400) << main << board << controlsOf(board) << none << xga << QRect(424, 10, 600, 520);
 }
 
 void VisiblePlacementTest::beside()
@@ -187,10 +203,11 @@ void VisiblePlacementTest::beside()
     QFETCH(QSize, smallest);
     QFETCH(QRect, mainFrame);
     QFETCH(QRect, board);
+    QFETCH(QList<QRect>, controls);
     QFETCH(QList<QRect>, others);
     QFETCH(QList<QRect>, screens);
     QFETCH(QRect, expected);
-    QCOMPARE(BesidePlacement(frame, smallest, Surroundings{mainFrame, board, others, screens}), expected);
+    QCOMPARE(BesidePlacement(frame, smallest, Surroundings{mainFrame, board, controls, others, screens}), expected);
 }
 
 KILU_TEST(VisiblePlacementTest);
