@@ -133,7 +133,7 @@ QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around)
     const QList<QRect> withMain = around.others + QList<QRect>{around.mainFrame};
     const QList<QRect> withBoard = around.others + QList<QRect>{around.board};
     const QList<QRect> withControls = withBoard + around.controls;
-    for (const QList<QRect>& obstacles : {withMain, withControls, withBoard, QList<QRect>{around.board}}) {
+    for (const QList<QRect>& obstacles : {withMain, withControls, withBoard}) {
         for (const QList<QRect>& candidates : {whole, shrunk}) {
             for (const QRect& candidate : candidates) {
                 if (ClearOf(candidate, obstacles))
@@ -141,22 +141,34 @@ QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around)
             }
         }
     }
-    // No screen has room beside the board: the place that covers the least of it and of the others.
-    const auto covered = [&](const QRect& candidate) {
-        std::int64_t area = Overlap(candidate, around.board);
+    // Past that the board is kept clear first, and as much of the others as can be.
+    const auto overOthers = [&](const QRect& candidate) {
+        std::int64_t area = 0;
         for (const QRect& other : around.others)
             area += Overlap(candidate, other);
         return area;
     };
-    QRect best = whole.front();
+    std::optional<QRect> best;
     std::int64_t least = std::numeric_limits<std::int64_t>::max();
+    for (const QList<QRect>& candidates : {whole, shrunk}) {
+        for (const QRect& candidate : candidates) {
+            if (!candidate.intersects(around.board) && overOthers(candidate) < least) {
+                best = candidate;
+                least = overOthers(candidate);
+            }
+        }
+    }
+    if (best)
+        return *best;
+    // No screen has room beside the board: the place that covers the least of it and of the others.
+    best = whole.front();
     for (const QRect& candidate : whole) {
-        if (const std::int64_t area = covered(candidate); area < least) {
+        if (const std::int64_t area = Overlap(candidate, around.board) + overOthers(candidate); area < least) {
             best = candidate;
             least = area;
         }
     }
-    return best;
+    return *best;
 }
 
 QSize FrameSize(const QWidget& window, const QWidget* reference)

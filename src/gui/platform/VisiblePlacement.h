@@ -57,9 +57,10 @@ struct Surroundings {
 // empty size for one that may not), the same places cut to their part on a screen, where that
 // part is no smaller than `smallest`. The first that covers neither the main window nor the
 // others is taken; failing that the first that leaves the board, the controls and the others
-// clear, then the first that leaves the board and the others clear, then the first that leaves
-// the board clear; failing all, the whole-size place that covers the least of the board and the
-// others together. A window that may shrink is first made no larger than the main window's screen.
+// clear, then the first that leaves the board and the others clear, then the one that leaves the
+// board clear and covers the least of the others (the first of equals); failing all, the
+// whole-size place that covers the least of the board and the others together. A window that may
+// shrink is first made no larger than the main window's screen.
 QRect BesidePlacement(QSize frame, QSize smallest, const Surroundings& around);
 
 // The size a top-level window will take with its frame. Before it is first shown the platform

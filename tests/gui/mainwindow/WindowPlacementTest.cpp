@@ -121,9 +121,10 @@ bool Whole(const QRect& frame)
 
 // How clear of the main window a window beside it is, from the most to the least.
 enum class Clear {
-    Beside,  // next to the main window or to a window next to it, over neither it nor the others
-    Board,   // over neither the board nor the others
-    Others,  // over none of the others: no place on the screen leaves the board clear
+    Beside,    // next to the main window or to a window next to it, over neither it nor the others
+    Apart,     // over neither the board nor the others
+    OffBoard,  // not over the board: no place on the screen leaves the board and the others clear
+    Others,    // over none of the others: no place on the screen leaves the board clear
 };
 
 // A screen of the test's desktop (Screens.json) by its name.
@@ -140,8 +141,8 @@ QRect OnScreen(const QWidget* widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// Every window in `frames` (in the order opened) as clear of the main window as `clear` says, and
-// whole on `screen`.
+// Every window in `frames` (in the order opened) as clear of the main window and of the windows
+// opened before it as `clear` says, and whole on `screen`.
 void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QRect>& frames, const QList<Clear>& clear)
 {
     const QRect main = game.form->frameGeometry();
@@ -154,14 +155,15 @@ void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QRect>
         const QByteArray which = "window " + QByteArray::number(i + 1) + " at " + QByteArray::number(frame.x()) + ", " +
                                  QByteArray::number(frame.y());
         QVERIFY2(screen.contains(frame), which.constData());
-        QList<QRect> others = frames;
-        others.removeAt(i);
-        for (const QRect& other : others)
-            QVERIFY2(!frame.intersects(other), which.constData());
+        const QList<QRect> before = frames.mid(0, i);
+        if (clear[i] != Clear::OffBoard) {
+            for (const QRect& other : before)
+                QVERIFY2(!frame.intersects(other), which.constData());
+        }
         if (clear[i] == Clear::Others)
             continue;
         QVERIFY2(!frame.intersects(board), which.constData());
-        if (clear[i] == Clear::Board)
+        if (clear[i] == Clear::Apart || clear[i] == Clear::OffBoard)
             continue;
         QVERIFY2(!frame.intersects(main) && !frame.intersects(palette) && !frame.intersects(toolBar),
                  which.constData());
@@ -170,7 +172,7 @@ void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QRect>
         const auto near = [reach, &frame](const QRect& other) {
             return frame.intersects(other.adjusted(-reach, -reach, reach, reach));
         };
-        QVERIFY2(near(main) || std::any_of(frames.begin(), frames.begin() + i, near), which.constData());
+        QVERIFY2(near(main) || std::any_of(before.begin(), before.end(), near), which.constData());
     }
 }
 
@@ -443,13 +445,21 @@ void WindowPlacementTest::followTheZoom_data()
     const auto overPalette = [](const QList<Window>& windows) {
         QList<Clear> clear;
         for (const Window window : windows)
-            clear.append(window == Window::Help ? Clear::Others : Clear::Board);
+            clear.append(window == Window::Help ? Clear::Others : Clear::Apart);
         return clear;
     };
     rows("Laptop", 100, 150, overPalette);
     rows("Laptop", 150, 150, overPalette);
     rows("Laptop", 150, 100, allBeside);
     rows("Laptop", 100, 200, [](const QList<Window>& windows) { return QList<Clear>(windows.size(), Clear::Others); });
+    // 1920 x 1080 at ratio 2: the main window at 100 % leaves a column right of the board as wide
+    // as a browser, over the palette, and high enough for one; the help is wider.
+    rows("Small", 100, 100, [](const QList<Window>& windows) {
+        QList<Clear> clear;
+        for (const Window window : windows)
+            clear.append(window == Window::Help ? Clear::Others : clear.isEmpty() ? Clear::Apart : Clear::OffBoard);
+        return clear;
+    });
 }
 
 void WindowPlacementTest::followTheZoom()

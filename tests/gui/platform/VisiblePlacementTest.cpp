@@ -179,6 +179,10 @@ void VisiblePlacementTest::beside_data()
         {QRect(0, 0, 955, 700)}, QRect(10, 0, 340, 260));
     row("over the palette when all else covers the board", main, board, none, {QRect(0, 0, 955, 600)},
         QRect(615, 10, 340, 260));
+    // Right of the board there is room for one window only: the second covers as little of the
+    // first as it can, rather than all of it.
+    row("clear of the board, over the least of the other", main, board, {QRect(615, 10, 340, 260)},
+        {QRect(0, 0, 955, 520)}, QRect(615, 260, 340, 260));
 
     // The help: 600 x 520, no smaller than `smallest`.
     const QSize help(600, 520);
