@@ -123,7 +123,8 @@ bool Whole(const QRect& frame)
 enum class Clear {
     Beside,    // next to the main window or to a window next to it, over neither it nor the others
     Apart,     // over neither the board nor the others
-    OffBoard,  // not over the board: no place on the screen leaves the board and the others clear
+    OffBoard,  // not over the board nor the others' scroll bars and 閉る: no place on the screen leaves
+               // the board and the others clear
     Others,    // over none of the others: no place on the screen leaves the board clear
 };
 
@@ -141,10 +142,13 @@ QRect OnScreen(const QWidget* widget)
     return QRect(widget->mapToGlobal(QPoint(0, 0)), widget->size());
 }
 
-// Every window in `frames` (in the order opened) as clear of the main window and of the windows
+// Every window of `windows` (in the order opened) as clear of the main window and of the windows
 // opened before it as `clear` says, and whole on `screen`.
-void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QRect>& frames, const QList<Clear>& clear)
+void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QWidget*>& windows, const QList<Clear>& clear)
 {
+    QList<QRect> frames;
+    for (const QWidget* window : windows)
+        frames.append(window->frameGeometry());
     const QRect main = game.form->frameGeometry();
     const QRect board = BoardOnScreen(game);
     const QRect palette = OnScreen(game.control<QWidget>("PanelPice"));
@@ -159,6 +163,11 @@ void VerifyClear(const WindowGame& game, const QRect& screen, const QList<QRect>
         if (clear[i] != Clear::OffBoard) {
             for (const QRect& other : before)
                 QVERIFY2(!frame.intersects(other), which.constData());
+        }
+        for (const QWidget* other : windows.mid(0, i)) {
+            for (const char* control : {"ScrollBar1", "BtnOk"})
+                if (const auto* shown = other->findChild<QWidget*>(QString::fromLatin1(control)))
+                    QVERIFY2(!frame.intersects(OnScreen(shown)), which.constData());
         }
         if (clear[i] == Clear::Others)
             continue;
@@ -452,8 +461,9 @@ void WindowPlacementTest::followTheZoom_data()
     rows("Laptop", 150, 150, overPalette);
     rows("Laptop", 150, 100, allBeside);
     rows("Laptop", 100, 200, [](const QList<Window>& windows) { return QList<Clear>(windows.size(), Clear::Others); });
-    // 1920 x 1080 at ratio 2: the main window at 100 % leaves a column right of the board as wide
-    // as a browser, over the palette, and high enough for one; the help is wider.
+    // 1920 x 1060 at ratio 2 (a panel takes 20 pixels): the main window at 100 % leaves a column
+    // right of the board as wide as a browser, over the palette, not quite high enough for two;
+    // the help is wider, and over the board, the browser after it over the help.
     rows("Small", 100, 100, [](const QList<Window>& windows) {
         QList<Clear> clear;
         for (const Window window : windows)
@@ -487,10 +497,7 @@ void WindowPlacementTest::followTheZoom()
         game.action(qPrintable(QStringLiteral("mnuZoom%1").arg(to)))->trigger();
         QCOMPARE(game.form->shownZoom(), to);
     }
-    QList<QRect> frames;
-    for (const QWidget* window : opened)
-        frames.append(window->frameGeometry());
-    VerifyClear(game, room, frames, clear);
+    VerifyClear(game, room, opened, clear);
     if (QTest::currentTestFailed())
         return;
     // Following the main window places nothing.
