@@ -60,7 +60,7 @@ std::array<std::uint8_t, kilu::BoardSize> Mirrored(const kilu::GameState& state,
 
 kilu::ShapeRecord Saved(kilu::GameState state, std::string_view key, bool byAnalysis)
 {
-    state.UserName = kilu::MakeUserName(kilu::DefaultUserName());
+    state.UserName = kilu::MakeUserName(kilu::DefaultUserName(kilu::Language::Japanese));
     state.SavedByAnalysis = byAnalysis;
     for (std::size_t k = 0; k < 4; ++k)
         state.AnswerKey[k] = key[k];
@@ -145,7 +145,7 @@ void ProfileSeeds()
     std::error_code error;
     std::filesystem::create_directories(g_root / "profile", error);
     kilu::Settings settings;
-    settings.userName = kilu::MakeUserName(kilu::DefaultUserName());
+    settings.userName = kilu::MakeUserName(kilu::DefaultUserName(kilu::Language::Japanese));
     WriteSettingsSeed("defaults.ini", SavedSettingsText(settings, ""));
 
     settings.positions.mainWindow = {-32768, 32767};

@@ -189,12 +189,12 @@ std::string ProfileFile::readString(std::string_view section, std::string_view k
     return text;
 }
 
-void ProfileFile::setInt(std::string_view section, std::string_view key, int value)
+bool ProfileFile::setInt(std::string_view section, std::string_view key, int value)
 {
-    setString(section, key, std::to_string(value));
+    return setString(section, key, std::to_string(value));
 }
 
-void ProfileFile::setString(std::string_view section, std::string_view key, std::string_view value)
+bool ProfileFile::setString(std::string_view section, std::string_view key, std::string_view value)
 {
     const std::string encoded = EncodeValue(value);
     const std::size_t header = findSection(section);
@@ -205,12 +205,15 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
         headerText.append(section).push_back(']');
         insertLine(m_lines.size(), classify(std::move(headerText)));
         insertLine(m_lines.size(), classify(std::string(key) + "=" + encoded));
-        return;
+        return true;
     }
     const std::size_t at = findKey(header, key);
     if (at != npos) {
-        m_lines[at].text = m_lines[at].name + "=" + encoded;
-        return;
+        std::string text = m_lines[at].name + "=" + encoded;
+        if (text == m_lines[at].text)
+            return false;
+        m_lines[at].text = std::move(text);
+        return true;
     }
     // After the section's last key, so blank lines and comments that lead into the next section
     // stay where they are.
@@ -220,6 +223,7 @@ void ProfileFile::setString(std::string_view section, std::string_view key, std:
             insertAt = i + 1;
     }
     insertLine(insertAt, classify(std::string(key) + "=" + encoded));
+    return true;
 }
 
 void ProfileFile::insertLine(std::size_t at, Line line)

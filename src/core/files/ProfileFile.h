@@ -32,11 +32,12 @@ class ProfileFile {
     std::string readString(std::string_view section, std::string_view key, std::string_view fallback) const;
 
     // Replaces the key's line in place, or adds the key after the last key of its section; a
-    // missing section is added at the end of the text.
-    void setInt(std::string_view section, std::string_view key, int value);
+    // missing section is added at the end of the text. True when the text changed: false when the
+    // key's line already read exactly so.
+    bool setInt(std::string_view section, std::string_view key, int value);
     // As setInt. CR and LF bytes, which would break the line, are written as spaces; a value with
     // leading blanks or a leading double quote is wrapped in quotes so that it reads back as given.
-    void setString(std::string_view section, std::string_view key, std::string_view value);
+    bool setString(std::string_view section, std::string_view key, std::string_view value);
 
     // The whole text, every line ended with CRLF.
     std::string serialize() const;

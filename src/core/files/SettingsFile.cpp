@@ -15,6 +15,7 @@
 #include <cstdlib>
 #include <fcntl.h>
 #include <fstream>
+#include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
@@ -185,9 +186,11 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programDir)
     return programDir / SettingsFileName;
 }
 
-Settings LoadSettings(const std::filesystem::path& file)
+namespace {
+
+// What a game starting on the text would read.
+Settings SettingsOf(const ProfileFile& profile)
 {
-    const ProfileFile profile = ProfileFile::parse(ReadBytes(file).value_or(std::string()));
     Settings settings;
     const DialogPositions defaults;
     for (const PositionKeys& row : PositionTable) {
@@ -206,7 +209,7 @@ Settings LoadSettings(const std::filesystem::path& file)
         point.x = ReadCoordinate(profile, row.left, fallback.x);
         point.y = ReadCoordinate(profile, row.top, fallback.y);
     }
-    settings.userName = MakeUserName(profile.readString(UserSection, NameKey, DefaultUserName()));
+    settings.userName = MakeUserName(profile.readString(UserSection, NameKey, DefaultUserName(Language::Japanese)));
     const int zoom = profile.readInt(ViewSection, ZoomKey, settings.zoom);
     for (const int level : ZoomLevels)
         if (zoom == level)
@@ -216,7 +219,29 @@ Settings LoadSettings(const std::filesystem::path& file)
     return settings;
 }
 
-bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
+std::string_view NameBytes(const std::array<char, 21>& name)
+{
+    return std::string_view(name.data(), UserNameBytes);
+}
+
+// Two creator names mean the same when they are equal, or both a default and so neither chosen.
+bool SameName(const std::array<char, 21>& a, const std::array<char, 21>& b)
+{
+    return a == b || (IsDefaultUserName(NameBytes(a)) && IsDefaultUserName(NameBytes(b)));
+}
+
+// Whether a save writes this game's value of a key, given what it read at start (`read`, or
+// nothing known for a save of every value), what it holds `now` and what the file holds `there` as
+// the save finds it: a value the game changed, yes; one it did not, only where nobody else changed
+// it either, which puts a value written in another form (0x20, a name past 20 bytes, a missing
+// key) in the game's own form and leaves another game's change alone.
+template <typename T, typename Same = std::equal_to<T>>
+bool Ours(const T* read, const T& now, const T& there, Same same = {})
+{
+    return read == nullptr || !same(*read, now) || same(there, *read);
+}
+
+bool SaveProfile(const std::filesystem::path& file, const Settings& settings, const Settings* read)
 {
     std::error_code error;
     // Replace what a link points to, not the link itself.
@@ -253,20 +278,46 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
     }
 
     ProfileFile profile = ProfileFile::parse(old);
+    // What the file holds now, which another game may have saved since this one started.
+    const Settings there = SettingsOf(profile);
+    bool changed = false;
     for (const PositionKeys& row : PositionTable) {
-        const std::optional<ScreenPoint> point =
-            row.placed != nullptr ? settings.positions.*row.placed : settings.positions.*row.field;
-        // A browser never placed stays without keys, so that it still opens beside the main window.
-        if (!point)
+        std::optional<ScreenPoint> point;
+        bool ours = false;
+        if (row.placed != nullptr) {
+            // A browser never placed stays without keys, so that it still opens beside the main window.
+            point = settings.positions.*row.placed;
+            ours = point && Ours(read ? &(read->positions.*row.placed) : nullptr, settings.positions.*row.placed,
+                                 there.positions.*row.placed);
+        } else {
+            point = settings.positions.*row.field;
+            ours = Ours(read ? &(read->positions.*row.field) : nullptr, settings.positions.*row.field,
+                        there.positions.*row.field);
+        }
+        if (!ours)
             continue;
-        profile.setInt(PointSection, row.left, point->x);
-        profile.setInt(PointSection, row.top, point->y);
+        changed |= profile.setInt(PointSection, row.left, point->x);
+        changed |= profile.setInt(PointSection, row.top, point->y);
     }
-    profile.setString(UserSection, NameKey, std::string_view(settings.userName.data(), UserNameBytes));
-    if (settings.zoom != Settings{}.zoom || profile.value(ViewSection, ZoomKey))
-        profile.setInt(ViewSection, ZoomKey, settings.zoom);
-    if (settings.language != Settings{}.language || profile.value(LanguageSection, NameKey))
-        profile.setString(LanguageSection, NameKey, LanguageCode(settings.language));
+    // A default name in the file stays the one it is where the game's is a default too: the two
+    // mean the same, the name of whatever language is in use.
+    const bool defaultStays = read != nullptr && profile.value(UserSection, NameKey) &&
+                              IsDefaultUserName(NameBytes(there.userName)) &&
+                              IsDefaultUserName(NameBytes(settings.userName));
+    if (!defaultStays && Ours(read ? &read->userName : nullptr, settings.userName, there.userName, SameName))
+        changed |= profile.setString(UserSection, NameKey, NameBytes(settings.userName));
+    // The zoom and the language get keys only once they are other than the first ones.
+    const bool zoomKey = profile.value(ViewSection, ZoomKey).has_value();
+    if (read ? settings.zoom != read->zoom || (zoomKey && there.zoom == read->zoom)
+             : settings.zoom != Settings{}.zoom || zoomKey)
+        changed |= profile.setInt(ViewSection, ZoomKey, settings.zoom);
+    const bool languageKey = profile.value(LanguageSection, NameKey).has_value();
+    if (read ? settings.language != read->language || (languageKey && there.language == read->language)
+             : settings.language != Settings{}.language || languageKey)
+        changed |= profile.setString(LanguageSection, NameKey, LanguageCode(settings.language));
+    // Nothing to change: the file stays as it is, byte for byte.
+    if (exists && !changed)
+        return true;
 
     const std::optional<std::filesystem::path> temporary =
         WriteTemporary(target, profile.serialize(), exists ? static_cast<mode_t>(status.permissions()) : NewFileMode());
@@ -279,6 +330,23 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
     }
     // The rename is the save: only once the folder is on the disk does it outlast a power cut.
     return lock.sync();
+}
+
+}  // namespace
+
+Settings LoadSettings(const std::filesystem::path& file)
+{
+    return SettingsOf(ProfileFile::parse(ReadBytes(file).value_or(std::string())));
+}
+
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
+{
+    return SaveProfile(file, settings, nullptr);
+}
+
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings, const Settings& read)
+{
+    return SaveProfile(file, settings, &read);
 }
 
 }  // namespace kilu

@@ -45,4 +45,16 @@ Settings LoadSettings(const std::filesystem::path& file);
 // by the next save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
+// The save of a game that started with `read` (LoadSettings) while other games may have saved
+// meanwhile: as above, but it writes only what is this game's to write, laid over the file as the
+// save finds it under the lock. A key gets this game's value when the game changed it (the value
+// differs from `read`: the player chose it, or the window moved), or when the file still means what
+// the game read (so a missing key is added and a value in another form, 0x20 or a name past 20
+// bytes, is written in the game's); a key another game changed keeps that game's value. Two creator
+// names that are both a language's default (IsDefaultUserName) are the same value, and a default
+// name the file holds stays as it is while the game's is a default too. View/Zoom and Language/Name
+// are written when changed, or when the file has the key and still means what was read. When no
+// line would change, the file is not written at all and stays byte for byte.
+bool SaveSettings(const std::filesystem::path& file, const Settings& settings, const Settings& read);
+
 }  // namespace kilu

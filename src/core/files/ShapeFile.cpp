@@ -143,11 +143,20 @@ SameShapeResult CheckSameShapeDetailed(const GameState& state)
     return result;
 }
 
+std::string_view ComputerName(Language language)
+{
+    return language == Language::English ? "Com-chan            "
+                                         : "\x82\x62\x82\x8f\x82\x8d\x81\x40\x82\xbf\x82\xe1\x82\xf1      ";
+}
+
 ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when)
 {
     ShapeRecord record;
     if (state.SavedByAnalysis) {
-        std::memcpy(record.creator.data(), ComputerName.data(), ComputerName.size());
+        const std::string_view name = state.ComputerName[0] != '\0'
+                                          ? std::string_view(state.ComputerName.data(), UserNameBytes)
+                                          : ComputerName(Language::Japanese);
+        std::memcpy(record.creator.data(), name.data(), UserNameBytes);
     } else {
         // The name is 20 bytes by construction; one that is not (never set, say) is padded here so a
         // record always carries 20 bytes of text.

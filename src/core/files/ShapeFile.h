@@ -1,6 +1,7 @@
 // The completed-shape file: 123-byte records of saved boards, and the same-shape test.
 #pragma once
 
+#include "files/Language.h"
 #include "files/LocalDateTime.h"
 #include "model/BoardOps.h"
 #include "model/GameState.h"
@@ -18,8 +19,9 @@ namespace kilu {
 inline constexpr int ShapeRecordSize = 123;
 inline constexpr int ShapeBoardBytes = 80;
 
-// The analysis' creator name in code page 932: "Ｃｏｍ　ちゃん" and six spaces, 20 bytes.
-inline constexpr std::string_view ComputerName = "\x82\x62\x82\x8f\x82\x8d\x81\x40\x82\xbf\x82\xe1\x82\xf1      ";
+// The analysis' creator name in code page 932, 20 bytes: "Ｃｏｍ　ちゃん" and six spaces in Japanese,
+// "Com-chan" and twelve spaces in English.
+std::string_view ComputerName(Language language);
 
 struct ShapeRecord {
     std::array<char, 21> creator{};  // 20 bytes of text and NUL
@@ -65,7 +67,8 @@ inline bool CheckSameShape(const GameState& state)
     return CheckSameShapeDetailed(state) == SameShapeResult::Stored;
 }
 
-// The record AppendShape would write: UserName (or ComputerName when SavedByAnalysis), AnswerKey,
+// The record AppendShape would write: UserName (or, when SavedByAnalysis, the state's ComputerName,
+// the Japanese one while it has none), AnswerKey,
 // the date, the first 80 bytes of Board. A UserName shorter than 20 bytes is padded.
 ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when);
 

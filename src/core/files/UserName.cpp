@@ -34,9 +34,18 @@ std::array<char, UserNameBytes + 1> MakeUserName(std::string_view cp932Bytes)
     return name;
 }
 
-std::string_view DefaultUserName()
+std::string_view DefaultUserName(Language language)
 {
-    return "\x96\xbc\x96\xb3\x82\xb5\x82\xb3\x82\xf1";
+    return language == Language::English ? "Anonymous" : "\x96\xbc\x96\xb3\x82\xb5\x82\xb3\x82\xf1";
+}
+
+bool IsDefaultUserName(std::string_view cp932Bytes)
+{
+    const auto name = MakeUserName(cp932Bytes);
+    for (const Language language : {Language::Japanese, Language::English})
+        if (name == MakeUserName(DefaultUserName(language)))
+            return true;
+    return false;
 }
 
 }  // namespace kilu

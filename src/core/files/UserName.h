@@ -1,6 +1,8 @@
 // The creator name stamped on saved boards: exactly 20 bytes of code page 932, space padded.
 #pragma once
 
+#include "files/Language.h"
+
 #include <array>
 #include <string_view>
 
@@ -13,7 +15,12 @@ inline constexpr int UserNameBytes = 20;
 // its place. Byte 20 is NUL.
 std::array<char, UserNameBytes + 1> MakeUserName(std::string_view cp932Bytes);
 
-// The creator name used until the player sets one ("名無しさん" in code page 932), unpadded.
-std::string_view DefaultUserName();
+// The creator name used while the player has set none, in code page 932 and unpadded: "名無しさん"
+// in Japanese, "Anonymous" in English.
+std::string_view DefaultUserName(Language language);
+
+// Whether the name, by the 20-byte rule, is the default of some language: a name that follows the
+// language in use rather than one the player chose.
+bool IsDefaultUserName(std::string_view cp932Bytes);
 
 }  // namespace kilu

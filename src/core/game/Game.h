@@ -83,6 +83,10 @@ class Game {
     void rectangleDialogClosed();
     // The creator-name dialog's OK with the typed name in code page 932.
     void setUserName(std::string_view cp932Name);
+    // The language the window speaks, at start and at each switch: the analysis saves under its
+    // name, and the creator name follows it while it is some language's default (IsDefaultUserName),
+    // the one the player never chose; a name the player chose stays as it is.
+    void useLanguage(Language language);
     // The player closed a browser by its own button or frame; its command opens it afresh.
     void browserClosed(Browser browser);
     // The answer browser shows a record: each of its steps empties the message panel.

@@ -11,6 +11,7 @@
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <system_error>
 
@@ -389,6 +390,14 @@ CommandStep Game::dialogCommand(WindowStep dialog)
 void Game::setUserName(std::string_view cp932Name)
 {
     m_state.UserName = MakeUserName(cp932Name);
+}
+
+void Game::useLanguage(Language language)
+{
+    std::copy_n(ComputerName(language).begin(), UserNameBytes, m_state.ComputerName.begin());
+    m_state.ComputerName[UserNameBytes] = '\0';
+    if (IsDefaultUserName(m_state.userNameBytes()))
+        m_state.UserName = MakeUserName(DefaultUserName(language));
 }
 
 }  // namespace kilu

@@ -98,6 +98,9 @@ struct GameState {
     // Fields the windows share through the record.
     std::uint8_t ChooserPiece = NoPiece;
     std::array<char, 21> UserName{};  // 20 bytes of code page 932, space padded, NUL
+    // The analysis' creator name in the language in use, as UserName; all NUL until the game sets
+    // one, when a save takes the Japanese one.
+    std::array<char, 21> ComputerName{};
     // Where the settings, shape and answer files live; room for any path the system allows, so
     // a deep directory is never cut into another one.
     FixedText<4096> ProgramDir;

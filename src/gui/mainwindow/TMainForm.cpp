@@ -76,7 +76,8 @@ void TMainForm::FormCreate(const GameFolders& folders)
 
     // The folders and the settings file; the window takes its place before it is shown.
     m_settingsPath = SettingsPath(folders.config);
-    const Settings settings = LoadSettings(m_settingsPath);
+    m_settingsRead = LoadSettings(m_settingsPath);
+    const Settings& settings = m_settingsRead;
     m_game.start(folders, settings);
     // The zoom is the window's own: the game never sees it. So is the language, which the program
     // has put in use before the window was made.
@@ -113,7 +114,7 @@ void TMainForm::FormCloseQuery()
     const std::filesystem::path folder = m_settingsPath.parent_path();
     if (!MakeFolder(folder))
         m_prompter->tell(tr("設定フォルダ %1 を作れませんでした。").arg(QFile::decodeName(folder.c_str())));
-    else if (!SaveSettings(m_settingsPath, settings))
+    else if (!SaveSettings(m_settingsPath, settings, m_settingsRead))
         m_prompter->tell(tr("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
 }
 

@@ -285,6 +285,9 @@ class TMainForm : public QMainWindow, private GameView {
     // from the menu. `kilu --lang` speaks another for one run and leaves this as it was.
     Language m_savedLanguage = Language::Japanese;
     std::filesystem::path m_settingsPath;
+    // The settings as the file held them at start: at exit only what differs from them, or what
+    // nobody changed meanwhile, is written, so another game's changes made meanwhile stay.
+    Settings m_settingsRead;
     // The modeless browsers and the help viewer, created on first use.
     TShowPat* m_showPat = nullptr;
     TShowAll* m_showAll = nullptr;

@@ -33,10 +33,13 @@ void TMainForm::addLanguageItems(QMenu* view)
 
 void TMainForm::chooseLanguage(Language language)
 {
-    if (UseLanguage(language))
+    if (UseLanguage(language)) {
         m_savedLanguage = language;
-    else
+        // At once, not only once the language change reaches the window.
+        m_game.useLanguage(language);
+    } else {
         beep();
+    }
     // A language that could not be put in use leaves the tick where it was.
     updateLanguageItems();
 }

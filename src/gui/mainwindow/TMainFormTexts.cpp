@@ -3,6 +3,7 @@
 
 #include "draw/BoardSheets.h"
 #include "help/HelpWindow.h"
+#include "platform/GameLanguage.h"
 #include "platform/TranslatedText.h"
 
 #include <QAction>
@@ -24,6 +25,8 @@ void TMainForm::changeEvent(QEvent* event)
 void TMainForm::retranslate()
 {
     setWindowTitle(tr("キルー KILU16W.EXE"));
+    // The default creator name and the analysis' name are the language's too.
+    m_game.useLanguage(CurrentLanguage());
     retranslateCommands();
     retranslateMenus();
     if (m_scene.mirror)

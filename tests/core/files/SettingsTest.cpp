@@ -188,7 +188,7 @@ void SettingsTest::defaults()
     QCOMPARE(p.userDlg.y, 140);
     QCOMPARE(p.aboutDlg.x, 150);
     QCOMPARE(p.aboutDlg.y, 110);
-    QCOMPARE(UserNameOf(settings), Padded(std::string(DefaultUserName())));
+    QCOMPARE(UserNameOf(settings), Padded(std::string(DefaultUserName(Language::Japanese))));
 }
 
 void SettingsTest::browserPlaced_data()
@@ -302,8 +302,9 @@ void SettingsTest::name_data()
     QTest::newRow("quoted leading blanks") << QByteArray("Name=\"  Taro\"") << QByteArray("  Taro              ")
                                            << QByteArray("Name=\"  Taro              \"");
     QTest::newRow("missing") << QByteArray("Other=x")
-                             << QByteArray::fromStdString(Padded(std::string(DefaultUserName())))
-                             << "Name=" + QByteArray::fromStdString(Padded(std::string(DefaultUserName())));
+                             << QByteArray::fromStdString(Padded(std::string(DefaultUserName(Language::Japanese))))
+                             << "Name=" +
+                                    QByteArray::fromStdString(Padded(std::string(DefaultUserName(Language::Japanese))));
 }
 
 void SettingsTest::name()
@@ -768,7 +769,7 @@ void SettingsTest::namedPipe()
         const bool saved = SaveSettings(file, settings);
         QVERIFY2(!watchdog.waited(), "loading or saving waited on the pipe");
         QCOMPARE(loaded.positions.mainWindow.x, 10);
-        QCOMPARE(UserNameOf(loaded), Padded(std::string(DefaultUserName())));
+        QCOMPARE(UserNameOf(loaded), Padded(std::string(DefaultUserName(Language::Japanese))));
         QVERIFY(!saved);
         QVERIFY(fs::is_fifo(file));
         QCOMPARE(Entries(base), QStringList{"ZUVAD16.INI"});

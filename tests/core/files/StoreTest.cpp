@@ -162,6 +162,7 @@ class StoreTest : public QObject {
     // The 20-byte creator name never ends in half a double-byte character.
     void userName_data();
     void userName();
+    void defaultUserName_data();
     void defaultUserName();
     void savedDate_data();
     void savedDate();
@@ -610,12 +611,32 @@ void StoreTest::userName()
     QCOMPARE(made[20], '\0');
 }
 
+void StoreTest::defaultUserName_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QString>("user");
+    QTest::addColumn<QString>("computer");  // padded to 20 bytes
+    QTest::newRow("Japanese") << Language::Japanese << QStringLiteral("名無しさん")
+                              << QStringLiteral("Ｃｏｍ　ちゃん      ");
+    QTest::newRow("English") << Language::English << QStringLiteral("Anonymous")
+                             << QStringLiteral("Com-chan            ");
+}
+
 void StoreTest::defaultUserName()
 {
-    QVERIFY(DefaultUserName().size() <= 20);
-    QCOMPARE(QString::fromStdString(Cp932ToUtf8(DefaultUserName())), QStringLiteral("名無しさん"));
-    QCOMPARE(QString::fromStdString(Cp932ToUtf8(ComputerName)), QStringLiteral("Ｃｏｍ　ちゃん      "));
-    QCOMPARE(ComputerName.size(), std::size_t{20});
+    QFETCH(Language, language);
+    QFETCH(QString, user);
+    QFETCH(QString, computer);
+    QVERIFY(DefaultUserName(language).size() <= 20);
+    QCOMPARE(QString::fromStdString(Cp932ToUtf8(DefaultUserName(language))), user);
+    QCOMPARE(QString::fromStdString(Cp932ToUtf8(ComputerName(language))), computer);
+    QCOMPARE(ComputerName(language).size(), std::size_t{20});
+    // Either language's default, padded or not, is a name never chosen; another is chosen.
+    QVERIFY(IsDefaultUserName(DefaultUserName(language)));
+    const auto padded = MakeUserName(DefaultUserName(language));
+    QVERIFY(IsDefaultUserName(std::string_view(padded.data(), 20)));
+    QVERIFY(!IsDefaultUserName(std::string(DefaultUserName(language)) + "2"));
+    QVERIFY(!IsDefaultUserName(ComputerName(language)));
 }
 
 void StoreTest::savedDate_data()

@@ -1050,7 +1050,7 @@ void GameTest::analysis()
     QCOMPARE(play.state().PlayPhase, Phase::PickPiece);
     const QByteArray file = play.shapeFile();
     QCOMPARE(file.size(), ShapeRecordSize);
-    QCOMPARE(file.left(20), QByteArray(ComputerName.data(), 20));
+    QCOMPARE(file.left(20), QByteArray::fromStdString(std::string(ComputerName(Language::Japanese))));
 
     // The same first completion again is stored already.
     play.view.events.clear();

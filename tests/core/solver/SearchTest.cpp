@@ -540,7 +540,7 @@ void SearchTest::saveThenSameShape()
     QCOMPARE(QFileInfo(file).size(), ShapeRecordSize);
     const std::optional<ShapeRecord> record = ReadShapeRecord(file.toStdString(), 0);
     QVERIFY(record);
-    QCOMPARE(std::string(record->creator.data(), 20), std::string(ComputerName));
+    QCOMPARE(std::string(record->creator.data(), 20), std::string(ComputerName(Language::Japanese)));
     QCOMPARE(record->creator[20], '\0');
     QCOMPARE(FieldText(record->answerKey.data(), 5), std::string("0603"));
     QCOMPARE(FieldText(record->date.data(), 17), std::string("2024/03/09 07:05"));

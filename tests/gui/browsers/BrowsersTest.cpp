@@ -61,7 +61,7 @@ QByteArray PatternBoard(int width, int height, int i)
 QByteArray CreatorOf(int i)
 {
     if (i == 1)
-        return QByteArray(ComputerName.data(), static_cast<int>(ComputerName.size()));
+        return QByteArray::fromStdString(std::string(ComputerName(Language::Japanese)));
     return QByteArray::fromStdString(ToCp932(QStringLiteral("山田花子%1").arg(i)));
 }
 

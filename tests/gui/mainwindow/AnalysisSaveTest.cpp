@@ -373,7 +373,8 @@ void AnalysisSaveTest::analysisSavesUnderComputerName()
     game.prompter.answers = {true, true, true, false};
     game.clickButton("BtnAuto");
     QCOMPARE(game.prompter.questions, (QStringList{AskSave, AskContinue, AskSave, AskContinue}));
-    QCOMPARE(game.shapeBytes(), Record(ComputerName, "0601", expected[0]) + Record(ComputerName, "0601", expected[1]));
+    QCOMPARE(game.shapeBytes(), Record(ComputerName(Language::Japanese), "0601", expected[0]) +
+                                    Record(ComputerName(Language::Japanese), "0601", expected[1]));
     QVERIFY(!game.state().SavedByAnalysis);
     QCOMPARE(game.state().userNameBytes(), std::string_view("Hanako              "));
 

@@ -228,7 +228,8 @@ void FileFaultsTest::startsFromDamagedSettings_data()
     QTest::addColumn<QByteArray>("content");
     QTest::addColumn<QPoint>("corner");
     QTest::addColumn<QByteArray>("name");  // the 20 bytes of UserName
-    const QByteArray fallbackName = QByteArray::fromStdString(std::string(DefaultUserName())).leftJustified(20, ' ');
+    const QByteArray fallbackName =
+        QByteArray::fromStdString(std::string(DefaultUserName(Language::Japanese))).leftJustified(20, ' ');
     const QByteArray invalid("\x80\xA0\xFD\xFE\xFF", 5);
     QTest::newRow("no Point section") << QByteArray("[User]\r\nName=Taro\r\n") << QPoint(10, 10)
                                       << QByteArray("Taro").leftJustified(20, ' ');

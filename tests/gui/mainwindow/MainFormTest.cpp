@@ -878,7 +878,7 @@ void MainFormTest::settingsRoundTrip()
     // First run: every default written, CRLF line ends.
     const Settings written = LoadSettings(game.form->settingsPath());
     QVERIFY(written.positions == DialogPositions{});
-    QCOMPARE(written.userName, MakeUserName(DefaultUserName()));
+    QCOMPARE(written.userName, MakeUserName(DefaultUserName(Language::Japanese)));
     QFile raw(file);
     QVERIFY(raw.open(QIODevice::ReadOnly));
     const QByteArray bytes = raw.readAll();
