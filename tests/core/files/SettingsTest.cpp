@@ -102,6 +102,27 @@ std::string TextOfSave(int writer, int save)
     return text;
 }
 
+// A settings file as a game writes it: the main window at (left, top), the other windows at their
+// defaults, the browsers never placed unless `showAll`, then the name padded, then the zoom unless 0.
+std::string GameFile(int left, int top, const std::string& name, bool showAll = false, int zoom = 0)
+{
+    std::string text = "[Point]\r\nLeft=" + std::to_string(left) + "\r\nTop=" + std::to_string(top) +
+                       "\r\nRectDlgLeft=175\r\nRectDlgTop=120\r\n";
+    if (showAll)
+        text += "ShowAllLeft=5\r\nShowAllTop=6\r\n";
+    text += "UserDlgLeft=155\r\nUserDlgTop=140\r\nAbotDlgLeft=150\r\nAbotDlgTop=110\r\n\r\n[User]\r\nName=" +
+            (name.size() < 20 ? Padded(name) : name) + "\r\n";
+    if (zoom != 0)
+        text += "\r\n[View]\r\nZoom=" + std::to_string(zoom) + "\r\n";
+    return text;
+}
+
+std::string WithLf(std::string text)
+{
+    std::erase(text, '\r');
+    return text;
+}
+
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -144,6 +165,15 @@ class SettingsTest : public QObject {
     // Two games saving at once: every read finds one save's whole file, no save fails, and the
     // file ends as the last save left it, without a line of any other.
     void twoGamesSavingAtOnce();
+    // A game's save writes what it changed and what nobody changed since it started, laid over the
+    // file as the save finds it: another game's changes meanwhile stay, and a file nothing changes
+    // is not written at all.
+    void savesWhatChanged_data();
+    void savesWhatChanged();
+    // Two games open at once, one changing the name and the other the zoom: whichever quits last,
+    // both choices and the file's other lines are kept.
+    void twoGamesKeepBothChoices_data();
+    void twoGamesKeepBothChoices();
     // A save waits while another holds the lock on the settings folder, and reads the file only
     // once it holds the lock itself, so what the other wrote meanwhile is kept.
     void saveWaitsForTheLock();
@@ -658,6 +688,111 @@ void SettingsTest::twoGamesSavingAtOnce()
     QVERIFY2(last == TextOfSave(1, saves - 1) || last == TextOfSave(2, saves - 1),
              (figures + "; left: " + (found == whole.end() ? "no whole result" : "an earlier save")).constData());
     QCOMPARE(Entries(Dir(dir)), QStringList{"ZUVAD16.INI"});
+}
+
+void SettingsTest::savesWhatChanged_data()
+{
+    QTest::addColumn<QByteArray>("before");     // the file as the game started
+    QTest::addColumn<QByteArray>("meanwhile");  // as another game's save left it; empty: as before
+    QTest::addColumn<QString>("change");        // what this game changed: "", "move", "name", "english"
+    QTest::addColumn<QByteArray>("after");      // the file after this game's save; empty: as it was
+    const std::string japanese(DefaultUserName(Language::Japanese));
+    const auto file = [](const std::string& text) { return QByteArray::fromStdString(text); };
+    QTest::newRow("nothing changed: not written, LF ends and all")
+        << file(WithLf("; mine\r\n" + GameFile(30, 40, "Taro"))) << QByteArray() << "" << QByteArray();
+    QTest::newRow("nothing changed, another game moved meanwhile")
+        << file(GameFile(30, 40, "Taro")) << file(GameFile(70, 80, "Taro")) << "" << QByteArray();
+    QTest::newRow("moved, another game chose a name meanwhile")
+        << file(GameFile(30, 40, "Taro")) << file(GameFile(30, 40, "Jiro")) << "move" << file(GameFile(50, 60, "Jiro"));
+    QTest::newRow("moved, another game placed a browser and zoomed meanwhile")
+        << file(GameFile(30, 40, "Taro")) << file(GameFile(30, 40, "Taro", true, 200)) << "move"
+        << file(GameFile(50, 60, "Taro", true, 200));
+    QTest::newRow("both moved: the later save's place")
+        << file(GameFile(30, 40, "Taro")) << file(GameFile(70, 80, "Taro")) << "move" << file(GameFile(50, 60, "Taro"));
+    QTest::newRow("both chose a name: the later save's")
+        << file(GameFile(30, 40, "Taro")) << file(GameFile(30, 40, "Saburo")) << "name"
+        << file(GameFile(30, 40, "Jiro"));
+    QTest::newRow("never chose, in English: the file's default stays")
+        << file(GameFile(30, 40, japanese)) << QByteArray() << "english" << QByteArray();
+    QTest::newRow("never chose, in English, another game chose meanwhile")
+        << file(GameFile(30, 40, japanese)) << file(GameFile(30, 40, "Jiro")) << "english" << QByteArray();
+    QTest::newRow("chose the other language's default: still never chosen")
+        << file(GameFile(30, 40, "Anonymous")) << QByteArray() << "english" << QByteArray();
+    QTest::newRow("missing keys added, in the game's form")
+        << QByteArray("[Point]\r\nLeft=0x1E\r\nTop=40\r\n") << QByteArray() << "" << file(GameFile(30, 40, japanese));
+    QTest::newRow("missing keys added in English: the English default")
+        << QByteArray("[Point]\r\nLeft=30\r\nTop=40\r\n") << QByteArray() << "english"
+        << file(GameFile(30, 40, "Anonymous"));
+    QTest::newRow("a name past 20 bytes nobody changed, written cut")
+        << file(GameFile(30, 40, "ABCDEFGHIJKLMNOPQRSTUVWXYZ")) << QByteArray() << ""
+        << file(GameFile(30, 40, "ABCDEFGHIJKLMNOPQRST"));
+}
+
+void SettingsTest::savesWhatChanged()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QByteArray, meanwhile);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, after);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    WriteFile(file, Bytes(before));
+    const Settings read = LoadSettings(file);
+    Settings now = read;
+    if (change == "move")
+        now.positions.mainWindow = ScreenPoint{50, 60};
+    else if (change == "name")
+        now.userName = MakeUserName("Jiro");
+    else if (change == "english")
+        now.userName = MakeUserName(DefaultUserName(Language::English));
+    if (!meanwhile.isEmpty())
+        WriteFile(file, Bytes(meanwhile));
+    const std::string found = ReadFile(file);
+
+    QVERIFY(SaveSettings(file, now, read));
+    QCOMPARE(QByteArray::fromStdString(ReadFile(file)), after.isEmpty() ? QByteArray::fromStdString(found) : after);
+    QCOMPARE(Entries(Dir(dir)), QStringList{"ZUVAD16.INI"});
+}
+
+void SettingsTest::twoGamesKeepBothChoices_data()
+{
+    QTest::addColumn<QByteArray>("before");  // the file both games start on; empty: none
+    QTest::addColumn<bool>("nameFirst");     // the game that chose a name quits first
+    const QByteArray mine = "; the player's own\r\n[Mine]\r\nKey=value\r\n";
+    QTest::newRow("no file, the name's game quits first") << QByteArray() << true;
+    QTest::newRow("no file, the zoom's game quits first") << QByteArray() << false;
+    QTest::newRow("lines of the player's, the name's game first") << mine << true;
+    QTest::newRow("lines of the player's, the zoom's game first") << mine << false;
+}
+
+void SettingsTest::twoGamesKeepBothChoices()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(bool, nameFirst);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    if (!before.isEmpty())
+        WriteFile(file, Bytes(before));
+    const Settings namesRead = LoadSettings(file);
+    const Settings zoomsRead = LoadSettings(file);
+    Settings names = namesRead;
+    names.userName = MakeUserName("Taro");
+    Settings zooms = zoomsRead;
+    zooms.zoom = 150;
+
+    if (nameFirst) {
+        QVERIFY(SaveSettings(file, names, namesRead));
+        QVERIFY(SaveSettings(file, zooms, zoomsRead));
+    } else {
+        QVERIFY(SaveSettings(file, zooms, zoomsRead));
+        QVERIFY(SaveSettings(file, names, namesRead));
+    }
+    const Settings back = LoadSettings(file);
+    QCOMPARE(UserNameOf(back), Padded("Taro"));
+    QCOMPARE(back.zoom, 150);
+    const std::string lead = before.isEmpty() ? std::string() : Bytes(before) + "\r\n";
+    QCOMPARE(QByteArray::fromStdString(ReadFile(file)),
+             QByteArray::fromStdString(lead + GameFile(10, 10, "Taro", false, 150)));
 }
 
 void SettingsTest::saveWaitsForTheLock()

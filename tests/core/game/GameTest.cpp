@@ -3,7 +3,9 @@
 // keys paired and routed, all seen as the scenes the game reports and the calls that are not pictures.
 #include "game/Game.h"
 
+#include "files/Cp932.h"
 #include "files/ShapeFile.h"
+#include "files/UserName.h"
 #include "game/Quips.h"
 #include "game/RuleTexts.h"
 #include "model/BoardOps.h"
@@ -160,6 +162,10 @@ class GameTest : public QObject {
     // Start-up sets up 6x10, takes the settings and asks for the X start cell; the first scene is
     // the pictures as shipped with the question in the panel.
     void startUp();
+    // The creator name follows the language while it is a default, at start and at each switch; a
+    // chosen one stays; the analysis saves under the language's name; a save records either.
+    void namesFollowLanguage_data();
+    void namesFollowLanguage();
     // Only a starred cell takes X; the mirror is offered where the start cell allows one.
     void startCell_data();
     void startCell();
@@ -1599,6 +1605,55 @@ void GameTest::folders()
     third.run(Command::Save);
     QCOMPARE(Utf8(third.scene().message.japanese()), QStringLiteral("保存に失敗しちゃった！ ディスクを見てや"));
     QCOMPARE(blocked.calls().last(), "cannot create " + QString::fromStdString((root / "file" / "kilu").string()));
+}
+
+void GameTest::namesFollowLanguage_data()
+{
+    QTest::addColumn<QByteArray>("read");  // the name the settings gave, in code page 932
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("name");      // the creator name in that language
+    QTest::addColumn<QByteArray>("switched");  // and once the other language is in use
+    const QByteArray japanese = QByteArray::fromStdString(std::string(DefaultUserName(Language::Japanese)));
+    const QByteArray kanji = QByteArray::fromStdString(Utf8ToCp932("山田"));
+    QTest::newRow("never chosen, Japanese") << japanese << Language::Japanese << japanese << QByteArray("Anonymous");
+    QTest::newRow("never chosen, English") << japanese << Language::English << QByteArray("Anonymous") << japanese;
+    QTest::newRow("English default stored, Japanese")
+        << QByteArray("Anonymous") << Language::Japanese << japanese << QByteArray("Anonymous");
+    QTest::newRow("chosen, Japanese") << QByteArray("Taro") << Language::Japanese << QByteArray("Taro")
+                                      << QByteArray("Taro");
+    QTest::newRow("chosen, English") << kanji << Language::English << kanji << kanji;
+    QTest::newRow("chosen like the default, with a letter more")
+        << QByteArray("Anonymous2") << Language::Japanese << QByteArray("Anonymous2") << QByteArray("Anonymous2");
+}
+
+void GameTest::namesFollowLanguage()
+{
+    QFETCH(QByteArray, read);
+    QFETCH(Language, language);
+    QFETCH(QByteArray, name);
+    QFETCH(QByteArray, switched);
+    QTemporaryDir dir;
+    RecordingView view;
+    Game game(view, SystemNow, 1u);
+    Settings settings;
+    settings.userName = MakeUserName(read.toStdString());
+    game.start(OneFolder(dir.path()), settings);
+    const auto padded = [](const QByteArray& text) { return text.leftJustified(20, ' '); };
+    const auto creators = [&game] {
+        GameState state = game.state();
+        const QByteArray player(MakeShapeRecord(state, {}).creator.data(), 20);
+        state.SavedByAnalysis = true;
+        return std::pair{player, QByteArray(MakeShapeRecord(state, {}).creator.data(), 20)};
+    };
+    const auto computer = [](Language of) { return QByteArray::fromStdString(std::string(ComputerName(of))); };
+    const Language other = language == Language::English ? Language::Japanese : Language::English;
+
+    game.useLanguage(language);
+    QCOMPARE(creators(), std::pair(padded(name), computer(language)));
+    game.useLanguage(other);
+    QCOMPARE(creators(), std::pair(padded(switched), computer(other)));
+    // Kept at exit as the game holds it.
+    QCOMPARE(QByteArray(game.settingsToKeep().userName.data(), 20), padded(switched));
 }
 
 KILU_TEST(GameTest);

@@ -5,6 +5,7 @@
 #include "files/UserName.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/Cp932Text.h"
+#include "platform/GameLanguage.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
 #include "solver/Search.h"
@@ -197,7 +198,9 @@ class AnalysisSaveTest : public QObject {
     // A board that cannot be completed: no question, the end beep and text, and the panel's
     // "analysing" text was on the screen while the search ran.
     void analysisWithoutCompletion();
-    // Completions saved during the analysis bear the analysis' name; the player's next save his own.
+    // Completions saved during the analysis bear the analysis' name of the language in use; the
+    // player's next save his own, or the language's default when he has chosen none.
+    void analysisSavesUnderComputerName_data();
     void analysisSavesUnderComputerName();
     // A completion already stored is reported and not written again; going on clears the panel.
     void analysisFindsStoredShape();
@@ -360,10 +363,34 @@ void AnalysisSaveTest::analysisWithoutCompletion()
     QVERIFY(!game.shapeFileExists());
 }
 
+void AnalysisSaveTest::analysisSavesUnderComputerName_data()
+{
+    QTest::addColumn<Language>("language");
+    QTest::addColumn<QByteArray>("chosen");  // the name the player set; empty: none
+    QTest::addColumn<QByteArray>("player");  // the 20 bytes the player's save records
+    const QByteArray japanese = QByteArray::fromStdString(std::string(DefaultUserName(Language::Japanese)));
+    QTest::newRow("Japanese, chosen") << Language::Japanese << QByteArray("Hanako")
+                                      << QByteArray("Hanako              ");
+    QTest::newRow("Japanese, none chosen") << Language::Japanese << QByteArray() << japanese.leftJustified(20, ' ');
+    QTest::newRow("English, chosen") << Language::English << QByteArray("Hanako") << QByteArray("Hanako              ");
+    QTest::newRow("English, none chosen") << Language::English << QByteArray() << QByteArray("Anonymous           ");
+}
+
 void AnalysisSaveTest::analysisSavesUnderComputerName()
 {
+    QFETCH(Language, language);
+    QFETCH(QByteArray, chosen);
+    QFETCH(QByteArray, player);
+    // The window is made in the language, as the program makes it.
+    struct Speaking {
+        explicit Speaking(Language language) { ok = UseLanguage(language); }
+        ~Speaking() { UseLanguage(Language::Japanese); }
+        bool ok = false;
+    } speaking(language);
+    QVERIFY(speaking.ok);
     AnalysisGame game;
-    game.game().setUserName("Hanako");
+    if (!chosen.isEmpty())
+        game.game().setUserName(chosen.toStdString());
     QVERIFY(StartGame(game));
     game.lay("IVL");
     const std::vector<BoardBytes> expected = CompletionsOf(game.state());
@@ -372,18 +399,18 @@ void AnalysisSaveTest::analysisSavesUnderComputerName()
     // Save the first two completions, stop at the second.
     game.prompter.answers = {true, true, true, false};
     game.clickButton("BtnAuto");
-    QCOMPARE(game.prompter.questions, (QStringList{AskSave, AskContinue, AskSave, AskContinue}));
-    QCOMPARE(game.shapeBytes(), Record(ComputerName(Language::Japanese), "0601", expected[0]) +
-                                    Record(ComputerName(Language::Japanese), "0601", expected[1]));
+    QCOMPARE(game.prompter.questions.size(), 4);
+    QCOMPARE(game.shapeBytes(),
+             Record(ComputerName(language), "0601", expected[0]) + Record(ComputerName(language), "0601", expected[1]));
     QVERIFY(!game.state().SavedByAnalysis);
-    QCOMPARE(game.state().userNameBytes(), std::string_view("Hanako              "));
+    QCOMPARE(QByteArray(game.state().UserName.data(), 20), player);
 
     // The player finishes another completion of the same start by hand and saves it.
     game.layFrom(expected[2], "NYTPUWFZ");
     QCOMPARE(game.state().Board, expected[2]);
     game.prompter.answers = {true};
     game.clickButton("BtnSave");
-    QCOMPARE(game.shapeBytes().mid(2 * ShapeRecordSize), Record("Hanako              ", "0601", expected[2]));
+    QCOMPARE(game.shapeBytes().mid(2 * ShapeRecordSize), Record(player.toStdString(), "0601", expected[2]));
 }
 
 void AnalysisSaveTest::analysisFindsStoredShape()

@@ -1,9 +1,13 @@
 // The game's language: the embedded English and Qt's Japanese switched in the application, the
 // 言語 submenu retranslating every open window, the choice kept in the settings file while a
 // language of one run leaves it alone, and the help file of the language.
+#include "dialogs/TUserDlg.h"
+#include "files/SettingsFile.h"
+#include "files/UserName.h"
 #include "help/HelpWindow.h"
 #include "platform/GameLanguage.h"
 #include "support/FileBytes.h"
+#include "support/ModalDriver.h"
 #include "support/TestRegistry.h"
 #include "support/TestSupport.h"
 #include "support/WindowGame.h"
@@ -11,6 +15,7 @@
 #include <QAction>
 #include <QDir>
 #include <QFile>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -75,6 +80,19 @@ QString LanguageSection(const WindowGame& game)
     return end < 0 ? section : section.left(end + 2);
 }
 
+// What the creator-name dialog holds as BtnUty opens it; the dialog is then cancelled.
+QString OfferedName(const WindowGame& game)
+{
+    QString offered = QStringLiteral("(no dialog)");
+    const kilutest::ModalDriver driver([&](QDialog& dialog) {
+        if (auto* user = qobject_cast<TUserDlg*>(&dialog))
+            offered = user->EditUser->text();
+        dialog.reject();
+    });
+    game.clickButton("BtnUty");
+    return offered;
+}
+
 }  // namespace
 
 class LanguageTest : public QObject {
@@ -103,6 +121,11 @@ class LanguageTest : public QObject {
     void helpFileOfLanguage();
     // An open help shows the new language's file at the topic it was opened at.
     void helpKeepsItsTopic();
+    // The creator-name dialog offers the default of the language in use while the player has chosen
+    // no name, in either language and after a switch; a chosen name stays through every switch and
+    // is kept in the file, a default one is kept as a default.
+    void creatorNameOfLanguage_data();
+    void creatorNameOfLanguage();
 };
 
 void LanguageTest::translatorsSwitch()
@@ -249,6 +272,47 @@ void LanguageTest::helpKeepsItsTopic()
     game.action("mnuMokuji")->trigger();
     Choose(game, "mnuJapanese");
     QCOMPARE(topLine(), QStringLiteral("キルー ヘルプ 目次"));
+}
+
+void LanguageTest::creatorNameOfLanguage_data()
+{
+    QTest::addColumn<QByteArray>("name");   // the file's User/Name; empty: no file
+    QTest::addColumn<bool>("english");      // the language the game starts in
+    QTest::addColumn<QString>("offered");   // in the dialog, at start
+    QTest::addColumn<QString>("switched");  // once the other language is chosen from the menu
+    const QString japanese = QStringLiteral("名無しさん") + QString(10, ' ');
+    const QString english = QStringLiteral("Anonymous") + QString(11, ' ');
+    const QString taro = QStringLiteral("Taro") + QString(16, ' ');
+    QTest::newRow("never chosen, Japanese") << QByteArray() << false << japanese << english;
+    QTest::newRow("never chosen, English") << QByteArray() << true << english << japanese;
+    QTest::newRow("English default kept, Japanese") << QByteArray("Anonymous") << false << japanese << english;
+    QTest::newRow("chosen, Japanese") << QByteArray("Taro") << false << taro << taro;
+    QTest::newRow("chosen, English") << QByteArray("Taro") << true << taro << taro;
+}
+
+void LanguageTest::creatorNameOfLanguage()
+{
+    QFETCH(QByteArray, name);
+    QFETCH(bool, english);
+    QFETCH(QString, offered);
+    QFETCH(QString, switched);
+    WindowGame game(20240611, false);
+    if (!name.isEmpty())
+        WriteFile(game.path(QStringLiteral("ZUVAD16.INI")), "[User]\r\nName=" + name + "\r\n");
+    QVERIFY(UseLanguage(english ? Language::English : Language::Japanese));
+    game.open();
+    game.placeX();
+
+    QCOMPARE(OfferedName(game), offered);
+    Choose(game, english ? "mnuJapanese" : "mnuEnglish");
+    QCOMPARE(OfferedName(game), switched);
+    QVERIFY(game.form->close());
+    const Settings kept = LoadSettings(game.form->settingsPath());
+    const std::string_view keptName(kept.userName.data(), 20);
+    if (name == "Taro")
+        QCOMPARE(keptName, std::string_view("Taro                "));
+    else
+        QVERIFY(IsDefaultUserName(keptName));
 }
 
 KILU_TEST(LanguageTest);

@@ -30,6 +30,7 @@
 #include <QtTest>
 
 #include <algorithm>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -190,6 +191,10 @@ class MainFormTest : public QObject {
     void quit();
     // The settings file written at close and read at the next start.
     void settingsRoundTrip();
+    // Two games open on one folder, one given a name and a place, the other a zoom and an About
+    // box's corner: whichever closes last, the file keeps all four.
+    void twoGamesKeepBothChoices_data();
+    void twoGamesKeepBothChoices();
     // A settings file that cannot be written is reported and the window still closes.
     void settingsWriteFailure();
     // The second press of a double click counts as nothing on the board and the palette, through
@@ -899,6 +904,36 @@ void MainFormTest::settingsRoundTrip()
     QCOMPARE(game.state().Positions.aboutDlg, (ScreenPoint{300, 200}));
     QCOMPARE(game.state().UserName, MakeUserName("KILU"));
     QVERIFY(game.prompter.told.isEmpty());
+}
+
+void MainFormTest::twoGamesKeepBothChoices_data()
+{
+    QTest::addColumn<bool>("nameFirst");  // the window given the name closes first
+    QTest::newRow("the name's window closes first") << true;
+    QTest::newRow("the zoom's window closes first") << false;
+}
+
+void MainFormTest::twoGamesKeepBothChoices()
+{
+    QFETCH(bool, nameFirst);
+    WindowGame names;
+    auto zooms = std::make_unique<TMainForm>(names.prompter, names.seed, names.dir.path());
+    zooms->show();
+    names.game().setUserName("Taro");
+    names.form->move(50, 60);
+    zooms->setZoom(150);
+    zooms->game().positions().aboutDlg = ScreenPoint{300, 200};
+
+    TMainForm* first = nameFirst ? names.form.get() : zooms.get();
+    TMainForm* last = nameFirst ? zooms.get() : names.form.get();
+    QVERIFY(first->close());
+    QVERIFY(last->close());
+    QVERIFY(names.prompter.told.isEmpty());
+    const Settings written = LoadSettings(names.form->settingsPath());
+    QCOMPARE(written.userName, MakeUserName("Taro"));
+    QCOMPARE(written.positions.mainWindow, (ScreenPoint{50, 60}));
+    QCOMPARE(written.zoom, 150);
+    QCOMPARE(written.positions.aboutDlg, (ScreenPoint{300, 200}));
 }
 
 void MainFormTest::settingsWriteFailure()
