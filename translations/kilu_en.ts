@@ -194,8 +194,8 @@
         <translation>Version %1</translation>
     </message>
     <message>
-        <source>ペントミノ・パズル&#x3000;１２駒で６０マス</source>
-        <translation>Pentominoes: 12 pieces, 60 squares</translation>
+        <source>MIT License</source>
+        <translation>MIT License</translation>
     </message>
     <message>
         <source>パズルファンに捧ぐ</source>

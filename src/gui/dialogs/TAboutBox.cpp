@@ -58,7 +58,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     };
     ProductName = label("ProductName", 71, 11, 263);
     Version = label("Version", 71, 44, 263);
-    Subtitle = label("Subtitle", 13, 79, 324);
+    License = label("License", 13, 79, 324);
     Comments = label("Comments", 13, 112, 324);
     Comments->setWordWrap(true);
 
@@ -76,7 +76,7 @@ void TAboutBox::retranslate()
     ProductName->setText(tr("キルー VIDER.EXE"));
     Version->setText(
         tr("Version %1").arg(QString::fromUtf8(KiluVersion.data(), static_cast<qsizetype>(KiluVersion.size()))));
-    Subtitle->setText(tr("ペントミノ・パズル　１２駒で６０マス"));
+    License->setText(tr("MIT License"));
     Comments->setText(tr("パズルファンに捧ぐ"));
     OKButton->setText(tr("OK"));
 }

@@ -1,4 +1,4 @@
-// The About box "バージョン情報": the program icon, name, version and a dedication.
+// The About box "バージョン情報": the program icon, name, version, licence and a dedication.
 #pragma once
 
 #include <QDialog>
@@ -20,7 +20,8 @@ class TAboutBox : public QDialog {
     QLabel* ProgramIcon = nullptr;
     QLabel* ProductName = nullptr;
     QLabel* Version = nullptr;
-    QLabel* Subtitle = nullptr;
+    // The third line: the licence the game is given under.
+    QLabel* License = nullptr;
     QLabel* Comments = nullptr;
     QPushButton* OKButton = nullptr;
 

@@ -190,6 +190,7 @@ void DialogsTest::layout_data()
     QTest::newRow("ProgramIcon") << "about" << "ProgramIcon" << QRect(13, 13, 40, 40) << "" << 0;
     QTest::newRow("ProductName") << "about" << "ProductName" << QRect(71, 11, 263, 24) << "キルー VIDER.EXE" << 17;
     QTest::newRow("Version") << "about" << "Version" << QRect(71, 44, 263, 24) << "Version 2.3" << 17;
+    QTest::newRow("License") << "about" << "License" << QRect(13, 79, 324, 24) << "MIT License" << 17;
     QTest::newRow("Comments") << "about" << "Comments" << QRect(13, 112, 324, 24) << "パズルファンに捧ぐ" << 17;
     QTest::newRow("OKButton") << "about" << "OKButton" << QRect(123, 156, 102, 37) << "OK" << 0;
     // clang-format on
