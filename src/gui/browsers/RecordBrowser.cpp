@@ -5,6 +5,7 @@
 #include "draw/Colours.h"
 #include "platform/ArrowKeyStepper.h"
 #include "platform/Canvas.h"
+#include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 #include "platform/Picture.h"
 #include "platform/RatioWatcher.h"
@@ -42,10 +43,8 @@ RecordBrowser::RecordBrowser(const GameState& state, const char* objectName, con
     setObjectName(QString::fromLatin1(objectName));
     m_scale = DialogScale::forWidget(*this, design.dpi);
 
-    QPalette ground = palette();
-    ground.setColor(QPalette::Window, Qt::white);
-    ground.setColor(QPalette::WindowText, Qt::black);
-    setPalette(ground);
+    // Black texts, light buttons and box on the white ground, on any desktop.
+    setPalette(LightPalette(Qt::white));
     setAutoFillBackground(true);
     m_font = MinchoFont(m_scale(design.fontPixels));
     setFont(m_font);

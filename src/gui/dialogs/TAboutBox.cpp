@@ -4,12 +4,12 @@
 #include "draw/ProgramIcons.h"
 #include "files/Version.h"
 #include "platform/DialogScale.h"
+#include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 
 #include <QEvent>
 #include <QFrame>
 #include <QLabel>
-#include <QPalette>
 #include <QPixmap>
 #include <QPushButton>
 #include <QStyle>
@@ -26,6 +26,8 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
 {
     // The caption and the texts come from retranslate().
     const DialogScale s = FrameDialog(*this, "AboutBox", QString(), DesignDpi, 356, 200);
+    // Black texts on a light face, on any desktop.
+    setPalette(LightPalette());
 
     // A lowered outer and a raised inner bevel: the etched box of a sunken Box frame.
     Panel1 = new QFrame(this);
@@ -51,9 +53,6 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
         l->setFont(font);
         l->setTextFormat(Qt::PlainText);
         l->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QPalette black = l->palette();
-        black.setColor(QPalette::WindowText, Qt::black);
-        l->setPalette(black);
         return l;
     };
     ProductName = label("ProductName", 71, 11, 263);

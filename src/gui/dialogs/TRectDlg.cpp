@@ -2,11 +2,11 @@
 #include "dialogs/TRectDlg.h"
 
 #include "platform/DialogScale.h"
+#include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 
 #include <QEvent>
 #include <QGroupBox>
-#include <QPalette>
 #include <QPushButton>
 #include <QRadioButton>
 
@@ -25,31 +25,34 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
     // The caption and the controls' texts come from retranslate().
     const DialogScale s = FrameDialog(*this, "RectDlg", QString(), DesignDpi, 298, 192);
     setFont(MinchoFont(s(17)));
-    QPalette text = palette();
-    text.setColor(QPalette::WindowText, Qt::black);
-    text.setColor(QPalette::ButtonText, Qt::black);
-    setPalette(text);
+    // Black texts on a light face, on any desktop.
+    setPalette(LightPalette());
 
     GroupBox1 = new QGroupBox(this);
     GroupBox1->setObjectName(QStringLiteral("GroupBox1"));
     GroupBox1->setGeometry(s(10, 10, 148, 167));
     GroupBox1->setFont(MinchoFont(s(18)));
+    // Its style sheet stops the dialog's palette from reaching it, and would draw the frame in the
+    // desktop's colours.
+    GroupBox1->setPalette(palette());
     // The caption sits on the frame line, as the buttons' places inside the frame expect; a title
     // above the frame would push the frame down onto the first button.
-    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox#GroupBox1 { border: 2px groove palette(mid); margin-top: %1px; }"
+    GroupBox1->setStyleSheet(QStringLiteral("QGroupBox#GroupBox1 { border: 2px groove %4; margin-top: %1px; }"
                                             "QGroupBox#GroupBox1::title { subcontrol-origin: margin;"
                                             " subcontrol-position: top left; left: %2px; padding: 0px %3px; }")
                                  .arg(s(9))
                                  .arg(s(7))
-                                 .arg(s(2)));
+                                 .arg(s(2))
+                                 .arg(palette().color(QPalette::Mid).name()));
 
     const auto radio = [&](const char* name, int y, int height) {
         auto* button = new QRadioButton(GroupBox1);
         button->setObjectName(QString::fromLatin1(name));
         button->setGeometry(s(20, y, 108, height));
-        // The frame's style sheet stops its font from reaching its children; they take it as
-        // the old group frame passed its own font on.
+        // The frame's style sheet stops its font and palette from reaching its children; they
+        // take them as the old group frame passed its own on.
         button->setFont(GroupBox1->font());
+        button->setPalette(GroupBox1->palette());
         return button;
     };
     RBtn3 = radio("RBtn3", 29, 22);

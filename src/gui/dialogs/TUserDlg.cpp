@@ -4,6 +4,7 @@
 
 #include "platform/Cp932Text.h"
 #include "platform/DialogScale.h"
+#include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 #include "platform/Prompter.h"
 
@@ -43,12 +44,8 @@ TUserDlg::TUserDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
 {
     // The caption and the controls' texts come from retranslate().
     const DialogScale px = FrameDialog(*this, "UserDlg", QString(), DesignDpi, 259, 92);
-    QPalette colours = palette();
-    colours.setColor(QPalette::Window, QColor(0, 128, 0));
-    colours.setColor(QPalette::WindowText, Qt::black);
-    colours.setColor(QPalette::ButtonText, Qt::black);
-    colours.setColor(QPalette::Text, Qt::black);
-    setPalette(colours);
+    // Black texts on the green ground, the field white and the buttons light, on any desktop.
+    setPalette(LightPalette(QColor(0, 128, 0)));
     setAutoFillBackground(true);
     setFont(MinchoFont(px(15)));
 

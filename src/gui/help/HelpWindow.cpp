@@ -2,14 +2,17 @@
 #include "help/HelpWindow.h"
 
 #include "files/RegularFile.h"
+#include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 
 #include <QByteArray>
+#include <QColor>
 #include <QEvent>
 #include <QFile>
 #include <QKeyEvent>
 #include <QStringDecoder>
 #include <QTextBrowser>
+#include <QTextDocument>
 #include <QVBoxLayout>
 
 #include <cstddef>
@@ -23,6 +26,9 @@ namespace {
 // Far beyond any help file; a larger one is not shown.
 constexpr std::size_t HelpFileLimit = 16 * 1024 * 1024;
 
+// Visited links purple rather than the light palette's magenta, which is too pale on white.
+const QColor VisitedLink(128, 0, 128);
+
 }  // namespace
 
 HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
@@ -34,6 +40,15 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setFont(MinchoFont(16));
     Browser->setOpenExternalLinks(true);
+    // The help's pages are white with dark text, and the browser keeps the light look round them:
+    // a desktop of light text would take the text a page leaves uncoloured, the list bullets and
+    // rules (drawn in the palette's colours) and the links (the desktop's link colour, read when a
+    // page is loaded). A page's own colours still win.
+    QPalette page = LightPalette();
+    page.setColor(QPalette::LinkVisited, VisitedLink);
+    Browser->setPalette(page);
+    Browser->document()->setDefaultStyleSheet(
+        QStringLiteral("a[href] { color: %1; }").arg(page.color(QPalette::Link).name()));
     layout->addWidget(Browser);
     // Sized for the help's text at 96 pixels per inch.
     resize(designed(600, 520));

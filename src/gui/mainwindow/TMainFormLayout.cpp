@@ -3,6 +3,7 @@
 
 #include "draw/BoardSheets.h"
 #include "draw/Colours.h"
+#include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 #include "platform/Picture.h"
 
@@ -44,7 +45,11 @@ void TMainForm::buildControls()
     auto* client = new QWidget(this);
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(632, 368);
-    Paint(client, Qt::white);
+    // The board, the palette and the tool bar are the game's own pictures and faces: everything on
+    // them keeps the light look whatever the desktop's palette, the panels and buttons taking it
+    // from here.
+    client->setPalette(LightPalette(Qt::white));
+    client->setAutoFillBackground(true);
     client->setFont(MinchoFont(17));
     setCentralWidget(client);
 
@@ -79,9 +84,6 @@ void TMainForm::buildControls()
     MsgPanel->setIndent(4);
     MsgPanel->setTextFormat(Qt::PlainText);
     MsgPanel->setFont(MinchoFont(15));
-    QPalette text = MsgPanel->palette();
-    text.setColor(QPalette::WindowText, Qt::black);
-    MsgPanel->setPalette(text);
 
     GlyphButton(PanelSub, "BtnHebi", 310, 2);
     GlyphButton(PanelSub, "BtnAbort", 342, 2);
