@@ -4,6 +4,7 @@
 
 #include "files/AnswerFile.h"
 #include "files/ShapeFile.h"
+#include "platform/LightPalette.h"
 #include "platform/Picture.h"
 
 #include <QCheckBox>
@@ -78,6 +79,7 @@ TShowAll::TShowAll(const GameState& state, const std::filesystem::path& archive,
         if (ScrollBar1->isEnabled())
             ScrollBar1->setFocus(Qt::OtherFocusReason);
     });
+    UseLightStyle(*this);
     retranslate();
     refreshProgress();
 }

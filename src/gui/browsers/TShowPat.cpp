@@ -3,6 +3,7 @@
 
 #include "files/ShapeFile.h"
 #include "platform/Cp932Text.h"
+#include "platform/LightPalette.h"
 #include "platform/Picture.h"
 
 #include <QLabel>
@@ -25,6 +26,7 @@ TShowPat::TShowPat(const GameState& state, long long recordCount, QWidget* paren
     const int last = static_cast<int>(std::clamp(recordCount - 1, 0LL, static_cast<long long>(INT_MAX)));
     // A click beside the slider steps one board, as an arrow does.
     addBottomRow(BottomRow{30, 178, 220, 93, 32, 1}, RecordRange{0, last});
+    UseLightStyle(*this);
     retranslate();
 }
 

@@ -66,6 +66,7 @@ TAboutBox::TAboutBox(QWidget* parent) : QDialog(parent)
     OKButton->setGeometry(s(123, 156, 102, 37));
     OKButton->setDefault(true);
     connect(OKButton, &QPushButton::clicked, this, &TAboutBox::OKButtonClick);
+    UseLightStyle(*this);
     retranslate();
 }
 

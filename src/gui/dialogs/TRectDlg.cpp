@@ -73,6 +73,7 @@ TRectDlg::TRectDlg(QWidget* parent) : QDialog(parent)
 
     connect(BtnCan, &QPushButton::clicked, this, &QDialog::reject);
     connect(BtnOk, &QPushButton::clicked, this, &TRectDlg::BtnOkClick);
+    UseLightStyle(*this);
     retranslate();
 }
 

@@ -67,6 +67,7 @@ TUserDlg::TUserDlg(Prompter& prompter, QWidget* parent) : QDialog(parent), m_pro
 
     connect(BtnOk, &QPushButton::clicked, this, &TUserDlg::BtnOkClick);
     connect(BtnCan, &QPushButton::clicked, this, &QDialog::reject);
+    UseLightStyle(*this);
     retranslate();
 }
 

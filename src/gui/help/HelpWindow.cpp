@@ -47,6 +47,7 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     QPalette page = LightPalette();
     page.setColor(QPalette::LinkVisited, VisitedLink);
     Browser->setPalette(page);
+    UseLightStyle(*Browser);
     Browser->document()->setDefaultStyleSheet(
         QStringLiteral("a[href] { color: %1; }").arg(page.color(QPalette::Link).name()));
     layout->addWidget(Browser);

@@ -46,8 +46,8 @@ void TMainForm::buildControls()
     client->setObjectName(QStringLiteral("ClientArea"));
     client->setFixedSize(632, 368);
     // The board, the palette and the tool bar are the game's own pictures and faces: everything on
-    // them keeps the light look whatever the desktop's palette, the panels and buttons taking it
-    // from here.
+    // them keeps the light look whatever the desktop's palette and style, the panels and buttons
+    // taking it from here.
     client->setPalette(LightPalette(Qt::white));
     client->setAutoFillBackground(true);
     client->setFont(MinchoFont(17));
@@ -103,6 +103,8 @@ void TMainForm::buildControls()
     MirrBtn->setGeometry(16, 248, 97, 33);
     MirrBtn->setFocusPolicy(Qt::NoFocus);
     MirrBtn->hide();
+
+    UseLightStyle(*client);
 
     connect(MainImg, &Picture::mousePressed, this, &TMainForm::MainImgMouseDown);
     connect(MainImg, &Picture::mouseDoubleClicked, this, &TMainForm::MainImgDoubleClick);

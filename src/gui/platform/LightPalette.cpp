@@ -1,6 +1,12 @@
 // Qt's light palette written out, so that neither the desktop's colours nor its light or dark
-// scheme reach it.
+// scheme reach it, and the style that draws by it.
 #include "platform/LightPalette.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QStyle>
+#include <QStyleFactory>
+#include <QWidget>
 
 namespace kilu {
 
@@ -28,6 +34,24 @@ QPalette LightPalette(QColor ground)
     palette.setColor(QPalette::Disabled, QPalette::Shadow, QColor(177, 177, 177));
     palette.setColor(QPalette::Disabled, QPalette::Highlight, QColor(145, 145, 145));
     return palette;
+}
+
+void UseLightStyle(QWidget& area)
+{
+    const QLatin1String fusion("Fusion");
+    if (QApplication::style()->name().compare(fusion, Qt::CaseInsensitive) == 0)
+        return;
+    // One style for every area, going with the application.
+    static QPointer<QStyle> style;
+    if (!style) {
+        style = QStyleFactory::create(fusion);
+        if (!style)
+            return;
+        style->setParent(qApp);
+    }
+    area.setStyle(style);
+    for (QWidget* widget : area.findChildren<QWidget*>())
+        widget->setStyle(style);
 }
 
 }  // namespace kilu

@@ -4,6 +4,8 @@
 #include <QColor>
 #include <QPalette>
 
+class QWidget;
+
 namespace kilu {
 
 // The face of buttons and dialogs in Qt's own light look.
@@ -16,5 +18,11 @@ inline const QColor LightFace(239, 239, 239);
 // bars, message boxes and tool tips go on following the desktop. On a desktop that sets no
 // palette, a control looks the same with it as without.
 QPalette LightPalette(QColor ground = LightFace);
+
+// Gives `area` and every widget inside it Qt's Fusion style where the application has another,
+// so that the light palette they take is drawn as it says: a desktop's dark style may paint its
+// own dark faces whatever the palette. Called once the area's controls are built; a widget added
+// later keeps the application's style.
+void UseLightStyle(QWidget& area);
 
 }  // namespace kilu

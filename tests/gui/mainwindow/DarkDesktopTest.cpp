@@ -35,6 +35,8 @@
 #include <cmath>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <tuple>
 
 using namespace kilu;
 using kilutest::WindowGame;
@@ -234,16 +236,42 @@ Sampler MainWindow(std::function<QList<Sample>(WindowGame&)> look)
     };
 }
 
-// Draws the samples under the application palette `palette`, with that palette in place from the
-// windows' creation on, and the test's palette back afterwards.
-QList<Sample> Under(const QPalette& palette, const Sampler& sampler)
+// A desktop as Qt sees it: the application's style and palette.
+struct Desktop {
+    QString style;
+    QPalette palette;
+};
+
+// The dark desktops: Fusion, Qt's own style, with a dark desktop's palette; and Adwaita-Dark (Debian
+// package adwaita-qt6), a style with its own dark palette that paints buttons and fields dark
+// whatever the palette says.
+std::optional<Desktop> DarkDesktop(const QString& name)
 {
-    const QPalette before = QApplication::palette();
-    QApplication::setPalette(palette);
+    if (name == QLatin1String("Fusion"))
+        return Desktop{name, DarkPalette()};
+    const std::unique_ptr<QStyle> style(QStyleFactory::create(name));
+    if (!style)
+        return std::nullopt;
+    return Desktop{name, style->standardPalette()};
+}
+
+// Draws the samples on `desktop`, in place from the windows' creation on, and puts the test's
+// own style and palette back afterwards.
+QList<Sample> Under(const Desktop& desktop, const Sampler& sampler)
+{
     struct Restore {
-        QPalette palette;
-        ~Restore() { QApplication::setPalette(palette); }
-    } restore{before};
+        QString style = QApplication::style()->name();
+        QPalette palette = QApplication::palette();
+        ~Restore()
+        {
+            if (QApplication::style()->name().compare(style, Qt::CaseInsensitive) != 0)
+                QApplication::setStyle(style);
+            QApplication::setPalette(palette);
+        }
+    } restore;
+    if (QApplication::style()->name().compare(desktop.style, Qt::CaseInsensitive) != 0)
+        QApplication::setStyle(desktop.style);
+    QApplication::setPalette(desktop.palette);
     return sampler();
 }
 
@@ -257,8 +285,8 @@ class DarkDesktopTest : public QObject {
     void initTestCase();
     void cleanupTestCase();
 
-    // Under a dark palette every text and glyph of the control contrasts with what is behind it
-    // at least `least` to 1, and looks exactly as under the light palette.
+    // On a dark desktop every text and glyph of the control contrasts with what is behind it at
+    // least `least` to 1, and looks exactly as on the light desktop of Fusion and its own palette.
     void readable_data();
     void readable();
 
@@ -284,68 +312,86 @@ void DarkDesktopTest::cleanupTestCase()
 
 void DarkDesktopTest::readable_data()
 {
+    QTest::addColumn<QString>("desktop");
     QTest::addColumn<Sampler>("sampler");
     QTest::addColumn<double>("least");
+    QList<std::tuple<QString, Sampler, double>> controls;
     // 4.5 to 1 for text, the words of the tool buttons' glyphs too, except the red "End": red
     // reaches 4.5 only on black, and "End" has 3.9 on its light face. Its lettering, 20 pixels high
     // in strokes of 2, is large text to the guidelines, for which 3 to 1 is enough.
     for (const char* name : {"BtnHelp", "BtnAuto", "BtnUty", "BtnSave", "BtnLoad", "BtnNew", "BtnBack", "BtnQuit"})
-        QTest::newRow(name) << MainWindow([name](WindowGame& game) {
-            return QList<Sample>{GlyphOf(game.control<QToolButton>(name))};
-        }) << (qstrcmp(name, "BtnQuit") == 0 ? 3.0 : 4.5);
+        controls.append({QString::fromLatin1(name), MainWindow([name](WindowGame& game) {
+                             return QList<Sample>{GlyphOf(game.control<QToolButton>(name))};
+                         }),
+                         qstrcmp(name, "BtnQuit") == 0 ? 3.0 : 4.5});
     // The picture glyphs bring their own ground: they are held to the light look alone.
     for (const char* name : {"BtnHebi", "BtnAbort", "BtnEturan"})
-        QTest::newRow(name) << MainWindow([name](WindowGame& game) {
-            return QList<Sample>{GlyphOf(game.control<QToolButton>(name))};
-        }) << 1.0;
-    QTest::newRow("MsgPanel") << MainWindow([](WindowGame& game) {
-        game.setPanelText(QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
-        return QList<Sample>{TextOf(game.msgPanel())};
-    }) << 4.5;
-    QTest::newRow("MirrBtn") << MainWindow([](WindowGame& game) {
-        game.useRectangle(3);
-        game.placeX(5);
-        return QList<Sample>{TextOf(game.mirrBtn())};
-    }) << 4.5;
-    QTest::newRow("TRectDlg") << Sampler([] {
-        TRectDlg dialog;
-        return TextsOf(dialog, {"GroupBox1", "RBtn3", "RBtn4", "RBtn5", "RBtn6", "BtnCan", "BtnOk"});
-    }) << 4.5;
-    QTest::newRow("TUserDlg") << Sampler([] {
-        kilutest::ScriptedPrompter prompter;
-        TUserDlg dialog(prompter);
-        dialog.EditUser->setText(QStringLiteral("名無しさん"));
-        return TextsOf(dialog, {"EditUser", "BtnOk", "BtnCan"});
-    }) << 4.5;
-    QTest::newRow("TAboutBox") << Sampler([] {
-        TAboutBox dialog;
-        return TextsOf(dialog, {"ProductName", "Version", "License", "Comments", "OKButton"});
-    }) << 4.5;
-    QTest::newRow("TShowPat") << MainWindow([](WindowGame& game) {
-        game.openBrowsers();
-        return TextsOf(*game.shapeBrowser(), {"PanelNam", "PanelDate", "BtnOk"});
-    }) << 4.5;
-    QTest::newRow("TShowAll") << MainWindow([](WindowGame& game) {
-        game.openBrowsers();
-        return TextsOf(*game.answerBrowser(), {"PanelFound", "ChkUnfound", "PanelNo", "PanelFoundMark", "BtnOk"});
-    }) << 4.5;
+        controls.append({QString::fromLatin1(name), MainWindow([name](WindowGame& game) {
+                             return QList<Sample>{GlyphOf(game.control<QToolButton>(name))};
+                         }),
+                         1.0});
+    controls.append({QStringLiteral("MsgPanel"), MainWindow([](WindowGame& game) {
+                         game.setPanelText(QStringLiteral("駒Ｘを置く位置を＊から選択して下さい。"));
+                         return QList<Sample>{TextOf(game.msgPanel())};
+                     }),
+                     4.5});
+    controls.append({QStringLiteral("MirrBtn"), MainWindow([](WindowGame& game) {
+                         game.useRectangle(3);
+                         game.placeX(5);
+                         return QList<Sample>{TextOf(game.mirrBtn())};
+                     }),
+                     4.5});
+    controls.append({QStringLiteral("TRectDlg"), Sampler([] {
+                         TRectDlg dialog;
+                         return TextsOf(dialog, {"GroupBox1", "RBtn3", "RBtn4", "RBtn5", "RBtn6", "BtnCan", "BtnOk"});
+                     }),
+                     4.5});
+    controls.append({QStringLiteral("TUserDlg"), Sampler([] {
+                         kilutest::ScriptedPrompter prompter;
+                         TUserDlg dialog(prompter);
+                         dialog.EditUser->setText(QStringLiteral("名無しさん"));
+                         return TextsOf(dialog, {"EditUser", "BtnOk", "BtnCan"});
+                     }),
+                     4.5});
+    controls.append({QStringLiteral("TAboutBox"), Sampler([] {
+                         TAboutBox dialog;
+                         return TextsOf(dialog, {"ProductName", "Version", "License", "Comments", "OKButton"});
+                     }),
+                     4.5});
+    controls.append({QStringLiteral("TShowPat"), MainWindow([](WindowGame& game) {
+                         game.openBrowsers();
+                         return TextsOf(*game.shapeBrowser(), {"PanelNam", "PanelDate", "BtnOk"});
+                     }),
+                     4.5});
+    controls.append(
+        {QStringLiteral("TShowAll"), MainWindow([](WindowGame& game) {
+             game.openBrowsers();
+             return TextsOf(*game.answerBrowser(), {"PanelFound", "ChkUnfound", "PanelNo", "PanelFoundMark", "BtnOk"});
+         }),
+         4.5});
     for (const char* file : {HelpFileName, EnglishHelpFileName})
         for (const char* kind : {"text", "links", "bullets"})
-            QTest::addRow("%s %s", file, kind)
-                << Sampler([file, kind] { return HelpInk(file, QString::fromLatin1(kind)); }) << 4.5;
+            controls.append({QStringLiteral("%1 %2").arg(QLatin1String(file), QLatin1String(kind)),
+                             Sampler([file, kind] { return HelpInk(file, QString::fromLatin1(kind)); }), 4.5});
+    for (const char* desktop : {"Fusion", "Adwaita-Dark"})
+        for (const auto& [name, sampler, least] : controls)
+            QTest::addRow("%s %s", desktop, qPrintable(name)) << QString::fromLatin1(desktop) << sampler << least;
 }
 
 void DarkDesktopTest::readable()
 {
+    QFETCH(QString, desktop);
     QFETCH(Sampler, sampler);
     QFETCH(double, least);
-    const QList<Sample> light = Under(m_light, sampler);
-    const QList<Sample> dark = Under(DarkPalette(), sampler);
-    QVERIFY(!dark.isEmpty());
-    QCOMPARE(dark.size(), light.size());
+    const std::optional<Desktop> dark = DarkDesktop(desktop);
+    QVERIFY2(dark, qPrintable(desktop + QStringLiteral(": no such style (scripts/install-deps.sh installs it)")));
+    const QList<Sample> light = Under(Desktop{QStringLiteral("Fusion"), m_light}, sampler);
+    const QList<Sample> samples = Under(*dark, sampler);
+    QVERIFY(!samples.isEmpty());
+    QCOMPARE(samples.size(), light.size());
     QStringList faults;
-    for (qsizetype k = 0; k < dark.size(); ++k) {
-        const Sample& sample = dark[k];
+    for (qsizetype k = 0; k < samples.size(); ++k) {
+        const Sample& sample = samples[k];
         QVERIFY2(!sample.shown.isNull(), qPrintable(sample.what));
         const Ink ink = InkOf(sample);
         if (ink.pixels == 0)
