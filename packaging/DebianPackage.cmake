@@ -5,7 +5,6 @@ set(CPACK_GENERATOR DEB)
 set(CPACK_PACKAGE_NAME kilu)
 set(CPACK_PACKAGE_VENDOR "The キルー developers")
 set(CPACK_PACKAGE_CONTACT ${KILU_MAINTAINER})
-set(CPACK_PACKAGE_HOMEPAGE_URL ${KILU_HOMEPAGE})
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "pentomino puzzle with a Japanese interface")
 set(CPACK_PACKAGE_DESCRIPTION
     "キルー (kilu) is a desktop pentomino puzzle with a Japanese interface. Pack the
@@ -38,10 +37,11 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_MAINTAINER ${KILU_MAINTAINER})
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
-set(CPACK_DEBIAN_PACKAGE_HOMEPAGE ${KILU_HOMEPAGE})
 # The libraries come from dpkg-shlibdeps; the typeface the board and the dialogs are drawn in is
 # named here.
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS fonts-ipaexfont-mincho)
+# Qt's own texts (the buttons of its message boxes and file dialogs) in Japanese.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS qt6-translations-l10n)
 
 include(CPack)

@@ -9,7 +9,8 @@ case $profile in
   play) packages=("${play[@]}") ;;
   test)
     packages=("${play[@]}" clang-format libbenchmark-dev xvfb xdotool imagemagick x11-utils
-              desktop-file-utils appstream lintian dpkg-dev man-db groff-base gzip file libxml2-utils
+              desktop-file-utils appstream lintian dpkg-dev debhelper fakeroot build-essential
+              man-db groff-base gzip file libxml2-utils
               python3-pyatspi at-spi2-core dbus-x11 openbox weston qt6-wayland adwaita-qt6)
     if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
     ;;

@@ -47,6 +47,7 @@ expected=(
   "share/metainfo/$app_id.metainfo.xml"
   "share/icons/hicolor/scalable/apps/$app_id.svg"
   "share/man/man6/kilu.6$man_suffix"
+  "share/man/ja/man6/kilu.6$man_suffix"
   "share/man/man1/kilutool.1$man_suffix"
   share/doc/kilu/README.md
   share/doc/kilu/LICENSE
@@ -74,6 +75,10 @@ if ! out=$(desktop-file-validate "$desktop" 2>&1) || [ -n "$out" ]; then
 fi
 grep -qx "Icon=$app_id" "$desktop" || fail "the desktop entry does not name the icon $app_id"
 grep -qx "Exec=kilu" "$desktop" || fail "the desktop entry does not start kilu"
+# Its one action starts the game in English.
+grep -qx "Actions=English;" "$desktop" || fail "the desktop entry offers no action English"
+sed -n '/^\[Desktop Action English\]$/,/^\[/p' "$desktop" | grep -qx "Exec=kilu --lang en" ||
+  fail "the desktop entry's action English does not start kilu --lang en"
 
 metainfo=$prefix/share/metainfo/$app_id.metainfo.xml
 # Errors and warnings fail; pedantic and informational remarks do not.
@@ -88,6 +93,9 @@ grep -q "<id>$app_id</id>" "$metainfo" || fail "the AppStream file's id is not $
 grep -q "<launchable type=\"desktop-id\">$app_id.desktop</launchable>" "$metainfo" ||
   fail "the AppStream file does not launch $app_id.desktop"
 grep -q "<release version=\"$version\"" "$metainfo" || fail "the AppStream file has no release $version"
+# The game's translation is kilu_en.qm, and neither file names a placeholder address.
+grep -q '<translation type="qt">kilu</translation>' "$metainfo" || fail "the AppStream file names no Qt translation kilu"
+grep -l 'example\.org' "$metainfo" "$desktop" && fail "a placeholder address is left in the files above"
 
 # ---- Icons -----------------------------------------------------------------------------------------
 
@@ -132,7 +140,7 @@ fi
 
 # ---- Manual pages ----------------------------------------------------------------------------------
 
-for page in man6/kilu.6 man1/kilutool.1; do
+for page in man6/kilu.6 ja/man6/kilu.6 man1/kilutool.1; do
   installed=$prefix/share/man/$page$man_suffix
   [ -f "$installed" ] || continue
   plain=$scratch/$(basename "$page")
@@ -147,13 +155,21 @@ for page in man6/kilu.6 man1/kilutool.1; do
   [ -z "$out" ] || { echo "$out"; fail "groff warns about $page"; }
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$installed" 2>/dev/null)
   grep -q "kilu $version" <<<"$text" || fail "$page does not give version $version"
-  for section in NAME SYNOPSIS DESCRIPTION "EXIT STATUS"; do
+  if [[ $page == ja/* ]]; then
+    sections=(名前 書式 説明 オプション ファイル 環境変数 終了ステータス)
+  else
+    sections=(NAME SYNOPSIS DESCRIPTION "EXIT STATUS")
+  fi
+  for section in "${sections[@]}"; do
     grep -q "^$section" <<<"$text" || fail "$page has no $section section"
   done
 done
 kilu_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/man6/kilu.6$man_suffix" 2>/dev/null)
-for word in --dir --lang ZUVAD16.INI VIDER BKILU610.DAT XDG_CONFIG_HOME XDG_DATA_HOME XDG_DATA_DIRS; do
+kilu_ja_page=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$prefix/share/man/ja/man6/kilu.6$man_suffix" 2>/dev/null)
+for word in --dir --lang --help --version ZUVAD16.INI VIDER BKILU610.DAT Redad16_en.eve XDG_CONFIG_HOME XDG_DATA_HOME \
+  XDG_DATA_DIRS; do
   grep -q -- "$word" <<<"$kilu_page" || fail "kilu.6 does not mention $word"
+  grep -q -- "$word" <<<"$kilu_ja_page" || fail "the Japanese kilu.6 does not mention $word"
 done
 # The installed programs say their version, the one the pages carry.
 [ "$(QT_QPA_PLATFORM=offscreen "$prefix/bin/kilu" --version 2>/dev/null)" = "kilu $version" ] ||
@@ -193,6 +209,7 @@ depends=$(field Depends)
 for dependency in fonts-ipaexfont-mincho libqt6widgets6 libc6; do
   grep -q "\b$dependency\b" <<<"$depends" || fail "Depends lacks $dependency: $depends"
 done
+[ "$(field Recommends)" = qt6-translations-l10n ] || fail "Recommends is '$(field Recommends)'"
 
 # The package holds the installed files under /usr, its programs in /usr/games, with its copyright
 # and changelog besides.
@@ -216,6 +233,8 @@ done
 lintian --display-info "$deb" >"$scratch/lintian.txt" 2>&1
 cat "$scratch/lintian.txt"
 grep -qE '^E:' "$scratch/lintian.txt" && fail "lintian reports errors"
+# Built hardened as Debian's packages are, and stripped of the compilers' notes.
+grep -E 'hardening-|binary-has-unneeded-section' "$scratch/lintian.txt" && fail "lintian reports hardening or section tags"
 
 [ "$failures" -eq 0 ] || { echo "$failures check(s) failed"; exit 1; }
 echo "installation and package checked"
