@@ -76,12 +76,13 @@ mkdir -p "$scratch/unpacked"
 dpkg-deb -x "$deb" "$scratch/unpacked"
 for program in kilu kilutool; do
   binary=$scratch/unpacked/usr/games/$program
-  readelf -h "$binary" | grep -q 'Type:.*DYN' || fail "$program is not position independent"
-  readelf -lW "$binary" | grep -q GNU_RELRO || fail "$program has no RELRO segment"
-  readelf -dW "$binary" | grep -qE 'BIND_NOW|FLAGS.*NOW' || fail "$program is not bound at start"
-  readelf -SW "$binary" | grep -q '\.comment' && fail "$program keeps its .comment section"
-  readelf --dyn-syms -W "$binary" | grep -q '__stack_chk_fail' || fail "$program has no stack protector"
-  readelf --dyn-syms -W "$binary" | grep -qE '__[a-z]+_chk@' || fail "$program calls no fortified function"
+  elf=$(readelf -hlSdW --dyn-syms "$binary")
+  grep -q 'Type:.*DYN' <<<"$elf" || fail "$program is not position independent"
+  grep -q GNU_RELRO <<<"$elf" || fail "$program has no RELRO segment"
+  grep -qE 'BIND_NOW|FLAGS.*NOW' <<<"$elf" || fail "$program is not bound at start"
+  grep -q '\.comment' <<<"$elf" && fail "$program keeps its .comment section"
+  grep -q '__stack_chk_fail' <<<"$elf" || fail "$program has no stack protector"
+  grep -qE '__[a-z]+_chk@' <<<"$elf" || fail "$program calls no fortified function"
 done
 
 # ---- lintian on the source and binary packages ------------------------------------------------------

@@ -151,7 +151,10 @@ for page in man6/kilu.6 ja/man6/kilu.6 man1/kilutool.1; do
   fi
   out=$(LC_ALL=C.UTF-8 MANWIDTH=80 man --warnings -l "$installed" 2>&1 >/dev/null)
   [ -z "$out" ] || { echo "$out"; fail "man warns about $page"; }
-  out=$(groff -man -ww -z "$plain" 2>&1)
+  # The Japanese page with groff's rules for breaking Japanese lines, as man uses them for it.
+  language=()
+  [[ $page == ja/* ]] && language=(-mja)
+  out=$(groff -k -Tutf8 "${language[@]}" -man -ww -z "$plain" 2>&1)
   [ -z "$out" ] || { echo "$out"; fail "groff warns about $page"; }
   text=$(LC_ALL=C.UTF-8 MANWIDTH=80 man -l "$installed" 2>/dev/null)
   grep -q "kilu $version" <<<"$text" || fail "$page does not give version $version"
