@@ -1,6 +1,7 @@
 // Runs a scope with an ordinary user's file rights, so write-protected files stay protected under root.
 #pragma once
 
+#include <cstdlib>
 #include <pwd.h>
 #include <unistd.h>
 
@@ -18,8 +19,9 @@ class Unprivileged {
     }
     ~Unprivileged()
     {
-        if (m_switched)
-            static_cast<void>(::seteuid(0));
+        // Later tests run as "nobody" would fail for another reason than theirs: stop here instead.
+        if (m_switched && ::seteuid(0) != 0)
+            std::abort();
     }
     Unprivileged(const Unprivileged&) = delete;
     Unprivileged& operator=(const Unprivileged&) = delete;
