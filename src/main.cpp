@@ -7,6 +7,7 @@
 #include "files/Version.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/GameLanguage.h"
+#include "platform/LogoutSignals.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -73,6 +74,9 @@ int main(int argc, char* argv[])
     AnswerHelpOrVersion(argc, argv);
 
     QApplication app(argc, argv);
+    // A logout (SIGTERM, SIGHUP) closes the game as its quit does, the settings written; one that
+    // comes before the window is up waits for it.
+    const kilu::LogoutSignals logout;
     QApplication::setDesktopFileName(QStringLiteral(KILU_APP_ID));
     QApplication::setWindowIcon(kilu::MakeWindowIcon());
 
@@ -108,6 +112,7 @@ int main(int argc, char* argv[])
 
     // Its questions come in message boxes over the window, and its remarks from a clock-seeded generator.
     kilu::TMainForm form(folders);
+    QObject::connect(&logout, &kilu::LogoutSignals::arrived, &form, &kilu::TMainForm::closeForLogout);
     form.show();
     return QApplication::exec();
 }

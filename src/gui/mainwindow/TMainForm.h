@@ -74,6 +74,10 @@ class TMainForm : public QMainWindow, private GameView {
     int shownZoom() const { return m_shownZoom; }
     // Lays the window out and draws every picture again for `percent`; the game goes on as it was.
     void setZoom(int percent);
+    // Closes the window as the file menu's quit does, for a logout: any dialog, message box or
+    // menu open over it is refused first (innermost first, each once its caller has seen it go),
+    // and nothing asks a question.
+    void closeForLogout();
 
   protected:
     // A new language: every text of the window is set again (TMainFormTexts.cpp).

@@ -8,6 +8,10 @@
 #include "model/RectConfig.h"
 #include "platform/Picture.h"
 
+#include <QApplication>
+#include <QDialog>
+#include <QTimer>
+
 namespace kilu {
 namespace {
 
@@ -137,6 +141,26 @@ void TMainForm::runCommand(Command command)
 
 void TMainForm::mnuQuitClick()
 {
+    close();
+}
+
+void TMainForm::closeForLogout()
+{
+    // A dialog or message box runs an event loop of its own, and the code that opened it goes on
+    // when it ends: one is refused at a time, and the next look comes after its loop has ended.
+    if (QWidget* popup = QApplication::activePopupWidget()) {
+        popup->close();
+        QTimer::singleShot(0, this, &TMainForm::closeForLogout);
+        return;
+    }
+    if (QWidget* modal = QApplication::activeModalWidget()) {
+        if (auto* dialog = qobject_cast<QDialog*>(modal))
+            dialog->reject();
+        else
+            modal->hide();
+        QTimer::singleShot(0, this, &TMainForm::closeForLogout);
+        return;
+    }
     close();
 }
 
