@@ -38,11 +38,14 @@ start_xvfb 330 400 1024x768x24 "$scratch/xvfb.log" || skip "could not start Xvfb
 # on a desktop; focus handling that holds only without one proves nothing.
 HOME=$scratch openbox --sm-disable >"$scratch/openbox.log" 2>&1 &
 wm_pid=$!
-for _ in $(seq 100); do
+# A loaded machine (the sanitizer run beside other tests) can take seconds to start it.
+for _ in $(seq 400); do
   xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' && break
+  kill -0 "$wm_pid" 2>/dev/null || break
   sleep 0.05
 done
-xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' || fail "openbox did not start"
+xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id' ||
+  fail "openbox did not start: $(tail -n 5 "$scratch/openbox.log" 2>/dev/null)"
 
 window="" wx=0 wy=0 ox=0 oy=0
 start_game() {
@@ -73,18 +76,18 @@ rgb_at() { # screen x y -> "r,g,b"
     -format '%[fx:int(255*r+0.5)],%[fx:int(255*g+0.5)],%[fx:int(255*b+0.5)]' info:- 2>/dev/null
 }
 pixel() { rgb_at $((ox + $1)) $((oy + $2)); }
-# Waits up to three seconds for client pixel (x, y) to be (or, with "!", not to be) a colour.
+# Waits for client pixel (x, y) to be (or, with "!", not to be) a colour; longer on a loaded machine.
 wait_pixel() { # x y [!] colour
   local want=$3 not=""
   [ "$want" = "!" ] && not=1 want=$4
-  for _ in $(seq 60); do
+  for _ in $(seq 150); do
     if [ -n "$not" ]; then [ "$(pixel "$1" "$2")" != "$want" ] && return 0; else [ "$(pixel "$1" "$2")" = "$want" ] && return 0; fi
     sleep 0.05
   done
   return 1
 }
 wait_active() { # window
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     [ "$(xdotool getactivewindow 2>/dev/null)" = "$1" ] && return 0
     sleep 0.05
   done
@@ -96,7 +99,7 @@ wait_window() { # name -> the window's id, once shown and active
   [ -n "$w" ] && wait_active "$w" && echo "$w"
 }
 wait_gone() { # name
-  for _ in $(seq 100); do
+  for _ in $(seq 300); do
     xdotool search --all --onlyvisible --pid "$game_pid" --name "$1" >/dev/null 2>&1 || return 0
     sleep 0.05
   done
