@@ -83,6 +83,8 @@ class ScriptedSearchHost : public kilu::SearchHost {
             return "Declined";
         case kilu::SaveOutcome::Failed:
             return "Failed";
+        case kilu::SaveOutcome::Busy:
+            return "Busy";
         }
         return "?";
     }

@@ -1,9 +1,10 @@
 // The folder lock over a descriptor of the folder.
 #include "files/FolderLock.h"
 
+#include "files/LockWait.h"
+
 #include <cerrno>
 #include <fcntl.h>
-#include <sys/file.h>
 #include <unistd.h>
 
 namespace kilu {
@@ -15,11 +16,9 @@ FolderLock::FolderLock(const std::filesystem::path& folder)
     while (m_fd < 0 && errno == EINTR);
     if (m_fd < 0)
         return;
-    int result;
-    do
-        result = ::flock(m_fd, LOCK_EX);
-    while (result != 0 && errno == EINTR);
-    m_locked = result == 0;
+    const LockTaken taken = TakeLock(m_fd);
+    m_locked = taken == LockTaken::Taken;
+    m_busy = taken == LockTaken::Busy;
 }
 
 FolderLock::~FolderLock()

@@ -1,12 +1,12 @@
 // Fixed-size record files over POSIX descriptors.
 #include "files/RecordFile.h"
 
+#include "files/LockWait.h"
 #include "files/RegularFile.h"
 
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
-#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -22,13 +22,6 @@ off_t RecordOffset(long long n, std::size_t recordSize)
         static_cast<unsigned long long>(std::numeric_limits<off_t>::max()) / recordSize)
         return -1;
     return static_cast<off_t>(n) * static_cast<off_t>(recordSize);
-}
-
-// Waits for the exclusive lock on the whole file, which closing the descriptor gives up.
-void WaitForLock(int fd)
-{
-    while (::flock(fd, LOCK_EX) != 0 && errno == EINTR) {
-    }
 }
 
 }  // namespace
@@ -47,8 +40,7 @@ RecordFile RecordFile::openForWriting(const std::filesystem::path& file)
     RecordFile opened(OpenRegularFile(file, O_WRONLY | O_CREAT));
     // Two games saving into one file at once must not both take the same record number. The lock is
     // advisory and held until close; where it is not supported the write goes ahead unlocked.
-    if (opened.isOpen())
-        WaitForLock(opened.m_fd);
+    opened.lock();
     return opened;
 }
 
@@ -56,13 +48,22 @@ RecordFile RecordFile::openForUpdate(const std::filesystem::path& file)
 {
     RecordFile opened(OpenRegularFile(file, O_RDWR | O_CREAT));
     // The same lock as openForWriting's, so a scan made under it still holds when the write follows.
-    if (opened.isOpen())
-        WaitForLock(opened.m_fd);
+    opened.lock();
     return opened;
 }
 
+void RecordFile::lock()
+{
+    if (m_fd < 0 || TakeLock(m_fd) != LockTaken::Busy)
+        return;
+    // A holder that does not let go: nothing is written rather than risk a record number twice.
+    ::close(m_fd);
+    m_fd = -1;
+    m_busy = true;
+}
+
 RecordFile::RecordFile(RecordFile&& other) noexcept
-    : m_fd(other.m_fd), m_regular(other.m_regular), m_written(other.m_written)
+    : m_fd(other.m_fd), m_regular(other.m_regular), m_written(other.m_written), m_busy(other.m_busy)
 {
     other.m_fd = -1;
 }
@@ -75,6 +76,7 @@ RecordFile& RecordFile::operator=(RecordFile&& other) noexcept
         m_fd = other.m_fd;
         m_regular = other.m_regular;
         m_written = other.m_written;
+        m_busy = other.m_busy;
         other.m_fd = -1;
     }
     return *this;

@@ -15,11 +15,13 @@ class RecordFile {
     // unreadable or not a regular file (a directory, a named pipe, a device); never blocks.
     static RecordFile openForReading(const std::filesystem::path& file);
     // Write-only, created when missing; never O_APPEND, so a short tail can be overwritten. Not open
-    // when the file can neither be opened nor created, or is not a regular file; never blocks.
+    // when the file can neither be opened nor created, or is not a regular file, nor (and busy) when
+    // another holder kept the lock through LockWaitLimit; never blocks but for that wait.
     static RecordFile openForWriting(const std::filesystem::path& file);
     // Read and write, created when missing, under the same lock as openForWriting, held until close:
     // what is read can be acted on before anyone else writes. Not open when the file cannot be
-    // opened so (unreadable, say) or is not a regular file; never blocks but for the lock.
+    // opened so (unreadable, say) or is not a regular file, nor (and busy) when the lock stayed
+    // another's as for openForWriting; never blocks but for the lock's bounded wait.
     static RecordFile openForUpdate(const std::filesystem::path& file);
 
     RecordFile(RecordFile&& other) noexcept;
@@ -29,6 +31,8 @@ class RecordFile {
     ~RecordFile();
 
     bool isOpen() const { return m_fd >= 0; }
+    // Not open because another holder kept the file's lock through the wait.
+    bool busy() const { return m_busy; }
 
     // Whole records of recordSize bytes; a shorter tail does not count. -1 when the size cannot be
     // had. Anything but a regular file holds no records.
@@ -47,10 +51,13 @@ class RecordFile {
 
   private:
     explicit RecordFile(int fd);
+    // Takes the writers' lock, or closes the file and marks it busy.
+    void lock();
 
     int m_fd = -1;
     bool m_regular = false;
     bool m_written = false;
+    bool m_busy = false;
 };
 
 }  // namespace kilu

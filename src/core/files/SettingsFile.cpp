@@ -257,6 +257,9 @@ bool SaveProfile(const std::filesystem::path& file, const Settings& settings, co
     // removed by the next.
     const std::filesystem::path folder = target.has_parent_path() ? target.parent_path() : std::filesystem::path(".");
     const FolderLock lock(folder);
+    // Another program that keeps the lock may be writing the file: nothing is changed under it.
+    if (lock.busy())
+        return false;
     if (lock.locked())
         RemoveStaleTemporaries(folder, target);
 

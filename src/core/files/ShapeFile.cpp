@@ -208,10 +208,11 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
     RecordFile records = RecordFile::openForUpdate(file);
     const bool readable = records.isOpen();
     // A file that may be written but not read is scanned as none, as one that cannot be opened is.
-    if (!readable)
+    // A lock that stayed another's is not waited for twice.
+    if (!readable && !records.busy())
         records = RecordFile::openForWriting(file);
     if (!records.isOpen())
-        return SaveOutcome::Failed;
+        return records.busy() ? SaveOutcome::Busy : SaveOutcome::Failed;
     switch (readable ? ScanForShape(records, state) : SameShapeResult::NotStored) {
     case SameShapeResult::Stored:
         records.close();

@@ -78,7 +78,8 @@ ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when);
 bool AppendShape(const GameState& state, const LocalDateTime& when);
 
 // What became of a request to store the current board.
-enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed };
+// Busy: another program held the file's lock through LockWaitLimit, and nothing was written.
+enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed, Busy };
 
 // Stores the current board unless it, or for the stored key's symmetric start cells its mirror,
 // is in the shape file already. Order: the same-shape scan first (a file that cannot be opened

@@ -40,6 +40,10 @@ class AnalysisHost : public SearchHost {
             m_game.say(texts::Say(texts::SaveFailed));
             m_game.report();
             m_folder.reportFailure(m_game.m_view);
+        } else if (outcome == SaveOutcome::Busy) {
+            m_game.say(texts::Say(texts::SaveFailed));
+            m_game.report();
+            m_game.m_view.fileInUse(ShapeFilePath(m_game.m_state).native());
         }
     }
     LocalDateTime now() override { return m_game.m_clock(); }

@@ -312,6 +312,10 @@ void Game::saveBoard()
         say(texts::Say(texts::SaveFailed));
         report();
         folder.reportFailure(m_view);
+    } else if (outcome == SaveOutcome::Busy) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_view.fileInUse(ShapeFilePath(m_state).native());
     }
 }
 

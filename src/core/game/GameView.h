@@ -36,6 +36,9 @@ class GameView {
     virtual void beep() = 0;
     // A board could not be saved because of its folder (path in the file system's bytes).
     virtual void folderUnusable(std::string_view folder, FolderProblem problem) = 0;
+    // A board could not be saved because another program held the file's lock through the wait
+    // (path in the file system's bytes).
+    virtual void fileInUse(std::string_view file) = 0;
     // The search is about to hold the event loop: the scene just reported must reach the screen now.
     virtual void showNow() = 0;
 };

@@ -46,6 +46,12 @@ void TMainForm::folderUnusable(std::string_view folder, FolderProblem problem)
                                                             : tr("保存フォルダ %1 に書き込めませんでした。").arg(path));
 }
 
+void TMainForm::fileInUse(std::string_view file)
+{
+    const QString path = QFile::decodeName(QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+    m_prompter->tell(tr("%1 は他のプログラムが使っているため書き込めませんでした。").arg(path));
+}
+
 // The search holds the event loop until its next question opens, so a scheduled repaint would come
 // too late.
 void TMainForm::showNow()
