@@ -40,9 +40,10 @@ Settings LoadSettings(const std::filesystem::path& file);
 // never zoomed nor switched keeps the two sections it always had. False when the file cannot be written (the file is
 // then left as it was), or when the new file is in place but its folder could not be forced to the disk. Saves take
 // turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of the old file to the rename of
-// the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails the save, the file untouched), which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or digits) and
-// forced to the disk first, so a reader always finds one save's whole file. Temporaries of saves cut short are removed
-// by the next save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
+// the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails the save, the file untouched),
+// which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or digits) and forced to the
+// disk first, so a reader always finds one save's whole file. Temporaries of saves cut short are removed by the next
+// save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 // The save of a game that started with `read` (LoadSettings) while other games may have saved

@@ -59,11 +59,16 @@ void LockTest::holderNeverLetsGo_data()
     QTest::addColumn<QByteArray>("before");
     const QByteArray settings = "[Point]\r\nLeft=1\r\nTop=2\r\n[Mine]\r\nKey=value\r\n";
     const QByteArray records = kilutest::ShapeRecordBytes("Hanako", "0601", "2020/01/02 03:04", QByteArray(80, 'I'));
-    QTest::newRow("settings, the folder locked") << "settings" << "." << settings;
-    QTest::newRow("settings, no file yet") << "settings" << "." << QByteArray();
-    QTest::newRow("shape file append") << "append" << "VIDER6_1.ANS" << records;
-    QTest::newRow("shape file save") << "save" << "VIDER6_1.ANS" << records;
-    QTest::newRow("shape file save, empty file") << "save" << "VIDER6_1.ANS" << QByteArray();
+    QTest::newRow("settings, the folder locked") << "settings"
+                                                 << "." << settings;
+    QTest::newRow("settings, no file yet") << "settings"
+                                           << "." << QByteArray();
+    QTest::newRow("shape file append") << "append"
+                                       << "VIDER6_1.ANS" << records;
+    QTest::newRow("shape file save") << "save"
+                                     << "VIDER6_1.ANS" << records;
+    QTest::newRow("shape file save, empty file") << "save"
+                                                 << "VIDER6_1.ANS" << QByteArray();
 }
 
 void LockTest::holderNeverLetsGo()
@@ -74,7 +79,7 @@ void LockTest::holderNeverLetsGo()
     QTemporaryDir dir;
     const GameState state = Game(dir);
     const QString file = dir.filePath(save == QLatin1String("settings") ? QStringLiteral("ZUVAD16.INI")
-                                                                         : QStringLiteral("VIDER6_1.ANS"));
+                                                                        : QStringLiteral("VIDER6_1.ANS"));
     const bool present = !before.isEmpty() || save != QLatin1String("settings");
     if (present)
         WriteFile(file, before);
