@@ -505,6 +505,10 @@
         <translation>Could not write to the save folder %1.</translation>
     </message>
     <message>
+        <source>%1 は他のプログラムが使っているため書き込めませんでした。</source>
+        <translation>Could not write %1: another program is using it.</translation>
+    </message>
+    <message>
         <source>元に戻す(&amp;Z)</source>
         <translation>&amp;Undo</translation>
     </message>

@@ -16,7 +16,11 @@
 #include <QScrollBar>
 #include <QtTest>
 
+#include <chrono>
+#include <fcntl.h>
 #include <optional>
+#include <sys/file.h>
+#include <unistd.h>
 #include <utility>
 
 using namespace kilu;
@@ -64,6 +68,31 @@ void OpenToOthers(const QString& dir)
                                            QFile::ExeOther));
 }
 
+// A save gives up on a lock another program keeps within a few seconds; a loaded machine may add the margin.
+constexpr std::chrono::milliseconds LockBound{3000};
+constexpr std::chrono::milliseconds LockMargin{1500};
+
+// Another program's exclusive flock on a file or folder, never let go while the test runs.
+class LockHolder {
+  public:
+    explicit LockHolder(const QString& path) : m_fd(::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC))
+    {
+        m_locked = m_fd >= 0 && ::flock(m_fd, LOCK_EX) == 0;
+    }
+    LockHolder(const LockHolder&) = delete;
+    LockHolder& operator=(const LockHolder&) = delete;
+    ~LockHolder()
+    {
+        if (m_fd >= 0)
+            ::close(m_fd);
+    }
+    bool locked() const { return m_locked; }
+
+  private:
+    int m_fd;
+    bool m_locked = false;
+};
+
 // The shared window fixture on the fixed clock, opened when the test has laid out the directory.
 struct FaultGame : kilutest::WindowGame {
     FaultGame() : WindowGame(1u, false)
@@ -84,6 +113,9 @@ class FileFaultsTest : public QObject {
     // is still browsed.
     void saveOverShapeFile_data();
     void saveOverShapeFile();
+    // Another program holds the shape file's lock and never lets go: the save gives up within the
+    // bound, says so naming the file, and the file keeps its records.
+    void saveOverLockedShapeFile();
     // The settings cannot be saved at exit: the player is told which file, the window still closes
     // and the old file is left whole.
     void settingsNotSavedAtExit_data();
@@ -172,12 +204,34 @@ void FileFaultsTest::saveOverShapeFile()
              saved ? QColor(255, 0, 0) : QColor(128, 128, 128));
 }
 
+void FileFaultsTest::saveOverLockedShapeFile()
+{
+    FaultGame game;
+    game.open();
+    game.game().setUserName("Player");
+    game.complete();
+    const QString file = game.path(QStringLiteral("VIDER6_1.ANS"));
+    WriteFile(file, StoredRecords());
+    const LockHolder holder(file);
+    QVERIFY(holder.locked());
+
+    game.prompter.answers = {true};
+    const auto start = std::chrono::steady_clock::now();
+    game.clickButton("BtnSave");
+    QVERIFY(std::chrono::steady_clock::now() - start < LockBound + LockMargin);
+    QCOMPARE(game.panelText(), SaveFailed());
+    QCOMPARE(game.prompter.told.size(), 1);
+    QVERIFY2(game.prompter.told.front().contains(file), qPrintable(game.prompter.told.front()));
+    QCOMPARE(ReadFile(file), StoredRecords());
+}
+
 void FileFaultsTest::settingsNotSavedAtExit_data()
 {
     QTest::addColumn<QString>("cause");
     QTest::newRow("directory not writable") << "directory";
     QTest::newRow("read-only file") << "read-only";
     QTest::newRow("disk full") << "full";
+    QTest::newRow("folder locked by another program") << "locked";
 }
 
 void FileFaultsTest::settingsNotSavedAtExit()
@@ -196,6 +250,12 @@ void FileFaultsTest::settingsNotSavedAtExit()
     if (cause == QLatin1String("full")) {
         const FileSizeLimit limit(16);
         closed = game.form->close();
+    } else if (cause == QLatin1String("locked")) {
+        const LockHolder holder(game.dir.path());
+        QVERIFY(holder.locked());
+        const auto start = std::chrono::steady_clock::now();
+        closed = game.form->close();
+        QVERIFY(std::chrono::steady_clock::now() - start < LockBound + LockMargin);
     } else {
         // In a directory that cannot be written the file itself is writable, so that only the
         // directory stands in the way.
