@@ -85,6 +85,8 @@ class ScriptedSearchHost : public kilu::SearchHost {
             return "Failed";
         case kilu::SaveOutcome::Busy:
             return "Busy";
+        case kilu::SaveOutcome::NotOurs:
+            return "NotOurs";
         }
         return "?";
     }

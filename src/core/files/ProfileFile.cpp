@@ -237,6 +237,36 @@ void ProfileFile::insertLine(std::size_t at, Line line)
     m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
 }
 
+bool ProfileFile::isProfile() const
+{
+    for (const Line& line : m_lines) {
+        // A control byte is no part of a profile: binary data, or text in a wide encoding, whose
+        // every other byte is NUL.
+        if (std::any_of(line.text.begin(), line.text.end(), [](char c) {
+                const auto byte = static_cast<unsigned char>(c);
+                return (byte < 0x20 && c != '\t') || byte == 0x7F;
+            }))
+            return false;
+        const std::string_view body = Trim(line.text);
+        switch (line.kind) {
+        case LineKind::Key:
+            break;
+        case LineKind::Section: {
+            // Only a comment may follow the header: "[ -f x ] && y" is a shell test, not a section.
+            const std::string_view rest = Trim(body.substr(body.find(']') + 1));
+            if (!rest.empty() && rest.front() != ';')
+                return false;
+            break;
+        }
+        case LineKind::Other:
+            if (!body.empty() && body.front() != ';')
+                return false;
+            break;
+        }
+    }
+    return true;
+}
+
 std::string ProfileFile::serialize() const
 {
     // The whole text's room at once, for the same reason.

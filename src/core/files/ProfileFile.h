@@ -39,6 +39,10 @@ class ProfileFile {
     // leading blanks or a leading double quote is wrapped in quotes so that it reads back as given.
     bool setString(std::string_view section, std::string_view key, std::string_view value);
 
+    // Whether every line is a section header, a key, a comment (";" first) or blank, with no control
+    // byte but tabs: a text of this kind, and no other, is one a save may rewrite.
+    bool isProfile() const;
+
     // The whole text, every line ended with CRLF.
     std::string serialize() const;
 

@@ -119,6 +119,31 @@ RecordFile::ReadResult RecordFile::readRecord(long long n, std::span<std::uint8_
     return ReadResult::Whole;
 }
 
+std::optional<std::vector<std::uint8_t>> RecordFile::readTail(int recordSize) const
+{
+    struct stat info = {};
+    if (m_fd < 0 || recordSize <= 0 || ::fstat(m_fd, &info) != 0)
+        return std::nullopt;
+    if (!S_ISREG(info.st_mode))
+        return std::vector<std::uint8_t>{};
+    const off_t start = info.st_size - info.st_size % recordSize;
+    std::vector<std::uint8_t> tail(static_cast<std::size_t>(info.st_size - start));
+    std::size_t got = 0;
+    while (got < tail.size()) {
+        const ssize_t r = ::pread(m_fd, tail.data() + got, tail.size() - got, start + static_cast<off_t>(got));
+        if (r < 0 && errno == EINTR)
+            continue;
+        if (r < 0)
+            return std::nullopt;
+        // The file shrank meanwhile: what is left of the tail is all there is.
+        if (r == 0)
+            break;
+        got += static_cast<std::size_t>(r);
+    }
+    tail.resize(got);
+    return tail;
+}
+
 bool RecordFile::writeRecord(long long n, std::span<const std::uint8_t> bytes)
 {
     const off_t offset = RecordOffset(n, bytes.size());

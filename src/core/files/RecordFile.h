@@ -3,7 +3,9 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <optional>
 #include <span>
+#include <vector>
 
 namespace kilu {
 
@@ -41,6 +43,10 @@ class RecordFile {
     // Reads record n of out.size() bytes. Absent when the record is not wholly in the file
     // (n < 0 included); Error for an input/output error.
     ReadResult readRecord(long long n, std::span<std::uint8_t> out) const;
+
+    // The bytes after the last whole record of recordSize bytes (a write cut short leaves them), at
+    // most recordSize - 1 of them; nullopt when the size cannot be had or the read fails.
+    std::optional<std::vector<std::uint8_t>> readTail(int recordSize) const;
 
     // Writes record n of bytes.size() bytes in one write call, so a concurrent writer can never
     // interleave with it. True only when every byte was taken.

@@ -241,7 +241,7 @@ bool Ours(const T* read, const T& now, const T& there, Same same = {})
     return read == nullptr || !same(*read, now) || same(there, *read);
 }
 
-bool SaveProfile(const std::filesystem::path& file, const Settings& settings, const Settings* read)
+SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& settings, const Settings* read)
 {
     std::error_code error;
     // Replace what a link points to, not the link itself.
@@ -271,12 +271,12 @@ bool SaveProfile(const std::filesystem::path& file, const Settings& settings, co
         // directory or device in the file's place is not ours to replace.
         std::optional<std::string> bytes = ReadBytes(target);
         if (!bytes)
-            return false;
+            return SettingsSave::Failed;
         old = std::move(*bytes);
         // The rename below would replace even a read-only file; a read-only file is meant to stay.
         const int probe = OpenRegularFile(target, O_RDWR);
         if (probe < 0)
-            return false;
+            return SettingsSave::Failed;
         ::close(probe);
     }
 
@@ -320,19 +320,23 @@ bool SaveProfile(const std::filesystem::path& file, const Settings& settings, co
         changed |= profile.setString(LanguageSection, NameKey, LanguageCode(settings.language));
     // Nothing to change: the file stays as it is, byte for byte.
     if (exists && !changed)
-        return true;
+        return SettingsSave::Saved;
+    // Rewriting a file of another kind (a shell start-up file the name was linked to, a text in
+    // another encoding) would destroy it: only a profile text is ours to rewrite.
+    if (exists && !profile.isProfile())
+        return SettingsSave::NotSettings;
 
     const std::optional<std::filesystem::path> temporary =
         WriteTemporary(target, profile.serialize(), exists ? static_cast<mode_t>(status.permissions()) : NewFileMode());
     if (!temporary)
-        return false;
+        return SettingsSave::Failed;
     std::filesystem::rename(*temporary, target, error);
     if (error) {
         std::filesystem::remove(*temporary, error);
-        return false;
+        return SettingsSave::Failed;
     }
     // The rename is the save: only once the folder is on the disk does it outlast a power cut.
-    return lock.sync();
+    return lock.sync() ? SettingsSave::Saved : SettingsSave::Failed;
 }
 
 }  // namespace
@@ -344,10 +348,15 @@ Settings LoadSettings(const std::filesystem::path& file)
 
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
 {
-    return SaveProfile(file, settings, nullptr);
+    return SaveProfile(file, settings, nullptr) == SettingsSave::Saved;
 }
 
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings, const Settings& read)
+{
+    return SaveSettingsFile(file, settings, read) == SettingsSave::Saved;
+}
+
+SettingsSave SaveSettingsFile(const std::filesystem::path& file, const Settings& settings, const Settings& read)
 {
     return SaveProfile(file, settings, &read);
 }

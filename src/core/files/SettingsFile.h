@@ -37,14 +37,19 @@ Settings LoadSettings(const std::filesystem::path& file);
 // file holds, in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is
 // written when the zoom is not 100 or the file has the key already, and Language/Name ("ja" or
 // "en") when the language is not Japanese or the file has the key already, so a file of a game
-// never zoomed nor switched keeps the two sections it always had. False when the file cannot be written (the file is
-// then left as it was), or when the new file is in place but its folder could not be forced to the disk. Saves take
+// never zoomed nor switched keeps the two sections it always had. False when the file cannot be written or is not a
+// settings file (the file is then left as it was), or when the new file is in place but its folder could not be forced to the disk. Saves take
 // turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of the old file to the rename of
 // the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails the save, the file untouched),
 // which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or digits) and forced to the
 // disk first, so a reader always finds one save's whole file. Temporaries of saves cut short are removed by the next
 // save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
+
+// What became of a save. NotSettings: the file holds lines that are no section, key, comment or
+// blank (ProfileFile::isProfile), so it is another kind of file and was left as it was; a save that
+// changes nothing in it is Saved, since nothing is lost.
+enum class SettingsSave { Saved, Failed, NotSettings };
 
 // The save of a game that started with `read` (LoadSettings) while other games may have saved
 // meanwhile: as above, but it writes only what is this game's to write, laid over the file as the
@@ -57,5 +62,7 @@ bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 // are written when changed, or when the file has the key and still means what was read. When no
 // line would change, the file is not written at all and stays byte for byte.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings, const Settings& read);
+// As above, telling a file that is not a settings file from one that could not be written.
+SettingsSave SaveSettingsFile(const std::filesystem::path& file, const Settings& settings, const Settings& read);
 
 }  // namespace kilu

@@ -4,10 +4,13 @@
 #include "files/RecordFile.h"
 #include "files/UserName.h"
 #include "model/BoardOps.h"
+#include "model/CellCodes.h"
 #include "model/StartCells.h"
 
 #include <algorithm>
 #include <cstring>
+#include <string_view>
+#include <vector>
 
 namespace kilu {
 namespace {
@@ -53,6 +56,18 @@ SameShapeResult ScanForShape(const RecordFile& records, const GameState& state)
     return SameShapeResult::NotStored;
 }
 
+enum class Tail { Ours, Foreign, Unreadable };
+
+// Whether the bytes after the file's last whole record may be cut: only what an append cut short
+// left is. A file that cannot be read has a tail that cannot be told apart.
+Tail TailOf(const RecordFile& records)
+{
+    const std::optional<std::vector<std::uint8_t>> tail = records.readTail(ShapeRecordSize);
+    if (!tail)
+        return Tail::Unreadable;
+    return IsShapeRecordStart(*tail) ? Tail::Ours : Tail::Foreign;
+}
+
 // After the last whole record: a short tail left by an interrupted write is overwritten.
 bool AppendRecord(RecordFile& records, const std::array<std::uint8_t, ShapeRecordSize>& bytes)
 {
@@ -61,6 +76,43 @@ bool AppendRecord(RecordFile& records, const std::array<std::uint8_t, ShapeRecor
 }
 
 }  // namespace
+
+bool IsShapeRecordStart(std::span<const std::uint8_t> bytes)
+{
+    if (bytes.size() >= static_cast<std::size_t>(ShapeRecordSize))
+        return false;
+    constexpr std::string_view DateForm = "dddd/dd/dd dd:dd";
+    const auto digit = [](std::uint8_t b) { return b >= '0' && b <= '9'; };
+    int height = 0, width = 0;
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+        const std::uint8_t b = bytes[i];
+        bool fits = false;
+        if (i < KeyOffset - 1) {
+            fits = b >= 0x20 && b != 0x7F;
+        } else if (i == KeyOffset - 1 || i == KeyOffset + 4 || i == BoardOffset - 1) {
+            fits = b == 0;
+        } else if (i < KeyOffset + 4) {
+            fits = digit(b);
+            // The key is whole: it must name a start cell, whose rectangle says where the cells are.
+            if (fits && i == KeyOffset + 3) {
+                const StartCell* start = FindStartCell(bytes[KeyOffset + 1] - '0', b - '0');
+                fits = start != nullptr && bytes[KeyOffset] == '0';
+                height = bytes[KeyOffset + 1] - '0';
+                width = height > 0 ? 60 / height : 0;
+            }
+        } else if (i < BoardOffset - 1) {
+            const char form = DateForm[i - DateOffset];
+            fits = form == 'd' ? digit(b) : b == static_cast<std::uint8_t>(form);
+        } else {
+            const int at = static_cast<int>(i - BoardOffset);
+            const int c = at / (height + 1), r = at % (height + 1);
+            fits = c >= width || r >= height || PieceOfLetter(b) != NoPiece;
+        }
+        if (!fits)
+            return false;
+    }
+    return true;
+}
 
 std::array<std::uint8_t, ShapeRecordSize> EncodeShapeRecord(const ShapeRecord& record)
 {
@@ -175,8 +227,12 @@ ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when)
 bool AppendShape(const GameState& state, const LocalDateTime& when)
 {
     const std::array<std::uint8_t, ShapeRecordSize> bytes = EncodeShapeRecord(MakeShapeRecord(state, when));
-    RecordFile records = RecordFile::openForWriting(ShapeFilePath(state));
-    if (!records.isOpen())
+    const std::filesystem::path file = ShapeFilePath(state);
+    // The tail is read before it is cut; a file that may be written but not read has none to cut.
+    RecordFile records = RecordFile::openForUpdate(file);
+    if (!records.isOpen() && !records.busy())
+        records = RecordFile::openForWriting(file);
+    if (!records.isOpen() || TailOf(records) != Tail::Ours)
         return false;
     const bool written = AppendRecord(records, bytes);
     const bool closed = records.close();
@@ -199,12 +255,15 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
     case SameShapeResult::NotStored:
         break;
     }
+    // A file of another kind in the name's place is not asked about: nothing will be written into it.
+    const std::filesystem::path file = ShapeFilePath(state);
+    if (RecordFile looked = RecordFile::openForReading(file); looked.isOpen() && TailOf(looked) == Tail::Foreign)
+        return SaveOutcome::NotOurs;
     if (confirm && !confirm())
         return SaveOutcome::Declined;
 
     // The check that counts and the append under one lock, so that of two games saving the board at
     // once (or one saving it while the other's player was asked) the second finds the first's record.
-    const std::filesystem::path file = ShapeFilePath(state);
     RecordFile records = RecordFile::openForUpdate(file);
     const bool readable = records.isOpen();
     // A file that may be written but not read is scanned as none, as one that cannot be opened is.
@@ -222,6 +281,17 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
         return SaveOutcome::Failed;
     case SameShapeResult::NotStored:
         break;
+    }
+    // Made again under the lock: the file may have been put in place while the player was asked.
+    switch (TailOf(records)) {
+    case Tail::Ours:
+        break;
+    case Tail::Foreign:
+        records.close();
+        return SaveOutcome::NotOurs;
+    case Tail::Unreadable:
+        records.close();
+        return SaveOutcome::Failed;
     }
     // The player asked for the save; a record that did not reach the file must not pass for a stored one.
     const bool written = AppendRecord(records, EncodeShapeRecord(MakeShapeRecord(state, now())));

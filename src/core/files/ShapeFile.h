@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <functional>
 #include <optional>
+#include <span>
 #include <string>
 #include <string_view>
 
@@ -72,21 +73,32 @@ inline bool CheckSameShape(const GameState& state)
 // the date, the first 80 bytes of Board. A UserName shorter than 20 bytes is padded.
 ShapeRecord MakeShapeRecord(const GameState& state, const LocalDateTime& when);
 
-// Appends the current board after the file's last whole record (a short tail is overwritten),
-// creating the file if needed, in one write. True when the whole record reached the file and the
-// file closed without error; the caller decides what to tell the player.
+// Whether `bytes` (fewer than a record's) can be the start of a record as AppendShape writes one:
+// 20 bytes of text without control bytes, NUL; four digits naming a start cell, NUL; the date as
+// YYYY/MM/DD hh:mm, NUL; then the letters of pieces in the key's rectangle cells (wall bytes are
+// anything). A write cut short leaves such a tail; a text or any other file in the name's place
+// fails at the latest at the NUL after the creator.
+bool IsShapeRecordStart(std::span<const std::uint8_t> bytes);
+
+// Appends the current board after the file's last whole record (a short tail is overwritten when it
+// is the start of a record, IsShapeRecordStart; any other tail means the file is not a shape file
+// and nothing is written), creating the file if needed, in one write. True when the whole record reached the file and
+// the file closed without error; the caller decides what to tell the player.
 bool AppendShape(const GameState& state, const LocalDateTime& when);
 
 // What became of a request to store the current board.
 // Busy: another program held the file's lock through LockWaitLimit, and nothing was written.
-enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed, Busy };
+// NotOurs: the file's tail is no start of a record, so the file is another kind of file and was
+// left as it was.
+enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed, Busy, NotOurs };
 
 // Stores the current board unless it, or for the stored key's symmetric start cells its mirror,
 // is in the shape file already. Order: the same-shape scan first (a file that cannot be opened
 // counts as nothing stored; a read error on a file that did open is Failed and nothing is
 // written), then `confirm` when given (false -> Declined, nothing written), then the append with
 // the record stamped `now()` (taken only once the file is open and the board not in it). Failed
-// when the record did not wholly reach the file. The scan is made again together with the append
+// when the record did not wholly reach the file. NotOurs, before the question and again under the
+// lock, when the file's tail is no start of a record. The scan is made again together with the append
 // under the file's lock (the one AppendShape takes; the question is asked without it): of two
 // games saving one board at once, one stores it and the other gets AlreadyStored, also when both
 // players had answered Yes.

@@ -316,6 +316,10 @@ void Game::saveBoard()
         say(texts::Say(texts::SaveFailed));
         report();
         m_view.fileInUse(ShapeFilePath(m_state).native());
+    } else if (outcome == SaveOutcome::NotOurs) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_view.fileNotOurs(ShapeFilePath(m_state).native());
     }
 }
 

@@ -39,6 +39,9 @@ class GameView {
     // A board could not be saved because another program held the file's lock through the wait
     // (path in the file system's bytes).
     virtual void fileInUse(std::string_view file) = 0;
+    // A board was not saved because the file in the shape file's place is another kind of file,
+    // left as it was (path in the file system's bytes).
+    virtual void fileNotOurs(std::string_view file) = 0;
     // The search is about to hold the event loop: the scene just reported must reach the screen now.
     virtual void showNow() = 0;
 };

@@ -112,10 +112,21 @@ void TMainForm::FormCloseQuery()
     settings.language = m_savedLanguage;
     // The settings folder is made when the settings are first written.
     const std::filesystem::path folder = m_settingsPath.parent_path();
-    if (!MakeFolder(folder))
+    if (!MakeFolder(folder)) {
         m_prompter->tell(tr("設定フォルダ %1 を作れませんでした。").arg(QFile::decodeName(folder.c_str())));
-    else if (!SaveSettings(m_settingsPath, settings, m_settingsRead))
-        m_prompter->tell(tr("設定ファイル %1 に書き込めませんでした。").arg(QFile::decodeName(m_settingsPath.c_str())));
+        return;
+    }
+    const QString file = QFile::decodeName(m_settingsPath.c_str());
+    switch (SaveSettingsFile(m_settingsPath, settings, m_settingsRead)) {
+    case SettingsSave::Saved:
+        break;
+    case SettingsSave::Failed:
+        m_prompter->tell(tr("設定ファイル %1 に書き込めませんでした。").arg(file));
+        break;
+    case SettingsSave::NotSettings:
+        m_prompter->tell(tr("%1 は設定ファイルではないので、書き換えませんでした。").arg(file));
+        break;
+    }
 }
 
 // The board picture's pointer, and the options menu's tool tips.

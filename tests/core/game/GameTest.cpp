@@ -80,6 +80,7 @@ class RecordingView : public GameView {
                       Utf8(folder);
     }
     void fileInUse(std::string_view file) override { events << QStringLiteral("in use ") + Utf8(file); }
+    void fileNotOurs(std::string_view file) override { events << QStringLiteral("not ours ") + Utf8(file); }
     void showNow() override { events << QStringLiteral("show now"); }
     // The calls but the scenes.
     QStringList calls() const
