@@ -151,6 +151,11 @@ class SettingsTest : public QObject {
     void unplacedBrowsersWriteNoKeys();
     // An existing file keeps every other line and its order; our keys are updated where they stand.
     void keepsOtherContent();
+    // A save rewrites a file only when every line is a section, a key, a comment or blank; any other
+    // file under the name, or behind a link of the name, is left byte for byte. A link to a settings
+    // file stays a link, and its target gets the new text.
+    void rewritesOnlySettingsFiles_data();
+    void rewritesOnlySettingsFiles();
     // The zoom: only the offered levels are read, and View/Zoom is written beside the other
     // sections only once the zoom has left 100 or the file already has it.
     void zoom_data();
@@ -428,12 +433,66 @@ void SettingsTest::unplacedBrowsersWriteNoKeys()
                         "\r\n[User]\r\nName=Taro                \r\n"));
 }
 
+void SettingsTest::rewritesOnlySettingsFiles_data()
+{
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("rewritten");
+    const QByteArray shell = "# ~/.profile: run by the login shell\n"
+                             "export PATH=\"$HOME/bin:$PATH\"\n"
+                             "[ -f ~/.bashrc ] && . ~/.bashrc\n";
+    QByteArray binary;
+    for (int i = 0; i < 512; ++i)
+        binary += static_cast<char>((i * 73 + 11) % 256);
+    const QString profileText = QStringLiteral("[Point]\r\nLeft=30\r\nTop=40\r\n");
+    const QByteArray utf16 =
+        QByteArray("\xff\xfe", 2) +
+        QByteArray(reinterpret_cast<const char*>(profileText.utf16()), profileText.size() * 2);
+    const QByteArray ini = "; written by hand\r\n[Point]\r\nLeft=30\r\nTop=40\r\n\r\n  ; mine\r\n[Mine]\r\nKey=value\r\n";
+    QTest::newRow("shell script") << shell << false << false;
+    QTest::newRow("shell script behind a link") << shell << true << false;
+    QTest::newRow("binary bytes") << binary << false << false;
+    QTest::newRow("UTF-16 text") << utf16 << false << false;
+    QTest::newRow("settings with comments") << ini << false << true;
+    QTest::newRow("settings behind a link") << ini << true << true;
+}
+
+void SettingsTest::rewritesOnlySettingsFiles()
+{
+    QFETCH(QByteArray, content);
+    QFETCH(bool, linked);
+    QFETCH(bool, rewritten);
+    QTemporaryDir dir, elsewhere;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    const std::filesystem::path target = linked ? Dir(elsewhere) / "dotfile" : file;
+    WriteFile(target, content.toStdString());
+    if (linked)
+        std::filesystem::create_symlink(target, file);
+
+    const Settings read = LoadSettings(file);
+    Settings moved = read;
+    moved.positions.mainWindow = ScreenPoint{55, 66};
+    QCOMPARE(SaveSettingsFile(file, moved, read), rewritten ? SettingsSave::Saved : SettingsSave::NotSettings);
+    QCOMPARE(std::filesystem::is_symlink(file), linked);
+    if (!rewritten) {
+        QCOMPARE(QByteArray::fromStdString(ReadFile(target)), content);
+        return;
+    }
+    QCOMPARE(LoadSettings(target).positions.mainWindow, (ScreenPoint{55, 66}));
+    // The comments and the section of others stay.
+    const QByteArray after = QByteArray::fromStdString(ReadFile(target));
+    QVERIFY2(after.startsWith("; written by hand\r\n[Point]\r\nLeft=55\r\nTop=66\r\n"), after.constData());
+    QVERIFY2(after.contains("\r\n  ; mine\r\n[Mine]\r\nKey=value\r\n"), after.constData());
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden | QDir::System),
+             QStringList{QStringLiteral("ZUVAD16.INI")});
+}
+
 void SettingsTest::keepsOtherContent()
 {
     QTemporaryDir dir;
     const std::filesystem::path file = SettingsPath(Dir(dir));
     const std::string longLine = "Notes=" + std::string(70000, 'z');
-    const std::string oddBytes("Blob=\x80\xff\x00\x81", 9);
+    const std::string oddBytes("Blob=\x80\xff\xfd\x81", 9);
     WriteFile(file, "; kept as it is\n"
                     "[Window]\r\n"
                     "Maximized=1\r\n"
@@ -445,7 +504,7 @@ void SettingsTest::keepsOtherContent()
                     "; said about Point\r\n"
                     "\r\n"
                     "[Later]\r\n"
-                    "a line without an equals sign\r\n" +
+                    "; a line without an equals sign\r\n" +
                         oddBytes + "\r\n" + longLine + "\r\n" + "Name=not the user\r\n");
 
     const DialogPositions positions{{1, 2}, {3, 4}, ScreenPoint{5, 6}, ScreenPoint{7, 8}, {9, 10}, {11, 12}};
@@ -465,7 +524,7 @@ void SettingsTest::keepsOtherContent()
                                        "; said about Point\r\n"
                                        "\r\n"
                                        "[Later]\r\n"
-                                       "a line without an equals sign\r\n" +
+                                       "; a line without an equals sign\r\n" +
                                        oddBytes + "\r\n" + longLine + "\r\n" +
                                        "Name=not the user\r\n"
                                        "\r\n"

@@ -65,6 +65,12 @@ QByteArray RecordBytes(const char* key, const GameState& state, Turn turn)
     return kilutest::ShapeRecordBytes("tester", key, "2020/01/02 03:04", board);
 }
 
+QByteArray EncodedRecord(const ShapeRecord& record)
+{
+    const std::array<std::uint8_t, ShapeRecordSize> bytes = EncodeShapeRecord(record);
+    return QByteArray(reinterpret_cast<const char*>(bytes.data()), ShapeRecordSize);
+}
+
 QString ShapePath(const GameState& state)
 {
     return kilutest::PathText(ShapeFilePath(state));
@@ -142,6 +148,11 @@ class StoreTest : public QObject {
     void sameShape();
     // A tail shorter than a record is not scanned and the next append overwrites it.
     void shortTailOverwritten();
+    // A save cuts a tail only when it is the start of a record, as an append cut short leaves it; a
+    // file whose tail is anything else is another kind of file and is left byte for byte, also
+    // behind a link. A link to a shape file is followed and stays a link.
+    void appendsOnlyToShapeFiles_data();
+    void appendsOnlyToShapeFiles();
     // A write-protected file is still checked, and an append to it stores nothing.
     void readOnlyFile();
     // Appends that cannot reach the disk report failure.
@@ -255,6 +266,50 @@ void StoreTest::sameShape()
     std::swap(other.Board[0], other.Board[1]);
     WriteFile(ShapePath(state), RecordBytes(storedKey.constData(), other, Turn::Identity) + turned);
     QCOMPARE(CheckSameShapeDetailed(state), stored ? SameShapeResult::Stored : SameShapeResult::NotStored);
+}
+
+void StoreTest::appendsOnlyToShapeFiles_data()
+{
+    QTest::addColumn<int>("tornAt");  // bytes of a record written after two whole ones; -1: a notes file alone
+    QTest::addColumn<bool>("linked");
+    QTest::addColumn<bool>("appended");
+    QTest::newRow("notes file") << -1 << false << false;
+    QTest::newRow("notes file behind a link") << -1 << true << false;
+    QTest::newRow("two records, no tail") << 0 << false << true;
+    QTest::newRow("torn in the creator") << 7 << false << true;
+    QTest::newRow("torn after the key") << 26 << false << true;
+    QTest::newRow("torn in the date") << 33 << false << true;
+    QTest::newRow("torn in the board") << 90 << false << true;
+    QTest::newRow("torn one byte short") << ShapeRecordSize - 1 << false << true;
+    QTest::newRow("torn, behind a link") << 50 << true << true;
+}
+
+void StoreTest::appendsOnlyToShapeFiles()
+{
+    QFETCH(int, tornAt);
+    QFETCH(bool, linked);
+    QFETCH(bool, appended);
+    QTemporaryDir dir, elsewhere;
+    GameState state = Game(6, "0603", dir);
+    GameState first = state, second = state;
+    std::swap(first.Board[0], first.Board[1]);
+    std::swap(second.Board[2], second.Board[3]);
+    const QByteArray whole = RecordBytes("0603", first, Turn::Identity) + RecordBytes("0603", second, Turn::Identity);
+    // 64 bytes of someone's notes; a torn tail is an append of the current board cut short.
+    const QByteArray notes = QByteArray("Buy milk. Call Hanako about the trip on Sunday, 10:00 sharp!!\n\n\n").left(64);
+    QCOMPARE(notes.size(), 64);
+    const QByteArray before =
+        tornAt < 0 ? notes : whole + EncodedRecord(MakeShapeRecord(state, SavedAt)).left(tornAt);
+    const QString target = linked ? elsewhere.filePath(QStringLiteral("notes.txt")) : ShapePath(state);
+    WriteFile(target, before);
+    if (linked)
+        QVERIFY(QFile::link(target, ShapePath(state)));
+
+    QCOMPARE(SaveIfNew(state, [] { return SavedAt; }), appended ? SaveOutcome::Saved : SaveOutcome::NotOurs);
+    QCOMPARE(AppendShape(state, SavedAt), appended);
+    QCOMPARE(QFileInfo(ShapePath(state)).isSymLink(), linked);
+    const QByteArray record = EncodedRecord(MakeShapeRecord(state, SavedAt));
+    QCOMPARE(ReadFile(target), appended ? whole + record + record : before);
 }
 
 void StoreTest::shortTailOverwritten()
