@@ -516,6 +516,14 @@
         <source>やり直し(&amp;Y)</source>
         <translation>&amp;Redo</translation>
     </message>
+    <message>
+        <source>%1 は設定ファイルではないので、書き換えませんでした。</source>
+        <translation>%1 is not a settings file, so it was not written over.</translation>
+    </message>
+    <message>
+        <source>%1 は完成形のファイルではないので、保存しませんでした。</source>
+        <translation>%1 is not a file of saved boards, so nothing was saved in it.</translation>
+    </message>
 </context>
 <context>
     <name>kilu::TRectDlg</name>

@@ -259,7 +259,7 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
     const FolderLock lock(folder);
     // Another program that keeps the lock may be writing the file: nothing is changed under it.
     if (lock.busy())
-        return false;
+        return SettingsSave::Failed;
     if (lock.locked())
         RemoveStaleTemporaries(folder, target);
 

@@ -38,12 +38,12 @@ Settings LoadSettings(const std::filesystem::path& file);
 // written when the zoom is not 100 or the file has the key already, and Language/Name ("ja" or
 // "en") when the language is not Japanese or the file has the key already, so a file of a game
 // never zoomed nor switched keeps the two sections it always had. False when the file cannot be written or is not a
-// settings file (the file is then left as it was), or when the new file is in place but its folder could not be forced to the disk. Saves take
-// turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of the old file to the rename of
-// the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails the save, the file untouched),
-// which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or digits) and forced to the
-// disk first, so a reader always finds one save's whole file. Temporaries of saves cut short are removed by the next
-// save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
+// settings file (the file is then left as it was), or when the new file is in place but its folder could not be forced
+// to the disk. Saves take turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of the
+// old file to the rename of the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails the
+// save, the file untouched), which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or
+// digits) and forced to the disk first, so a reader always finds one save's whole file. Temporaries of saves cut short
+// are removed by the next save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 // What became of a save. NotSettings: the file holds lines that are no section, key, comment or

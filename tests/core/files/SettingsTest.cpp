@@ -445,10 +445,10 @@ void SettingsTest::rewritesOnlySettingsFiles_data()
     for (int i = 0; i < 512; ++i)
         binary += static_cast<char>((i * 73 + 11) % 256);
     const QString profileText = QStringLiteral("[Point]\r\nLeft=30\r\nTop=40\r\n");
-    const QByteArray utf16 =
-        QByteArray("\xff\xfe", 2) +
-        QByteArray(reinterpret_cast<const char*>(profileText.utf16()), profileText.size() * 2);
-    const QByteArray ini = "; written by hand\r\n[Point]\r\nLeft=30\r\nTop=40\r\n\r\n  ; mine\r\n[Mine]\r\nKey=value\r\n";
+    const QByteArray utf16 = QByteArray("\xff\xfe", 2) +
+                             QByteArray(reinterpret_cast<const char*>(profileText.utf16()), profileText.size() * 2);
+    const QByteArray ini =
+        "; written by hand\r\n[Point]\r\nLeft=30\r\nTop=40\r\n\r\n  ; mine\r\n[Mine]\r\nKey=value\r\n";
     QTest::newRow("shell script") << shell << false << false;
     QTest::newRow("shell script behind a link") << shell << true << false;
     QTest::newRow("binary bytes") << binary << false << false;

@@ -298,8 +298,7 @@ void StoreTest::appendsOnlyToShapeFiles()
     // 64 bytes of someone's notes; a torn tail is an append of the current board cut short.
     const QByteArray notes = QByteArray("Buy milk. Call Hanako about the trip on Sunday, 10:00 sharp!!\n\n\n").left(64);
     QCOMPARE(notes.size(), 64);
-    const QByteArray before =
-        tornAt < 0 ? notes : whole + EncodedRecord(MakeShapeRecord(state, SavedAt)).left(tornAt);
+    const QByteArray before = tornAt < 0 ? notes : whole + EncodedRecord(MakeShapeRecord(state, SavedAt)).left(tornAt);
     const QString target = linked ? elsewhere.filePath(QStringLiteral("notes.txt")) : ShapePath(state);
     WriteFile(target, before);
     if (linked)

@@ -124,6 +124,10 @@ class FileFaultsTest : public QObject {
     // exit writes back what the game holds.
     void startsFromDamagedSettings_data();
     void startsFromDamagedSettings();
+    // Files of other kinds in the place of the game's, as such or behind a link: a save or the exit
+    // leaves them byte for byte and tells the player which file it did not write.
+    void foreignFilesLeftAlone_data();
+    void foreignFilesLeftAlone();
 };
 
 void FileFaultsTest::saveOverShapeFile_data()
@@ -135,7 +139,8 @@ void FileFaultsTest::saveOverShapeFile_data()
     QTest::newRow("no file") << false << QByteArray() << false << true;
     QTest::newRow("empty file") << true << QByteArray() << false << true;
     QTest::newRow("two records") << true << StoredRecords() << false << true;
-    QTest::newRow("two records and a short tail") << true << StoredRecords() + QByteArray(60, 'Z') << false << true;
+    QTest::newRow("two records and a torn record")
+        << true << StoredRecords() + Record("Jiro", "2022/02/03 04:05", TilingBoard()).left(60) << false << true;
     QTest::newRow("half a record only") << true << StoredRecords().left(61) << false << true;
     // Zeros, high bytes, empty marks and lower-case letters where pieces belong.
     const QByteArray oddBoard = QByteArray::fromHex("00ff5c616263").repeated(14).left(80);
@@ -309,10 +314,6 @@ void FileFaultsTest::startsFromDamagedSettings_data()
                                              << QPoint(10, 10) << invalid + QByteArray(15, ' ');
     QTest::newRow("LF line ends") << QByteArray("[Point]\nLeft=30\nTop=40\n[User]\nName=Taro\n") << QPoint(30, 40)
                                   << QByteArray("Taro").leftJustified(20, ' ');
-    QByteArray binary;
-    for (int i = 0; i < 4096; ++i)
-        binary += static_cast<char>((i * 73 + 11) % 256);
-    QTest::newRow("binary bytes") << binary << QPoint(10, 10) << fallbackName;
 }
 
 void FileFaultsTest::startsFromDamagedSettings()
@@ -334,6 +335,56 @@ void FileFaultsTest::startsFromDamagedSettings()
     QCOMPARE(written.positions.mainWindow,
              (ScreenPoint{static_cast<std::int16_t>(corner.x()), static_cast<std::int16_t>(corner.y())}));
     QCOMPARE(QByteArray(written.userName.data(), 20), name);
+}
+
+void FileFaultsTest::foreignFilesLeftAlone_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("content");
+    QTest::addColumn<bool>("linked");
+    const QByteArray notes =
+        QByteArray("Notes for the weekend: buy milk, call Hanako, fix the bike.\n").leftJustified(64, '\n');
+    const QByteArray shell = "# ~/.bashrc\nexport EDITOR=vi\nalias ll='ls -l'\n";
+    QByteArray binary;
+    for (int i = 0; i < 4096; ++i)
+        binary += static_cast<char>((i * 73 + 11) % 256);
+    QTest::newRow("notes as the shape file") << "VIDER6_1.ANS" << notes << false;
+    QTest::newRow("shape file linked to notes") << "VIDER6_1.ANS" << notes << true;
+    QTest::newRow("settings linked to a shell start-up file") << "ZUVAD16.INI" << shell << true;
+    QTest::newRow("binary bytes as the settings") << "ZUVAD16.INI" << binary << false;
+}
+
+void FileFaultsTest::foreignFilesLeftAlone()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, content);
+    QFETCH(bool, linked);
+    FaultGame game;
+    QTemporaryDir home;
+    const QString file = game.path(name);
+    const QString target = linked ? home.filePath(QStringLiteral("theirs")) : file;
+    WriteFile(target, content);
+    if (linked)
+        QVERIFY(QFile::link(target, file));
+    game.open();
+
+    if (name == QLatin1String("VIDER6_1.ANS")) {
+        game.game().setUserName("Player");
+        game.complete();
+        game.prompter.answers = {true};
+        game.clickButton("BtnSave");
+        // Nothing is asked: nothing could be written.
+        QVERIFY(game.prompter.questions.isEmpty());
+        QCOMPARE(game.panelText(), SaveFailed());
+    } else {
+        game.form->move(50, 60);
+        game.game().setUserName("Changed");
+        QVERIFY(game.form->close());
+    }
+    QCOMPARE(game.prompter.told.size(), 1);
+    QVERIFY2(game.prompter.told.front().contains(file), qPrintable(game.prompter.told.front()));
+    QCOMPARE(ReadFile(target), content);
+    QCOMPARE(QFileInfo(file).isSymLink(), linked);
 }
 
 KILU_TEST(FileFaultsTest);
