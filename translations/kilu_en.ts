@@ -213,6 +213,10 @@
         <translation>Could not create the settings folder %1.</translation>
     </message>
     <message>
+        <source>設定ファイル %1 を読めませんでした。このゲームの設定は保存しません。</source>
+        <translation>Could not read the settings file %1. This game&apos;s settings will not be saved.</translation>
+    </message>
+    <message>
         <source>設定ファイル %1 に書き込めませんでした。</source>
         <translation>Could not write the settings file %1.</translation>
     </message>

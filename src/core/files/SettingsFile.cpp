@@ -346,6 +346,16 @@ Settings LoadSettings(const std::filesystem::path& file)
     return SettingsOf(ProfileFile::parse(ReadBytes(file).value_or(std::string())));
 }
 
+SettingsReading ReadSettings(const std::filesystem::path& file)
+{
+    const std::optional<std::string> bytes = ReadBytes(file);
+    std::error_code error;
+    // A link to nothing is no file; a file whose look fails too is there all the same.
+    const bool there =
+        !bytes && (std::filesystem::exists(file, error) || (error && error != std::errc::no_such_file_or_directory));
+    return {SettingsOf(ProfileFile::parse(bytes.value_or(std::string()))), there};
+}
+
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings)
 {
     return SaveProfile(file, settings, nullptr) == SettingsSave::Saved;

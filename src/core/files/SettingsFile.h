@@ -33,6 +33,15 @@ std::filesystem::path SettingsPath(const std::filesystem::path& programDir);
 // (a named pipe, a device), or one past 16 MiB, counts as no file.
 Settings LoadSettings(const std::filesystem::path& file);
 
+// What one read of the settings file found: the settings as LoadSettings gives them, and whether a
+// file was there that could not be read (a read that failed, a directory or device in its place, a
+// file past the limit). Such a file is the player's still and is never to be written over.
+struct SettingsReading {
+    Settings settings;
+    bool unreadable = false;
+};
+SettingsReading ReadSettings(const std::filesystem::path& file);
+
 // Writes section Point in order, User/Name, View/Zoom and Language/Name, keeping everything else the
 // file holds, in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is
 // written when the zoom is not 100 or the file has the key already, and Language/Name ("ja" or

@@ -20,6 +20,7 @@
 #include <QHelpEvent>
 #include <QLayout>
 #include <QMenu>
+#include <QTimer>
 #include <QToolTip>
 
 namespace kilu {
@@ -76,7 +77,15 @@ void TMainForm::FormCreate(const GameFolders& folders)
 
     // The folders and the settings file; the window takes its place before it is shown.
     m_settingsPath = SettingsPath(folders.config);
-    m_settingsRead = LoadSettings(m_settingsPath);
+    const SettingsReading reading = ReadSettings(m_settingsPath);
+    m_settingsRead = reading.settings;
+    m_settingsUnreadable = reading.unreadable;
+    // Told once, over the window: the player's file stays as it is, and this game's choices are not kept.
+    if (m_settingsUnreadable)
+        QTimer::singleShot(0, this, [this] {
+            m_prompter->tell(tr("設定ファイル %1 を読めませんでした。このゲームの設定は保存しません。")
+                                 .arg(QFile::decodeName(m_settingsPath.c_str())));
+        });
     const Settings& settings = m_settingsRead;
     m_game.start(folders, settings);
     // The zoom is the window's own: the game never sees it. So is the language, which the program
@@ -106,6 +115,8 @@ void TMainForm::closeEvent(QCloseEvent* event)
 void TMainForm::FormCloseQuery()
 {
     quitHelp();
+    if (m_settingsUnreadable)
+        return;
     NotePlace(m_game.positions().mainWindow, pos());
     Settings settings = m_game.settingsToKeep();
     settings.zoom = m_zoom;

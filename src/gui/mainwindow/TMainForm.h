@@ -294,6 +294,8 @@ class TMainForm : public QMainWindow, private GameView {
     // The settings as the file held them at start: at exit only what differs from them, or what
     // nobody changed meanwhile, is written, so another game's changes made meanwhile stay.
     Settings m_settingsRead;
+    // The settings file was there but could not be read at start: it is left as it is.
+    bool m_settingsUnreadable = false;
     // The modeless browsers and the help viewer, created on first use.
     TShowPat* m_showPat = nullptr;
     TShowAll* m_showAll = nullptr;
