@@ -281,6 +281,8 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
     }
 
     ProfileFile profile = ProfileFile::parse(old);
+    // Judged as found: a value set below may replace the very line that shows the file is no profile.
+    const bool ofOurKind = profile.isProfile();
     // What the file holds now, which another game may have saved since this one started.
     const Settings there = SettingsOf(profile);
     bool changed = false;
@@ -323,7 +325,7 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
         return SettingsSave::Saved;
     // Rewriting a file of another kind (a shell start-up file the name was linked to, a text in
     // another encoding) would destroy it: only a profile text is ours to rewrite.
-    if (exists && !profile.isProfile())
+    if (exists && !ofOurKind)
         return SettingsSave::NotSettings;
 
     const std::optional<std::filesystem::path> temporary =

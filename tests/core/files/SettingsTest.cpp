@@ -453,6 +453,9 @@ void SettingsTest::rewritesOnlySettingsFiles_data()
     QTest::newRow("shell script behind a link") << shell << true << false;
     QTest::newRow("binary bytes") << binary << false << false;
     QTest::newRow("UTF-16 text") << utf16 << false << false;
+    // The save replaces that very line's value: the file is judged as it was found.
+    QTest::newRow("NUL bytes in a value the save sets")
+        << QByteArray("[Point]\r\nLeft=30\r\nTop=12\0\0\0\r\n", 29) << false << false;
     QTest::newRow("settings with comments") << ini << false << true;
     QTest::newRow("settings behind a link") << ini << true << true;
 }
