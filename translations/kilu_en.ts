@@ -528,6 +528,14 @@
         <source>%1 は完成形のファイルではないので、保存しませんでした。</source>
         <translation>%1 is not a file of saved boards, so nothing was saved in it.</translation>
     </message>
+    <message>
+        <source>設定ファイル %1 のパスが長すぎて使えません。このゲームの設定は保存しません。</source>
+        <translation>The path of the settings file %1 is too long to use. This game&apos;s settings will not be saved.</translation>
+    </message>
+    <message>
+        <source>保存フォルダ %1 のパスが長すぎて使えません。</source>
+        <translation>The path of the save folder %1 is too long to use.</translation>
+    </message>
 </context>
 <context>
     <name>kilu::TRectDlg</name>

@@ -2,8 +2,11 @@
 #include "files/Folders.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdlib>
+#include <fcntl.h>
 #include <pwd.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 
@@ -128,6 +131,18 @@ bool MakeFolder(const std::filesystem::path& folder)
 bool FolderWritable(const std::filesystem::path& folder)
 {
     return access(folder.c_str(), W_OK | X_OK) == 0;
+}
+
+bool PathTooLong(const std::filesystem::path& path)
+{
+    struct stat status {};
+    return ::stat(path.c_str(), &status) != 0 && errno == ENAMETOOLONG;
+}
+
+bool FolderSearchable(const std::filesystem::path& folder)
+{
+    // The effective user's rights, which are what opening a file there is judged by.
+    return faccessat(AT_FDCWD, folder.c_str(), X_OK, AT_EACCESS) == 0;
 }
 
 }  // namespace kilu

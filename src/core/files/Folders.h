@@ -52,4 +52,12 @@ bool MakeFolder(const std::filesystem::path& folder);
 // Whether the program may create files in `folder`.
 bool FolderWritable(const std::filesystem::path& folder);
 
+// Whether the system refuses `path` for its length (longer than PATH_MAX, or a name in it longer
+// than NAME_MAX): such a folder may exist all the same, but nothing can reach it by that name.
+bool PathTooLong(const std::filesystem::path& path);
+
+// Whether the program may open what `folder` holds by name (search permission, as the effective
+// user); false for a folder that is not there too.
+bool FolderSearchable(const std::filesystem::path& folder);
+
 }  // namespace kilu

@@ -10,7 +10,7 @@
 namespace kilu {
 
 // Why the folder of the saved boards could not take a board.
-enum class FolderProblem : std::uint8_t { CannotCreate, CannotWrite };
+enum class FolderProblem : std::uint8_t { CannotCreate, PathTooLong, CannotWrite };
 
 // The Yes/No questions of the game; RuleTexts.h has their texts.
 enum class Question : std::uint8_t { ClearBoard, Quit, SaveBoard, SaveCompletion, GoOn };

@@ -13,7 +13,8 @@ void SaveFolder::prepare()
 void SaveFolder::reportFailure(GameView& view) const
 {
     if (!m_made)
-        view.folderUnusable(m_folder.native(), FolderProblem::CannotCreate);
+        view.folderUnusable(m_folder.native(),
+                            PathTooLong(m_folder) ? FolderProblem::PathTooLong : FolderProblem::CannotCreate);
     else if (!FolderWritable(m_folder))
         view.folderUnusable(m_folder.native(), FolderProblem::CannotWrite);
 }

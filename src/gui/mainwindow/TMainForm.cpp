@@ -83,8 +83,13 @@ void TMainForm::FormCreate(const GameFolders& folders)
     // Told once, over the window: the player's file stays as it is, and this game's choices are not kept.
     if (m_settingsUnreadable)
         QTimer::singleShot(0, this, [this] {
-            m_prompter->tell(tr("設定ファイル %1 を読めませんでした。このゲームの設定は保存しません。")
-                                 .arg(QFile::decodeName(m_settingsPath.c_str())));
+            const QString file = QFile::decodeName(m_settingsPath.c_str());
+            // A folder named by a path the system refuses may well be there: "could not read" would
+            // send the player looking for a damaged file.
+            m_prompter->tell(
+                PathTooLong(m_settingsPath)
+                    ? tr("設定ファイル %1 のパスが長すぎて使えません。このゲームの設定は保存しません。").arg(file)
+                    : tr("設定ファイル %1 を読めませんでした。このゲームの設定は保存しません。").arg(file));
         });
     const Settings& settings = m_settingsRead;
     m_game.start(folders, settings);

@@ -42,8 +42,17 @@ void TMainForm::beep()
 void TMainForm::folderUnusable(std::string_view folder, FolderProblem problem)
 {
     const QString path = QFile::decodeName(QByteArray(folder.data(), static_cast<qsizetype>(folder.size())));
-    m_prompter->tell(problem == FolderProblem::CannotCreate ? tr("保存フォルダ %1 を作れませんでした。").arg(path)
-                                                            : tr("保存フォルダ %1 に書き込めませんでした。").arg(path));
+    switch (problem) {
+    case FolderProblem::CannotCreate:
+        m_prompter->tell(tr("保存フォルダ %1 を作れませんでした。").arg(path));
+        break;
+    case FolderProblem::PathTooLong:
+        m_prompter->tell(tr("保存フォルダ %1 のパスが長すぎて使えません。").arg(path));
+        break;
+    case FolderProblem::CannotWrite:
+        m_prompter->tell(tr("保存フォルダ %1 に書き込めませんでした。").arg(path));
+        break;
+    }
 }
 
 void TMainForm::fileInUse(std::string_view file)

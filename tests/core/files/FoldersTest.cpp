@@ -2,6 +2,7 @@
 // the order of the read-only folders.
 #include "files/Folders.h"
 
+#include "support/LongFolder.h"
 #include "support/TestRegistry.h"
 
 #include <QTemporaryDir>
@@ -61,8 +62,8 @@ class FoldersTest : public QObject {
     void resolve();
     // A read-only file is taken from the first folder that holds it as a regular file.
     void findShared();
-    // Folders are made with their parents; a file in the way or a folder without write access
-    // is told apart.
+    // Folders are made with their parents; a file in the way, a folder without write access and
+    // a path too long for the system are told apart.
     void makeAndWrite();
     // --dir's folder keeps the command line's bytes, a Shift-JIS name among them, and a relative
     // one is taken from the current folder as the file system names it.
@@ -144,6 +145,15 @@ void FoldersTest::makeAndWrite()
     QVERIFY(!MakeFolder(root / "file"));
     QVERIFY(!MakeFolder(root / "file" / "kilu"));
     QVERIFY(!FolderWritable(root / "missing"));
+    QVERIFY(!PathTooLong(root / "x"));
+    QVERIFY(!PathTooLong(root / "missing"));
+    QVERIFY(PathTooLong(root / std::string(300, 'n')));
+
+    // A folder that is there, at a path the system refuses.
+    const kilutest::LongFolder deep(root);
+    QVERIFY(deep.made());
+    QVERIFY(PathTooLong(deep.path()));
+    QVERIFY(!MakeFolder(deep.path()));
 }
 
 void FoldersTest::oneFolderArgument_data()

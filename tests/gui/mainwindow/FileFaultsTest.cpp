@@ -6,6 +6,7 @@
 #include "platform/Picture.h"
 #include "support/FileBytes.h"
 #include "support/FileSizeLimit.h"
+#include "support/LongFolder.h"
 #include "support/TestRegistry.h"
 #include "support/Unprivileged.h"
 #include "support/WindowGame.h"
@@ -128,6 +129,10 @@ class FileFaultsTest : public QObject {
     // leaves them byte for byte and tells the player which file it did not write.
     void foreignFilesLeftAlone_data();
     void foreignFilesLeftAlone();
+    // A folder that is there at a path longer than the system takes: the player is told the path
+    // is too long, at start for the settings and at a save for the boards, not that it could not
+    // be made or read.
+    void folderPathTooLong();
 };
 
 void FileFaultsTest::saveOverShapeFile_data()
@@ -385,6 +390,30 @@ void FileFaultsTest::foreignFilesLeftAlone()
     QVERIFY2(game.prompter.told.front().contains(file), qPrintable(game.prompter.told.front()));
     QCOMPARE(ReadFile(target), content);
     QCOMPARE(QFileInfo(file).isSymLink(), linked);
+}
+
+void FileFaultsTest::folderPathTooLong()
+{
+    FaultGame game;
+    const kilutest::LongFolder deep(game.dir.path().toStdString());
+    QVERIFY(deep.made());
+    game.folder = deep.path();
+    const QString folder = QFile::decodeName(deep.path().c_str());
+    game.open();
+    QTRY_COMPARE(game.prompter.told.size(), 1);
+    QCOMPARE(game.prompter.told.front(),
+             QStringLiteral("設定ファイル %1/ZUVAD16.INI のパスが長すぎて使えません。このゲームの設定は保存しません。")
+                 .arg(folder));
+
+    game.game().setUserName("Player");
+    game.complete();
+    game.prompter.answers = {true};
+    game.clickButton("BtnSave");
+    QCOMPARE(game.panelText(), SaveFailed());
+    QCOMPARE(game.prompter.told.size(), 2);
+    QCOMPARE(game.prompter.told.back(), QStringLiteral("保存フォルダ %1 のパスが長すぎて使えません。").arg(folder));
+    QVERIFY(game.form->close());
+    QCOMPARE(game.prompter.told.size(), 2);
 }
 
 KILU_TEST(FileFaultsTest);
