@@ -6,6 +6,7 @@
 #include "model/StartCells.h"
 
 #include <set>
+#include <system_error>
 
 namespace kilu {
 namespace {
@@ -26,6 +27,9 @@ ProgressReportText ProgressReport(const GameFolders& folders)
         if (told.insert(file).second)
             report.problems.push_back(file.string() + ": " + what);
     };
+    // A folder that cannot be searched keeps every file in it from being read: it is what is told.
+    std::error_code error;
+    const bool folderUnreadable = std::filesystem::is_directory(folders.data, error) && !FolderSearchable(folders.data);
     for (int kind = 3; kind <= 6; ++kind) {
         const RectConfig& config = *FindRectConfig(kind);
         const std::filesystem::path archive = FindSharedFile(folders.shared, config.AnswerFileName);
@@ -37,7 +41,9 @@ ProgressReportText ProgressReport(const GameFolders& folders)
         for (const StartCell& start : StartCellsOf(kind)) {
             const std::filesystem::path shapes = folders.data / ShapeFileNameOf(start);
             const AnswerProgress progress = ReadAnswerProgress(start, shapes, archive);
-            if (progress.shapeFileUnreadable)
+            if (progress.shapeFileUnreadable && folderUnreadable)
+                tell(folders.data, "the folder cannot be read");
+            else if (progress.shapeFileUnreadable)
                 tell(shapes, "cannot be read");
             if (progress.archiveUnreadable && !archive.empty())
                 tell(archive, "cannot be read through");

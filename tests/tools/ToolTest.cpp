@@ -4,6 +4,7 @@
 #include "support/FileBytes.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
+#include "support/Unprivileged.h"
 #include "tools/AnswerArchive.h"
 
 #include <QDir>
@@ -18,6 +19,7 @@
 #include <cstdio>
 #include <fcntl.h>
 #include <map>
+#include <optional>
 #include <poll.h>
 #include <set>
 #include <string>
@@ -447,7 +449,7 @@ class ToolTest : public QObject {
     // Without a folder, the saved boards of the game's data folder.
     void progressDataFolder();
     // A shape file or an archive that cannot be read, or no archive at all: named, "?" for what
-    // depends on it, exit 1.
+    // depends on it, exit 1; a folder that keeps every file in it from being read is named once.
     void progressUnreadable_data();
     void progressUnreadable();
     // Usage errors, unknown and unreadable files, and files that are no regular file, named pipes
@@ -1053,6 +1055,7 @@ void ToolTest::progressUnreadable_data()
                                                         "no answer archive BKILU415.DAT found",
                                                         "no answer archive BKILU512.DAT found",
                                                         "no answer archive BKILU610.DAT found"};
+    QTest::newRow("a folder that cannot be searched") << "closed folder" << QStringList{"the folder cannot be read"};
 }
 
 void ToolTest::progressUnreadable()
@@ -1076,6 +1079,11 @@ void ToolTest::progressUnreadable()
         // Found first in the folder, it ends within start 3's answers.
         kilutest::WriteFile(dir.filePath("BKILU415.DAT"), ReadArchive(4, 78).bytes.left(200 * 78));
         unknown = {{4, 3}, {4, 4}, {4, 5}, {4, 6}};
+    } else if (fault == "closed folder") {
+        for (int kind = 3; kind <= 6; ++kind)
+            for (const StartCell& start : StartCellsOf(kind))
+                if (HasOwnAnswers(start))
+                    unknown.insert({kind, start.position});
     } else {
         // The tool alone in a folder, with no archive beside it or under its ../share/kilu.
         QVERIFY(QDir(dir.path()).mkdir("bin"));
@@ -1089,12 +1097,24 @@ void ToolTest::progressUnreadable()
     for (const auto& at : unknown)
         found.erase(at);
 
+    // Root reads the folder whatever its mode; the tool runs with an ordinary user's rights.
+    std::optional<Unprivileged> user;
+    if (fault == "closed folder") {
+        QVERIFY(QFile::setPermissions(dir.path(), {}));
+        if (!user.emplace().ready()) {
+            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QSKIP("cannot drop root's rights, so file modes are not honoured");
+        }
+    }
     // No archive of an installed game is found either.
     QProcess process;
     process.setEnvironment(QProcess::systemEnvironment()
                            << "XDG_DATA_HOME=" + dir.filePath("data") << "XDG_DATA_DIRS=" + dir.filePath("none"));
     process.start(tool, {"progress", dir.path()});
-    QVERIFY(process.waitForFinished(60000));
+    const bool finished = process.waitForFinished(60000);
+    user.reset();
+    QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    QVERIFY(finished);
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitCode(), 1);
@@ -1104,6 +1124,8 @@ void ToolTest::progressUnreadable()
     for (qsizetype i = 0; i < says.size(); ++i) {
         QVERIFY2(lines[i].startsWith("kilutool progress: "), lines[i].constData());
         QVERIFY2(lines[i].endsWith(says[i].toUtf8()), lines[i].constData());
+        if (fault == "closed folder")
+            QCOMPARE(lines[i], "kilutool progress: " + QFile::encodeName(dir.path()) + ": " + says[i].toUtf8());
     }
 }
 
