@@ -7,8 +7,10 @@
 #include "FuzzScratch.h"
 #include "OffscreenGui.h"
 #include "draw/BoardPainter.h"
+#include "files/AnswerFile.h"
 #include "files/AnswerProgress.h"
 #include "files/FoundBoards.h"
+#include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "platform/Cp932Text.h"
@@ -18,6 +20,7 @@
 #include <QString>
 
 #include <algorithm>
+#include <array>
 #include <climits>
 #include <cstring>
 #include <vector>
@@ -34,6 +37,60 @@ const kilu::FuzzScratch& Scratch()
     return scratch;
 }
 
+// The boards of a start's range in the archive the finds are counted against: the game's board,
+// its two mirrors (found as the start's same-shape rule says), then empty boards no stored board
+// can find.
+constexpr std::size_t ArchiveShapes = 3;
+
+struct ArchiveOfGame {
+    std::filesystem::path file;
+    std::array<std::array<std::uint8_t, kilu::BoardSize>, ArchiveShapes> boards{};
+};
+
+// One archive per rectangle, in the scratch folder, up to the last answer of the game's start.
+ArchiveOfGame WriteArchive(const kilu::GameState& game)
+{
+    const kilu::RectConfig& config = *kilu::FindRectConfig(game.RectKind);
+    const kilu::StartCell& start = *kilu::FindStartCell(game.RectKind, game.AnswerKey[3] - '0');
+    ArchiveOfGame archive;
+    archive.boards[0] = game.Board;
+    archive.boards[1] =
+        kilu::MirroredBoard(game.Board, config.BoardWidth, config.BoardHeight, kilu::BoardMirror::TopBottom);
+    archive.boards[2] =
+        kilu::MirroredBoard(game.Board, config.BoardWidth, config.BoardHeight, kilu::BoardMirror::LeftRight);
+    const std::array<std::uint8_t, kilu::BoardSize> empty = kilu::BoardTemplate(config);
+    std::vector<std::uint8_t> bytes;
+    for (long long p = 0; p <= start.AnswerLast; ++p) {
+        const long long i = p - start.AnswerFirst;
+        const std::uint8_t* board = i >= 0 && i < static_cast<long long>(ArchiveShapes)
+                                        ? archive.boards[static_cast<std::size_t>(i)].data()
+                                        : empty.data();
+        const std::vector<std::uint8_t> record =
+            kilu::EncodeAnswerRecord(game.RectKind, static_cast<std::uint16_t>(p + 1), board);
+        bytes.insert(bytes.end(), record.begin(), record.end());
+    }
+    archive.file = Scratch().write(config.AnswerFileName, bytes.data(), bytes.size());
+    return archive;
+}
+
+// Whether the steps among the answers not yet found land on one of them, within the range, or stay.
+void CheckSteps(const kilu::AnswerProgress& progress)
+{
+    const long long first = progress.first, last = progress.first + progress.answerCount() - 1;
+    for (const long long from : {first, first + 1, last})
+        for (const int steps : {1, -1, 2, -3}) {
+            const long long to = kilu::StepUnfound(progress, from, steps);
+            kilu::FuzzCheck(to == from ||
+                                (to >= first && to <= last && !progress.isFound(to) && (to > from) == (steps > 0)),
+                            "a step lands on an answer not found, in its direction, or stays");
+        }
+    for (const long long position : {first, first + 1, first + 2, last}) {
+        const long long to = kilu::UnfoundToward(progress, last, position);
+        kilu::FuzzCheck(to == last || (to >= first && to <= last && !progress.isFound(to)),
+                        "a move of the scroll bar lands on an answer not found or stays");
+    }
+}
+
 // One finished game per rectangle, each looking for its board in the scratch file.
 const std::vector<kilu::GameState>& Games()
 {
@@ -48,6 +105,18 @@ const std::vector<kilu::GameState>& Games()
         return out;
     }();
     return games;
+}
+
+// The archives, in the order of Games().
+const std::vector<ArchiveOfGame>& Archives()
+{
+    static const std::vector<ArchiveOfGame> archives = [] {
+        std::vector<ArchiveOfGame> out;
+        for (const kilu::GameState& game : Games())
+            out.push_back(WriteArchive(game));
+        return out;
+    }();
+    return archives;
 }
 
 // What the shape browser shows of a record: the texts of its panels and its board, painted for
@@ -92,12 +161,23 @@ void showRecord(const kilu::ShapeRecord& record, long long n)
     }
 }
 
+// The game whose finds are counted against its archive for this input.
+std::size_t CountedGame(const std::vector<kilu::ShapeRecord>& records, std::size_t size)
+{
+    const std::vector<kilu::GameState>& games = Games();
+    if (!records.empty())
+        for (std::size_t g = 0; g < games.size(); ++g)
+            if (games[g].RectKind == records.front().answerKey[1] - '0')
+                return g;
+    return size % games.size();
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
 {
     kilu::StartOffscreenGui();
-    Games();
+    Archives();
     return 0;
 }
 
@@ -132,7 +212,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
     // The finds: a record of the game's start that holds a whole board finds the game's board
     // exactly when SameShape says the two are one shape.
-    for (const kilu::GameState& game : Games()) {
+    for (std::size_t g = 0; g < Games().size(); ++g) {
+        const kilu::GameState& game = Games()[g];
         const kilu::StartCell& start = *kilu::FindStartCell(game.RectKind, game.AnswerKey[3] - '0');
         kilu::FoundBoards boards(start);
         bool same = false;
@@ -149,6 +230,27 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const kilu::AnswerProgress progress = kilu::ReadAnswerProgress(start, file, Scratch().dir() / "no archive");
         kilu::FuzzCheck(!progress.shapeFileUnreadable && progress.archiveUnreadable && progress.foundCount == 0,
                         "a readable shape file against no archive finds nothing and says so");
+
+        // Against an archive: the answers found are those of its boards the set finds, the game's
+        // own among them exactly when the scan above says so. Reading a start's range costs a read
+        // per answer (up to 442), so only the game of the rectangle the first record names is
+        // counted (by the size for a file without one).
+        if (g != CountedGame(records, size))
+            continue;
+        const ArchiveOfGame& archive = Archives()[g];
+        const kilu::AnswerProgress counted = kilu::ReadAnswerProgress(start, file, archive.file);
+        kilu::FuzzCheck(!counted.shapeFileUnreadable && !counted.archiveUnreadable &&
+                            counted.answerCount() == start.AnswerLast - start.AnswerFirst + 1,
+                        "a readable shape file against a whole archive reads every answer of the start");
+        int expected = 0;
+        for (std::size_t i = 0; i < archive.boards.size() && i < counted.found.size(); ++i) {
+            const bool found = boards.finds(archive.boards[i].data());
+            kilu::FuzzCheck(counted.found[i] == found, "an answer is found exactly when a stored board finds it");
+            expected += found ? 1 : 0;
+        }
+        kilu::FuzzCheck(counted.found[0] == same, "the game's own answer is found exactly when a record holds it");
+        kilu::FuzzCheck(counted.foundCount == expected, "only the answers a stored board finds count");
+        CheckSteps(counted);
     }
 
     for (long long n = 0; n < whole; ++n)
