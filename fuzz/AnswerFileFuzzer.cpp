@@ -7,10 +7,12 @@
 #include "OffscreenGui.h"
 #include "draw/BoardPainter.h"
 #include "model/RectConfig.h"
+#include "model/StartCells.h"
 #include "tools/RecordDump.h"
 
 #include <QImage>
 
+#include <algorithm>
 #include <climits>
 #include <cstring>
 
@@ -52,6 +54,39 @@ void Paint(const kilu::AnswerRecord& record, const kilu::RectConfig& config)
                             "each square is painted in its cell's colour");
 }
 
+// ReadAnswerRange over the file as the rectangle's archive, `whole` records long: each start's
+// range, the whole file, one past it and ranges that hold nothing. A range holds the records from
+// its first on that are in the file, each the same as the file's bytes, and is whole only when all
+// of it is (an empty range is).
+void CheckRanges(const std::filesystem::path& file, int kind, const std::uint8_t* data, long long whole)
+{
+    const kilu::AnswerLayout layout = kilu::AnswerLayoutFor(kind);
+    const auto check = [&](long long first, long long last) {
+        const kilu::AnswerRange range = kilu::ReadAnswerRange(file, kind, first, last);
+        const long long held = first < 0 ? 0 : std::max(0LL, std::min(last, whole - 1) - first + 1);
+        kilu::FuzzCheck(static_cast<long long>(range.records.size()) == held,
+                        "a range holds the records from its first on that are in the file");
+        kilu::FuzzCheck(range.whole == (first >= 0 && (first > last || last < whole)),
+                        "a range is whole when all of it is in the file");
+        for (std::size_t i = 0; i < range.records.size(); ++i) {
+            const std::uint8_t* at = data + (first + static_cast<long long>(i)) * layout.recordSize;
+            kilu::FuzzCheck(range.records[i].number == (at[0] | at[1] << 8) &&
+                                std::memcmp(range.records[i].board.data(), at + 3,
+                                            static_cast<std::size_t>(layout.boardBytes)) == 0,
+                            "a record of a range is the file's bytes");
+        }
+    };
+    for (const kilu::StartCell& start : kilu::StartCellsOf(kind))
+        if (kilu::HasOwnAnswers(start))
+            check(start.AnswerFirst, start.AnswerLast);
+    check(0, whole - 1);
+    check(0, whole);
+    check(whole / 2, whole / 2);
+    check(whole, whole + 3);
+    check(-1, 2);
+    check(3, 2);
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int*, char***)
@@ -84,6 +119,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         }
         for (long long p : {whole, whole + 1, -1LL, LLONG_MAX, LLONG_MIN, LLONG_MAX / layout.recordSize + 1})
             kilu::FuzzCheck(!kilu::ReadAnswerRecord(file, kind, p), "a record outside the file is not read");
+
+        CheckRanges(file, kind, data, whole);
 
         const kilu::DumpOutput dump = kilu::DumpAnswerRecords(bytes, kind);
         kilu::FuzzCheck(dump.problems.size() <= static_cast<std::size_t>(whole),
