@@ -28,7 +28,8 @@ fuzz_sanitizer_env
 run_target() {
   local name=$1
   mkdir -p "$work/corpus/$name"
-  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -print_final_stats=1 \
+  # shellcheck disable=SC2046 # the options are words of their own
+  "$build/fuzz/fuzz_$name" -max_total_time="$seconds" $(fuzz_options "$name") \
     -dict="fuzz/dict/$name.dict" -artifact_prefix="$work/artifacts/$name-" \
     "$work/corpus/$name" "$work/seeds/$name" >"$work/$name.log" 2>&1
 }
