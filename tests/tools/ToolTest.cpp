@@ -4,7 +4,6 @@
 #include "support/FileBytes.h"
 #include "support/TestRegistry.h"
 #include "support/Tilings.h"
-#include "support/Unprivileged.h"
 #include "tools/AnswerArchive.h"
 
 #include <QDir>
@@ -18,9 +17,10 @@
 #include <csignal>
 #include <cstdio>
 #include <fcntl.h>
+#include <grp.h>
 #include <map>
-#include <optional>
 #include <poll.h>
+#include <pwd.h>
 #include <set>
 #include <string>
 #include <sys/resource.h>
@@ -388,6 +388,9 @@ void WriteProgressFixture(const QString& dir)
     kilutest::WriteFile(dir + "/VIDER320.ANS", StoredAnswer(3, 82, 0, Stored::TopBottom, "0301") +
                                                    StoredAnswer(3, 82, 1, Stored::Identity, "0302"));
 }
+
+// The exit of a child that could not give up root's rights before it ran the tool.
+constexpr int CannotDropRights = 125;
 
 const std::map<std::pair<int, int>, int> ProgressFound{{{6, 1}, 2}, {{6, 2}, 1}, {{5, 1}, 1}, {{4, 6}, 1}, {{3, 1}, 1}};
 
@@ -1097,23 +1100,30 @@ void ToolTest::progressUnreadable()
     for (const auto& at : unknown)
         found.erase(at);
 
-    // Root reads the folder whatever its mode; the tool runs with an ordinary user's rights.
-    std::optional<Unprivileged> user;
-    if (fault == "closed folder") {
-        QVERIFY(QFile::setPermissions(dir.path(), {}));
-        if (!user.emplace().ready()) {
-            QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
-            QSKIP("cannot drop root's rights, so file modes are not honoured");
-        }
-    }
     // No archive of an installed game is found either.
     QProcess process;
     process.setEnvironment(QProcess::systemEnvironment()
                            << "XDG_DATA_HOME=" + dir.filePath("data") << "XDG_DATA_DIRS=" + dir.filePath("none"));
+    if (fault == "closed folder") {
+        QVERIFY(QFile::setPermissions(dir.path(), {}));
+        // Root reads the folder whatever its mode: the tool runs as an ordinary user, its real and
+        // effective ids both, since a program run with only the effective one changed is taken for
+        // a set-user-ID one (no leak check in a sanitized build, for one).
+        if (::geteuid() == 0) {
+            const passwd* nobody = ::getpwnam("nobody");
+            const uid_t uid = nobody ? nobody->pw_uid : 65534;
+            const gid_t gid = nobody ? nobody->pw_gid : 65534;
+            process.setChildProcessModifier([uid, gid] {
+                if (::setgroups(0, nullptr) != 0 || ::setgid(gid) != 0 || ::setuid(uid) != 0)
+                    ::_exit(CannotDropRights);
+            });
+        }
+    }
     process.start(tool, {"progress", dir.path()});
     const bool finished = process.waitForFinished(60000);
-    user.reset();
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+    if (finished && process.exitCode() == CannotDropRights)
+        QSKIP("cannot drop root's rights, so file modes are not honoured");
     QVERIFY(finished);
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     const QByteArray err = process.readAllStandardError();
