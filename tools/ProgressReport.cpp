@@ -2,6 +2,7 @@
 #include "tools/ProgressReport.h"
 
 #include "files/AnswerProgress.h"
+#include "files/ShapeFile.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 
@@ -41,7 +42,10 @@ ProgressReportText ProgressReport(const GameFolders& folders)
         for (const StartCell& start : StartCellsOf(kind)) {
             const std::filesystem::path shapes = folders.data / ShapeFileNameOf(start);
             const AnswerProgress progress = ReadAnswerProgress(start, shapes, archive);
-            if (progress.shapeFileUnreadable && folderUnreadable)
+            if (progress.shapeFileTooLarge)
+                tell(shapes, "holds more than " + std::to_string(MaxShapeRecords) +
+                                 " records, more than any file of saved boards; not read");
+            else if (progress.shapeFileUnreadable && folderUnreadable)
                 tell(folders.data, "the folder cannot be read");
             else if (progress.shapeFileUnreadable)
                 tell(shapes, "cannot be read");

@@ -1,6 +1,7 @@
 // kilutool: solves boards given as text, writes the answer archives, and shows record files.
 #include "files/Cp932.h"
 #include "files/Folders.h"
+#include "files/RecordBlocks.h"
 #include "files/Version.h"
 #include "model/RectConfig.h"
 #include "tools/AnswerArchive.h"
@@ -21,6 +22,7 @@
 #include <iostream>
 #include <new>
 #include <optional>
+#include <span>
 #include <string>
 #include <sys/stat.h>
 #include <system_error>
@@ -222,20 +224,6 @@ int OpenRegularFile(const std::string& path, std::string& error)
     return -1;
 }
 
-// Where the records after `offset` start again past a hole of the file, which reads as zero bytes
-// and so holds nothing but zero records; `offset` itself when there is no hole there or when the
-// file system cannot tell.
-off_t EndOfHole(int fd, off_t offset)
-{
-    const off_t data = ::lseek(fd, offset, SEEK_DATA);
-    if (data >= 0)
-        return data;
-    struct stat info = {};
-    if (errno == ENXIO && ::fstat(fd, &info) == 0 && info.st_size > offset)
-        return info.st_size;  // no data after `offset`: a hole to the end
-    return offset;
-}
-
 int Dump(const std::string& path)
 {
     const kilu::DumpTarget target = kilu::ClassifyDumpFile(path);
@@ -251,11 +239,10 @@ int Dump(const std::string& path)
         return ExitUsage;
     }
 
-    // Record by record, holding one chunk of the file and one of each output, so that a file of any
+    // Record by record, holding one block of the file and one of each output, so that a file of any
     // size is shown in constant memory, and the dump ends as soon as an output takes no more.
     kilu::RecordDumper dumper(target, [](std::string_view text) { return kilu::Cp932ToUtf8(text); });
     const std::size_t recordSize = dumper.recordSize();
-    std::vector<std::uint8_t> chunk(InputChunk / recordSize * recordSize);
     kilu::OutputBuffer out(STDOUT_FILENO), err(STDERR_FILENO);
     kilu::DumpOutput shown;
     // Problems and boards go out in the file's order, even when both outputs are one terminal.
@@ -275,36 +262,31 @@ int Dump(const std::string& path)
         return !out.failed() && !err.failed();
     };
 
-    off_t offset = 0;      // where in the file chunk[0] lies
-    std::size_t held = 0;  // bytes of chunk read and not yet shown, less than a record between reads
+    kilu::RecordBlocks blocks(fd, recordSize, -1, InputChunk);
+    std::size_t tail = 0;
     int readError = 0;
     bool going = true;
     while (going) {
-        if (held == 0) {
-            const long long zeroRecords = (EndOfHole(fd, offset) - offset) / static_cast<off_t>(recordSize);
-            dumper.addZeroRecords(zeroRecords, shown);
-            offset += static_cast<off_t>(zeroRecords) * static_cast<off_t>(recordSize);
-        }
-        const ssize_t got = ::pread(fd, chunk.data() + held, chunk.size() - held, offset + static_cast<off_t>(held));
-        if (got < 0 && errno == EINTR)
-            continue;
-        if (got <= 0) {
-            readError = got < 0 ? errno : 0;
+        const kilu::RecordBlocks::Step step = blocks.next();
+        if (step == kilu::RecordBlocks::Step::End) {
+            tail = blocks.tailBytes();
             break;
         }
-        held += static_cast<std::size_t>(got);
-        std::size_t used = 0;
-        for (; going && held - used >= recordSize; used += recordSize) {
-            dumper.add(chunk.data() + used, shown);
+        if (step == kilu::RecordBlocks::Step::Error) {
+            readError = blocks.error();
+            break;
+        }
+        if (step == kilu::RecordBlocks::Step::Zeros)
+            dumper.addZeroRecords(blocks.zeroRecords(), shown);
+        const std::span<const std::uint8_t> records = blocks.records();
+        for (std::size_t used = 0; going && used < records.size(); used += recordSize) {
+            dumper.add(records.data() + used, shown);
             going = pass();
         }
-        std::memmove(chunk.data(), chunk.data() + used, held - used);
-        offset += static_cast<off_t>(used);
-        held -= used;
     }
     ::close(fd);
     if (going && readError == 0) {
-        dumper.finish(held, shown);
+        dumper.finish(tail, shown);
         pass();
     }
     out.flush();

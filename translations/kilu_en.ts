@@ -536,6 +536,10 @@
         <source>保存フォルダ %1 のパスが長すぎて使えません。</source>
         <translation>The path of the save folder %1 is too long to use.</translation>
     </message>
+    <message>
+        <source>%1 は完成形のファイルとしては大きすぎるので、読みませんでした。</source>
+        <translation>%1 is too large to be a file of saved boards, so it was not read.</translation>
+    </message>
 </context>
 <context>
     <name>kilu::TRectDlg</name>
@@ -629,6 +633,14 @@
     <message>
         <source>保存した完成形を読めないため、発見数は分かりません</source>
         <translation>The saved boards cannot be read, so the finds are not known</translation>
+    </message>
+    <message>
+        <source>発見 ? / %1　ファイル過大</source>
+        <translation>Found ?/%1  file too large</translation>
+    </message>
+    <message>
+        <source>保存した完成形のファイルが大きすぎて読まないため、発見数は分かりません</source>
+        <translation>The file of saved boards is too large to be read, so the finds are not known</translation>
     </message>
     <message>
         <source>発見 %1 / %2&#x3000;全部発見！</source>

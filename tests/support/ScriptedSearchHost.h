@@ -87,6 +87,8 @@ class ScriptedSearchHost : public kilu::SearchHost {
             return "Busy";
         case kilu::SaveOutcome::NotOurs:
             return "NotOurs";
+        case kilu::SaveOutcome::TooLarge:
+            return "TooLarge";
         }
         return "?";
     }

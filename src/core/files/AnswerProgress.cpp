@@ -12,31 +12,27 @@
 namespace kilu {
 namespace {
 
-// Adds every whole record of the file to `boards`; false when the file is there but cannot be read
-// through.
-bool ReadStoredBoards(const std::filesystem::path& file, FoundBoards& boards)
+enum class StoredBoards { Read, Unreadable, TooLarge };
+
+// Adds every whole record of the file to `boards`, unless the file is there but cannot be read
+// through or is refused for its size.
+StoredBoards ReadStoredBoards(const std::filesystem::path& file, FoundBoards& boards)
 {
     std::error_code error;
     // Nothing saved yet is the normal case; anything else that cannot be opened is a fault to tell.
     if (std::filesystem::status(file, error).type() == std::filesystem::file_type::not_found)
-        return true;
+        return StoredBoards::Read;
     RecordFile records = RecordFile::openForReading(file);
     if (!records.isOpen())
-        return false;
-    const long long count = records.recordCount(ShapeRecordSize);
-    if (count < 0)
-        return false;
-    std::array<std::uint8_t, ShapeRecordSize> bytes{};
-    for (long long n = 0; n < count; ++n) {
-        const RecordFile::ReadResult read = records.readRecord(n, bytes);
-        if (read == RecordFile::ReadResult::Error)
-            return false;
-        // The file shrank meanwhile: the records that are gone were never there.
-        if (read == RecordFile::ReadResult::Absent)
-            break;
-        boards.add(DecodeShapeRecord(bytes.data()));
-    }
-    return records.close();
+        return StoredBoards::Unreadable;
+    const ShapeFileRead read = ForEachShapeRecord(records, [&boards](const std::uint8_t* bytes) {
+        boards.add(DecodeShapeRecord(bytes));
+        return true;
+    });
+    const bool closed = records.close();
+    if (read == ShapeFileRead::TooLarge)
+        return StoredBoards::TooLarge;
+    return read == ShapeFileRead::Whole && closed ? StoredBoards::Read : StoredBoards::Unreadable;
 }
 
 }  // namespace
@@ -62,7 +58,9 @@ AnswerProgress ReadAnswerProgress(const StartCell& start, const std::filesystem:
     progress.found.assign(static_cast<std::size_t>(start.AnswerLast - start.AnswerFirst + 1), false);
 
     FoundBoards boards(start);
-    progress.shapeFileUnreadable = !ReadStoredBoards(shapeFile, boards);
+    const StoredBoards stored = ReadStoredBoards(shapeFile, boards);
+    progress.shapeFileUnreadable = stored != StoredBoards::Read;
+    progress.shapeFileTooLarge = stored == StoredBoards::TooLarge;
     const AnswerRange answers = ReadAnswerRange(archive, start.rectKind, start.AnswerFirst, start.AnswerLast);
     progress.archiveUnreadable = !answers.whole;
     if (progress.shapeFileUnreadable)

@@ -18,6 +18,9 @@ struct AnswerProgress {
     int foundCount = 0;
     // The shape file is there but could not be read through: nothing counts as found.
     bool shapeFileUnreadable = false;
+    // The shape file holds more than MaxShapeRecords records and was refused unread;
+    // shapeFileUnreadable is set too.
+    bool shapeFileTooLarge = false;
     // Some answer of the range could not be read (no archive, a short one): it counts as not found.
     bool archiveUnreadable = false;
 

@@ -4,6 +4,7 @@
 #include "files/LockWait.h"
 #include "files/RegularFile.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <fcntl.h>
 #include <limits>
@@ -117,6 +118,11 @@ RecordFile::ReadResult RecordFile::readRecord(long long n, std::span<std::uint8_
         got += static_cast<std::size_t>(r);
     }
     return ReadResult::Whole;
+}
+
+RecordBlocks RecordFile::blocks(int recordSize, long long maxRecords) const
+{
+    return RecordBlocks(m_fd, static_cast<std::size_t>(std::max(recordSize, 1)), maxRecords);
 }
 
 std::optional<std::vector<std::uint8_t>> RecordFile::readTail(int recordSize) const

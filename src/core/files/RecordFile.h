@@ -1,6 +1,8 @@
 // A file of fixed-size records, opened for one operation and read or written a whole record at a time.
 #pragma once
 
+#include "files/RecordBlocks.h"
+
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -43,6 +45,10 @@ class RecordFile {
     // Reads record n of out.size() bytes. Absent when the record is not wholly in the file
     // (n < 0 included); Error for an input/output error.
     ReadResult readRecord(long long n, std::span<std::uint8_t> out) const;
+
+    // The file's records read front to back in blocks (RecordBlocks), at most maxRecords of them
+    // when it is not negative. The reader uses this file's descriptor: it is not to outlive the file.
+    RecordBlocks blocks(int recordSize, long long maxRecords) const;
 
     // The bytes after the last whole record of recordSize bytes (a write cut short leaves them), at
     // most recordSize - 1 of them; nullopt when the size cannot be had or the read fails.

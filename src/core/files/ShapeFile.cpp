@@ -39,21 +39,21 @@ bool Matches(const ShapeRecord& stored, const GameState& state, BoardMirror mirr
 // The scan of CheckSameShapeDetailed over a file already open; the caller closes it.
 SameShapeResult ScanForShape(const RecordFile& records, const GameState& state)
 {
-    const long long count = records.recordCount(ShapeRecordSize);
-    if (count < 0)
+    bool stored = false;
+    const ShapeFileRead read = ForEachShapeRecord(records, [&](const std::uint8_t* bytes) {
+        stored = SameShape(DecodeShapeRecord(bytes), state);
+        return !stored;
+    });
+    switch (read) {
+    case ShapeFileRead::Error:
         return SameShapeResult::ReadError;
-    std::array<std::uint8_t, ShapeRecordSize> bytes{};
-    for (long long n = 0; n < count; ++n) {
-        const RecordFile::ReadResult read = records.readRecord(n, bytes);
-        if (read == RecordFile::ReadResult::Error)
-            return SameShapeResult::ReadError;
-        // The file shrank under us: the records that are gone were never there.
-        if (read == RecordFile::ReadResult::Absent)
-            break;
-        if (SameShape(DecodeShapeRecord(bytes.data()), state))
-            return SameShapeResult::Stored;
+    case ShapeFileRead::TooLarge:
+        return SameShapeResult::TooLarge;
+    case ShapeFileRead::Whole:
+    case ShapeFileRead::Stopped:
+        break;
     }
-    return SameShapeResult::NotStored;
+    return stored ? SameShapeResult::Stored : SameShapeResult::NotStored;
 }
 
 enum class Tail { Ours, Foreign, Unreadable };
@@ -72,7 +72,12 @@ Tail TailOf(const RecordFile& records)
 bool AppendRecord(RecordFile& records, const std::array<std::uint8_t, ShapeRecordSize>& bytes)
 {
     const long long count = records.recordCount(ShapeRecordSize);
-    return count >= 0 && records.writeRecord(count, bytes);
+    return count >= 0 && count <= MaxShapeRecords && records.writeRecord(count, bytes);
+}
+
+bool TooLarge(const RecordFile& records)
+{
+    return records.recordCount(ShapeRecordSize) > MaxShapeRecords;
 }
 
 }  // namespace
@@ -164,6 +169,38 @@ std::optional<ShapeRecord> ReadShapeRecord(const std::filesystem::path& file, lo
     return DecodeShapeRecord(bytes.data());
 }
 
+ShapeFileRead ForEachShapeRecord(const RecordFile& records, const std::function<bool(const std::uint8_t*)>& visit)
+{
+    const long long count = records.recordCount(ShapeRecordSize);
+    if (count < 0)
+        return ShapeFileRead::Error;
+    if (count > MaxShapeRecords)
+        return ShapeFileRead::TooLarge;
+    // Bounded by the count taken now: a file that grows while it is read cannot keep the pass going.
+    RecordBlocks blocks = records.blocks(ShapeRecordSize, count);
+    static constexpr std::array<std::uint8_t, ShapeRecordSize> ZeroRecord{};
+    for (;;) {
+        switch (blocks.next()) {
+        case RecordBlocks::Step::Records: {
+            const std::span<const std::uint8_t> read = blocks.records();
+            for (std::size_t at = 0; at < read.size(); at += ShapeRecordSize)
+                if (!visit(read.data() + at))
+                    return ShapeFileRead::Stopped;
+            break;
+        }
+        case RecordBlocks::Step::Zeros:
+            if (!visit(ZeroRecord.data()))
+                return ShapeFileRead::Stopped;
+            break;
+        case RecordBlocks::Step::End:
+            // A file that shrank under us: the records that are gone were never there.
+            return ShapeFileRead::Whole;
+        case RecordBlocks::Step::Error:
+            return ShapeFileRead::Error;
+        }
+    }
+}
+
 BoardMirror SameShapeMirror(const std::array<char, 5>& key)
 {
     const StartCell* start = FindStartCell(key[1] - '0', key[3] - '0');
@@ -232,7 +269,7 @@ bool AppendShape(const GameState& state, const LocalDateTime& when)
     RecordFile records = RecordFile::openForUpdate(file);
     if (!records.isOpen() && !records.busy())
         records = RecordFile::openForWriting(file);
-    if (!records.isOpen() || TailOf(records) != Tail::Ours)
+    if (!records.isOpen() || TooLarge(records) || TailOf(records) != Tail::Ours)
         return false;
     const bool written = AppendRecord(records, bytes);
     const bool closed = records.close();
@@ -252,6 +289,8 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
         // The file could not be read through, so a duplicate cannot be ruled out: store nothing
         // rather than risk one.
         return SaveOutcome::Failed;
+    case SameShapeResult::TooLarge:
+        return SaveOutcome::TooLarge;
     case SameShapeResult::NotStored:
         break;
     }
@@ -279,8 +318,16 @@ SaveOutcome SaveIfNew(const GameState& state, const std::function<LocalDateTime(
     case SameShapeResult::ReadError:
         records.close();
         return SaveOutcome::Failed;
+    case SameShapeResult::TooLarge:
+        records.close();
+        return SaveOutcome::TooLarge;
     case SameShapeResult::NotStored:
         break;
+    }
+    // A file that may be written but not read was not scanned: its size is still looked at.
+    if (!readable && TooLarge(records)) {
+        records.close();
+        return SaveOutcome::TooLarge;
     }
     // Made again under the lock: the file may have been put in place while the player was asked.
     switch (TailOf(records)) {

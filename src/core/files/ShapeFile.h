@@ -19,6 +19,12 @@ namespace kilu {
 
 inline constexpr int ShapeRecordSize = 123;
 inline constexpr int ShapeBoardBytes = 80;
+// The most records a shape file is read with, about 490 MB. Play stores each board of a start cell
+// once, a few thousand at most; a file of more records is none the game wrote, and reading it
+// through would hold the window for many seconds, so it is refused unread.
+inline constexpr long long MaxShapeRecords = 4'000'000;
+
+class RecordFile;
 
 // The analysis' creator name in code page 932, 20 bytes: "Ｃｏｍ　ちゃん" and six spaces in Japanese,
 // "Com-chan" and twelve spaces in English.
@@ -41,7 +47,8 @@ std::string FieldText(const char* field, std::size_t width);
 // The shape file of the game: ProgramDir / ShapeFileName.
 std::filesystem::path ShapeFilePath(const GameState& state);
 
-// Number of whole records; nullopt when the file cannot be opened for reading.
+// Number of whole records; nullopt when the file cannot be opened for reading. Taken from the
+// file's size, so a count above MaxShapeRecords is told without reading anything.
 std::optional<long long> CountShapeRecords(const std::filesystem::path& file);
 
 // Record n of the file; nullopt when the file cannot be opened or the record read.
@@ -56,12 +63,24 @@ BoardMirror SameShapeMirror(const std::array<char, 5>& key);
 // left-right for 4x15 start 6. False when the state holds no rectangle.
 bool SameShape(const ShapeRecord& stored, const GameState& state);
 
+// How a pass over a shape file's records ended.
+enum class ShapeFileRead { Whole, Stopped, TooLarge, Error };
+
+// Hands the whole records of an open shape file in order to `visit` (the record's 123 bytes), read
+// in large blocks, until it returns false (Stopped). A hole of a sparse file, records of nothing
+// but zero bytes, is not read: one zero record stands for the whole run, since what one of them
+// shows every one does. TooLarge, nothing read, for more than MaxShapeRecords records; Error for
+// an input/output error. Records appended meanwhile are not read, and the records of a file that
+// shrank end where it does.
+ShapeFileRead ForEachShapeRecord(const RecordFile& records, const std::function<bool(const std::uint8_t*)>& visit);
+
 // Outcome of scanning the file for the current board.
-enum class SameShapeResult { NotStored, Stored, ReadError };
+enum class SameShapeResult { NotStored, Stored, ReadError, TooLarge };
 
 // Scans the shape file (opened for reading only) for the current board or, for the stored key's
 // symmetric start cells, its mirror. A file that cannot be opened is NotStored; ReadError is an
-// input/output error on a file that did open, for the caller to report.
+// input/output error on a file that did open, for the caller to report; TooLarge a file of more
+// than MaxShapeRecords records, refused unread.
 SameShapeResult CheckSameShapeDetailed(const GameState& state);
 inline bool CheckSameShape(const GameState& state)
 {
@@ -82,7 +101,8 @@ bool IsShapeRecordStart(std::span<const std::uint8_t> bytes);
 
 // Appends the current board after the file's last whole record (a short tail is overwritten when it
 // is the start of a record, IsShapeRecordStart; any other tail means the file is not a shape file
-// and nothing is written), creating the file if needed, in one write. True when the whole record reached the file and
+// and nothing is written, nor into a file of more than MaxShapeRecords records), creating the file
+// if needed, in one write. True when the whole record reached the file and
 // the file closed without error; the caller decides what to tell the player.
 bool AppendShape(const GameState& state, const LocalDateTime& when);
 
@@ -90,7 +110,8 @@ bool AppendShape(const GameState& state, const LocalDateTime& when);
 // Busy: another program held the file's lock through LockWaitLimit, and nothing was written.
 // NotOurs: the file's tail is no start of a record, so the file is another kind of file and was
 // left as it was.
-enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed, Busy, NotOurs };
+// TooLarge: the file holds more than MaxShapeRecords records; it was neither read nor written.
+enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed, Busy, NotOurs, TooLarge };
 
 // Stores the current board unless it, or for the stored key's symmetric start cells its mirror,
 // is in the shape file already. Order: the same-shape scan first (a file that cannot be opened
@@ -98,7 +119,8 @@ enum class SaveOutcome { Saved, AlreadyStored, Declined, Failed, Busy, NotOurs }
 // written), then `confirm` when given (false -> Declined, nothing written), then the append with
 // the record stamped `now()` (taken only once the file is open and the board not in it). Failed
 // when the record did not wholly reach the file. NotOurs, before the question and again under the
-// lock, when the file's tail is no start of a record. The scan is made again together with the append
+// lock, when the file's tail is no start of a record; TooLarge, as early, for a file of more than
+// MaxShapeRecords records. The scan is made again together with the append
 // under the file's lock (the one AppendShape takes; the question is asked without it): of two
 // games saving one board at once, one stores it and the other gets AlreadyStored, also when both
 // players had answered Yes.

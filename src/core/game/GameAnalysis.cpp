@@ -48,6 +48,10 @@ class AnalysisHost : public SearchHost {
             m_game.say(texts::Say(texts::SaveFailed));
             m_game.report();
             m_game.m_view.fileNotOurs(ShapeFilePath(m_game.m_state).native());
+        } else if (outcome == SaveOutcome::TooLarge) {
+            m_game.say(texts::Say(texts::SaveFailed));
+            m_game.report();
+            m_game.m_view.fileTooLarge(ShapeFilePath(m_game.m_state).native());
         }
     }
     LocalDateTime now() override { return m_game.m_clock(); }

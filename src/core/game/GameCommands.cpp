@@ -320,6 +320,10 @@ void Game::saveBoard()
         say(texts::Say(texts::SaveFailed));
         report();
         m_view.fileNotOurs(ShapeFilePath(m_state).native());
+    } else if (outcome == SaveOutcome::TooLarge) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_view.fileTooLarge(ShapeFilePath(m_state).native());
     }
 }
 
@@ -335,6 +339,10 @@ CommandStep Game::browseShapes()
     const std::optional<long long> count = CountShapeRecords(ShapeFilePath(m_state));
     if (!count || *count <= 0) {
         say(texts::Say(texts::NothingSaved));
+        return {};
+    }
+    if (*count > MaxShapeRecords) {
+        m_view.fileTooLarge(ShapeFilePath(m_state).native());
         return {};
     }
     m_shapeBrowserOpen = true;

@@ -42,6 +42,10 @@ class GameView {
     // A board was not saved because the file in the shape file's place is another kind of file,
     // left as it was (path in the file system's bytes).
     virtual void fileNotOurs(std::string_view file) = 0;
+    // The shape file holds more records than any the game writes (MaxShapeRecords) and was refused
+    // unread: a board was not saved, or the saved boards are not shown (path in the file system's
+    // bytes).
+    virtual void fileTooLarge(std::string_view file) = 0;
     // The search is about to hold the event loop: the scene just reported must reach the screen now.
     virtual void showNow() = 0;
 };

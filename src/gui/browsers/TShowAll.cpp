@@ -136,6 +136,9 @@ void TShowAll::showProgress()
     QString text, description;
     if (answers == 0) {
         description = tr("この位置の解答はありません");
+    } else if (m_progress.shapeFileTooLarge) {
+        text = tr("発見 ? / %1　ファイル過大").arg(total);
+        description = tr("保存した完成形のファイルが大きすぎて読まないため、発見数は分かりません");
     } else if (!known) {
         text = tr("発見 ? / %1").arg(total);
         description = tr("保存した完成形を読めないため、発見数は分かりません");
@@ -148,10 +151,12 @@ void TShowAll::showProgress()
     }
     PanelFound->setText(text);
     Describe(PanelFound, description);
-    // With every answer found there is none left to step to: the box gives its place to the text.
+    // With every answer found there is none left to step to, and with the shape file refused none
+    // is known: the box gives its place to the text.
+    const bool wide = all || (answers > 0 && m_progress.shapeFileTooLarge);
     const DialogScale& s = scale();
-    PanelFound->resize(all ? s(248) : s(120), PanelFound->height());
-    ChkUnfound->setVisible(!all);
+    PanelFound->resize(wide ? s(248) : s(120), PanelFound->height());
+    ChkUnfound->setVisible(!wide);
     ChkUnfound->setEnabled(known);
 }
 

@@ -111,6 +111,7 @@ class TMainForm : public QMainWindow, private GameView {
     void folderUnusable(std::string_view folder, FolderProblem problem) override;
     void fileInUse(std::string_view file) override;
     void fileNotOurs(std::string_view file) override;
+    void fileTooLarge(std::string_view file) override;
 
     // Draws on MainImg and ImgPice what `to` shows and `from` did not, in the fixed order of the
     // pictures' layers: the board area, the start picture, the cells, the chooser and its mark,

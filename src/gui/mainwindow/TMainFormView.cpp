@@ -67,6 +67,12 @@ void TMainForm::fileNotOurs(std::string_view file)
     m_prompter->tell(tr("%1 は完成形のファイルではないので、保存しませんでした。").arg(path));
 }
 
+void TMainForm::fileTooLarge(std::string_view file)
+{
+    const QString path = QFile::decodeName(QByteArray(file.data(), static_cast<qsizetype>(file.size())));
+    m_prompter->tell(tr("%1 は完成形のファイルとしては大きすぎるので、読みませんでした。").arg(path));
+}
+
 // The search holds the event loop until its next question opens, so a scheduled repaint would come
 // too late.
 void TMainForm::showNow()

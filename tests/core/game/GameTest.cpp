@@ -81,6 +81,7 @@ class RecordingView : public GameView {
     }
     void fileInUse(std::string_view file) override { events << QStringLiteral("in use ") + Utf8(file); }
     void fileNotOurs(std::string_view file) override { events << QStringLiteral("not ours ") + Utf8(file); }
+    void fileTooLarge(std::string_view file) override { events << QStringLiteral("too large ") + Utf8(file); }
     void showNow() override { events << QStringLiteral("show now"); }
     // The calls but the scenes.
     QStringList calls() const
