@@ -1051,6 +1051,9 @@ void ToolTest::progressUnreadable_data()
     QTest::newRow("a shape file that is a directory")
         << "shape directory" << QStringList{"VIDER6_2.ANS: cannot be read"};
     QTest::newRow("the one 3x20 file a directory") << "3x20 directory" << QStringList{"VIDER320.ANS: cannot be read"};
+    const QString tooLarge = ": holds more than 4000000 records, more than any file of saved boards; not read";
+    QTest::newRow("a 10 GB sparse shape file") << "huge shape file" << QStringList{"VIDER6_2.ANS" + tooLarge};
+    QTest::newRow("the one 3x20 file 10 GB, told once") << "huge 3x20 file" << QStringList{"VIDER320.ANS" + tooLarge};
     QTest::newRow("a short archive first in the folder")
         << "short archive" << QStringList{"BKILU415.DAT: cannot be read through"};
     QTest::newRow("no archive anywhere") << "no archive"
@@ -1077,6 +1080,12 @@ void ToolTest::progressUnreadable()
     } else if (fault == "3x20 directory") {
         QVERIFY(QFile::remove(dir.filePath("VIDER320.ANS")) && QDir(dir.path()).mkdir("VIDER320.ANS"));
         // The starts without answers have nothing to find, whatever the file.
+        unknown = {{3, 1}};
+    } else if (fault == "huge shape file") {
+        MakeSparse(dir.filePath("VIDER6_2.ANS"), qint64(10) << 30);
+        unknown = {{6, 2}};
+    } else if (fault == "huge 3x20 file") {
+        MakeSparse(dir.filePath("VIDER320.ANS"), qint64(10) << 30);
         unknown = {{3, 1}};
     } else if (fault == "short archive") {
         // Found first in the folder, it ends within start 3's answers.
@@ -1119,12 +1128,17 @@ void ToolTest::progressUnreadable()
             });
         }
     }
+    QElapsedTimer timer;
+    timer.start();
     process.start(tool, {"progress", dir.path()});
     const bool finished = process.waitForFinished(60000);
     QVERIFY(QFile::setPermissions(dir.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
     if (finished && process.exitCode() == CannotDropRights)
         QSKIP("cannot drop root's rights, so file modes are not honoured");
     QVERIFY(finished);
+    // A file too large to be read through is refused, not read.
+    if (fault.startsWith("huge"))
+        QVERIFY2(timer.elapsed() < 3000, qPrintable(QString::number(timer.elapsed())));
     QCOMPARE(process.exitStatus(), QProcess::NormalExit);
     const QByteArray err = process.readAllStandardError();
     QCOMPARE(process.exitCode(), 1);

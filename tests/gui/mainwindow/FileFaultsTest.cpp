@@ -1,4 +1,5 @@
 // Damaged and unwritable shape and settings files under the main window: what the player is told, what stays.
+#include "browsers/TShowAll.h"
 #include "browsers/TShowPat.h"
 #include "files/SettingsFile.h"
 #include "files/UserName.h"
@@ -13,6 +14,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QScrollBar>
 #include <QtTest>
@@ -133,6 +135,11 @@ class FileFaultsTest : public QObject {
     // is too long, at start for the settings and at a save for the boards, not that it could not
     // be made or read.
     void folderPathTooLong();
+    // A sparse shape file far beyond any play makes: the save, the shape browser and the found
+    // count of the all-answers browser refuse it within a fraction of a second, the save and the
+    // shape browser naming the file, the found count showing it refused; the file stays as it was.
+    void hugeShapeFileRefused_data();
+    void hugeShapeFileRefused();
 };
 
 void FileFaultsTest::saveOverShapeFile_data()
@@ -414,6 +421,57 @@ void FileFaultsTest::folderPathTooLong()
     QCOMPARE(game.prompter.told.back(), QStringLiteral("保存フォルダ %1 のパスが長すぎて使えません。").arg(folder));
     QVERIFY(game.form->close());
     QCOMPARE(game.prompter.told.size(), 2);
+}
+
+void FileFaultsTest::hugeShapeFileRefused_data()
+{
+    QTest::addColumn<QByteArray>("command");
+    QTest::addColumn<qint64>("size");
+    for (const qint64 gigabytes : {2, 10}) {
+        for (const char* command : {"BtnSave", "BtnLoad", "BtnEturan"}) {
+            const QByteArray name = QByteArray(command) + " over " + QByteArray::number(gigabytes) + " GB";
+            QTest::newRow(name.constData()) << QByteArray(command) << (gigabytes << 30);
+        }
+    }
+}
+
+void FileFaultsTest::hugeShapeFileRefused()
+{
+    QFETCH(QByteArray, command);
+    QFETCH(qint64, size);
+    FaultGame game;
+    game.open();
+    game.game().setUserName("Player");
+    game.complete();
+    const QString file = game.path(QStringLiteral("VIDER6_1.ANS"));
+    {
+        QFile sparse(file);
+        QVERIFY(sparse.open(QIODevice::WriteOnly) && sparse.resize(size));
+    }
+    WriteFile(game.path(QStringLiteral("BKILU610.DAT")), QByteArray(72 * 2400, 'I'));
+    game.prompter.answers = {true};
+
+    const auto start = std::chrono::steady_clock::now();
+    game.clickButton(command.constData());
+    const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start);
+    QVERIFY2(waited < std::chrono::milliseconds(1000), qPrintable(QString::number(waited.count())));
+
+    QVERIFY(game.prompter.questions.isEmpty());
+    if (command == "BtnEturan") {
+        QVERIFY(Shown(game.answerBrowser()));
+        const QString found = game.answerBrowser()->PanelFound->text();
+        QVERIFY2(found.startsWith(QStringLiteral("発見 ? / ")) && found.endsWith(QStringLiteral("ファイル過大")),
+                 qPrintable(found));
+        QVERIFY(game.prompter.told.isEmpty());
+    } else {
+        QVERIFY(!Shown(game.shapeBrowser()));
+        QCOMPARE(game.panelText(), command == "BtnSave" ? SaveFailed() : QString());
+        QCOMPARE(game.prompter.told.size(), 1);
+        QVERIFY2(game.prompter.told.front().contains(file), qPrintable(game.prompter.told.front()));
+        QVERIFY2(game.prompter.told.front().contains(QStringLiteral("大きすぎる")),
+                 qPrintable(game.prompter.told.front()));
+    }
+    QCOMPARE(QFileInfo(file).size(), size);
 }
 
 KILU_TEST(FileFaultsTest);
