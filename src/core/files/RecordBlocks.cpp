@@ -33,7 +33,11 @@ RecordBlocks::RecordBlocks(int fd, std::size_t recordSize, long long maxRecords,
         const long long most = std::numeric_limits<long long>::max() / static_cast<long long>(m_recordSize);
         m_maxBytes = std::min(maxRecords, most) * static_cast<long long>(m_recordSize);
     }
-    m_block.resize(std::max(blockBytes, m_recordSize));
+    m_blockSize = std::max(blockBytes, m_recordSize);
+    if (m_maxBytes >= 0)
+        m_blockSize = std::max(m_recordSize, std::min(m_blockSize, static_cast<std::size_t>(m_maxBytes)));
+    // Left unset: every byte handed over was read first.
+    m_block = std::make_unique_for_overwrite<std::uint8_t[]>(m_blockSize);
 }
 
 long long RecordBlocks::bytesLeft() const
@@ -46,13 +50,16 @@ RecordBlocks::Step RecordBlocks::next()
     m_records = {};
     if (m_handed > 0) {
         // Less than a record is left over: it becomes the start of the next block.
-        std::memmove(m_block.data(), m_block.data() + m_handed, m_held - m_handed);
+        std::memmove(m_block.get(), m_block.get() + m_handed, m_held - m_handed);
         m_offset += static_cast<off_t>(m_handed);
         m_held -= m_handed;
         m_handed = 0;
     }
     const auto recordSize = static_cast<long long>(m_recordSize);
-    if (m_held == 0 && !m_holeLooked) {
+    // What is left fits one block: it is read in one go, holes or not, without asking where they lie.
+    const bool holesMatter =
+        m_maxBytes < 0 || m_maxBytes - static_cast<long long>(m_offset) > static_cast<long long>(m_blockSize);
+    if (holesMatter && m_held == 0 && !m_holeLooked) {
         // Looked for once at each record boundary reached with nothing held, so one block read
         // follows a step over a hole.
         m_holeLooked = true;
@@ -67,7 +74,7 @@ RecordBlocks::Step RecordBlocks::next()
     }
     m_holeLooked = false;
     for (;;) {
-        std::size_t want = m_block.size() - m_held;
+        std::size_t want = m_blockSize - m_held;
         if (m_maxBytes >= 0)
             want = static_cast<std::size_t>(std::min<long long>(static_cast<long long>(want), bytesLeft()));
         if (want == 0)
@@ -75,13 +82,13 @@ RecordBlocks::Step RecordBlocks::next()
         // A read ends where a hole begins, but for what completes a record held: the hole's whole
         // records are then stepped over at the next record boundary instead of read.
         const off_t at = m_offset + static_cast<off_t>(m_held);
-        const off_t dataEnd = ::lseek(m_fd, at, SEEK_HOLE);
+        const off_t dataEnd = holesMatter ? ::lseek(m_fd, at, SEEK_HOLE) : -1;
         if (dataEnd >= at) {
             const auto data = static_cast<unsigned long long>(std::max<off_t>(dataEnd - at, 0));
             const std::size_t atLeast = m_recordSize - m_held;
             want = std::min<std::size_t>(want, std::max<unsigned long long>(data, atLeast));
         }
-        const ssize_t got = ::pread(m_fd, m_block.data() + m_held, want, m_offset + static_cast<off_t>(m_held));
+        const ssize_t got = ::pread(m_fd, m_block.get() + m_held, want, m_offset + static_cast<off_t>(m_held));
         if (got < 0 && errno == EINTR)
             continue;
         if (got < 0) {
@@ -95,7 +102,7 @@ RecordBlocks::Step RecordBlocks::next()
         const std::size_t whole = m_held / m_recordSize * m_recordSize;
         if (whole > 0) {
             m_handed = whole;
-            m_records = std::span<const std::uint8_t>(m_block.data(), whole);
+            m_records = std::span<const std::uint8_t>(m_block.get(), whole);
             return Step::Records;
         }
     }

@@ -3,9 +3,9 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <span>
 #include <sys/types.h>
-#include <vector>
 
 namespace kilu {
 
@@ -48,7 +48,9 @@ class RecordBlocks {
     int m_fd;
     std::size_t m_recordSize;
     long long m_maxBytes;
-    std::vector<std::uint8_t> m_block;
+    // Never more than the records asked for take, so a small file costs a small buffer.
+    std::size_t m_blockSize;
+    std::unique_ptr<std::uint8_t[]> m_block;
     off_t m_offset = 0;        // where in the file m_block[0] lies
     std::size_t m_held = 0;    // bytes of m_block read and not yet handed over
     std::size_t m_handed = 0;  // bytes of m_block handed over by the last Records step
