@@ -5,6 +5,7 @@
 #include "model/RectConfig.h"
 
 #include <algorithm>
+#include <cstring>
 
 namespace kilu {
 
@@ -19,14 +20,28 @@ FoundBoards::FoundBoards(const StartCell& start)
     m_mirror = SameShapeMirror(m_key);
 }
 
-std::string FoundBoards::cellsOf(const std::uint8_t* board, BoardMirror mirror) const
+std::string_view FoundBoards::cellsOf(const std::uint8_t* board, BoardMirror mirror,
+                                      std::array<char, BoardSize>& cells) const
 {
-    std::string cells(static_cast<std::size_t>(m_width * m_height), '\0');
     std::size_t i = 0;
-    for (int c = 0; c < m_width; ++c)
+    for (int c = 0; c < m_width; ++c) {
+        // Unmirrored, a column's cells lie side by side.
+        if (mirror == BoardMirror::None) {
+            std::memcpy(cells.data() + i, board + c * (m_height + 1), static_cast<std::size_t>(m_height));
+            i += static_cast<std::size_t>(m_height);
+            continue;
+        }
         for (int r = 0; r < m_height; ++r)
             cells[i++] = static_cast<char>(board[MirrorSourceIndex(mirror, c, r, m_width, m_height)]);
-    return cells;
+    }
+    return std::string_view(cells.data(), i);
+}
+
+void FoundBoards::insert(std::string_view cells)
+{
+    // The same board saved again, as most are in a file of many records, is not copied.
+    if (!m_cells.contains(cells))
+        m_cells.emplace(cells);
 }
 
 bool FoundBoards::isWholeBoard(const std::uint8_t* board) const
@@ -47,17 +62,26 @@ void FoundBoards::add(const ShapeRecord& record)
 {
     if (m_width == 0 || !std::equal(m_key.begin(), m_key.begin() + 4, record.answerKey.begin()))
         return;
+    std::array<char, BoardSize> cells;
+    const std::string_view board = cellsOf(record.board.data(), BoardMirror::None, cells);
+    // A board held already is whole, and its mirror is held with it: the same board saved again
+    // costs one look-up.
+    if (m_cells.contains(board)) {
+        ++m_added;
+        return;
+    }
     if (!isWholeBoard(record.board.data()))
         return;
     ++m_added;
-    m_cells.insert(cellsOf(record.board.data(), BoardMirror::None));
+    insert(board);
     if (m_mirror != BoardMirror::None)
-        m_cells.insert(cellsOf(record.board.data(), m_mirror));
+        insert(cellsOf(record.board.data(), m_mirror, cells));
 }
 
 bool FoundBoards::finds(const std::uint8_t* board) const
 {
-    return m_width > 0 && m_cells.contains(cellsOf(board, BoardMirror::None));
+    std::array<char, BoardSize> cells;
+    return m_width > 0 && m_cells.contains(cellsOf(board, BoardMirror::None, cells));
 }
 
 }  // namespace kilu

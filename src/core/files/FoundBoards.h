@@ -3,12 +3,15 @@
 
 #include "files/ShapeFile.h"
 #include "model/BoardOps.h"
+#include "model/CellCodes.h"
 #include "model/StartCells.h"
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <string>
+#include <string_view>
 #include <unordered_set>
 
 namespace kilu {
@@ -31,15 +34,22 @@ class FoundBoards {
     std::size_t size() const { return m_added; }
 
   private:
-    // The W x H cells of `board` column by column, as they lie once mirrored by `mirror`.
-    std::string cellsOf(const std::uint8_t* board, BoardMirror mirror) const;
+    // The W x H cells of `board` column by column, as they lie once mirrored by `mirror`, in `cells`
+    // (room for a board's cells): a look-up costs no allocation, only a board not held yet does.
+    std::string_view cellsOf(const std::uint8_t* board, BoardMirror mirror, std::array<char, BoardSize>& cells) const;
+    void insert(std::string_view cells);
     bool isWholeBoard(const std::uint8_t* board) const;
+
+    struct CellsHash {
+        using is_transparent = void;
+        std::size_t operator()(std::string_view cells) const { return std::hash<std::string_view>{}(cells); }
+    };
 
     int m_width = 0;
     int m_height = 0;
     std::array<char, 5> m_key{};  // the start's AnswerKey
     BoardMirror m_mirror = BoardMirror::None;
-    std::unordered_set<std::string> m_cells;
+    std::unordered_set<std::string, CellsHash, std::equal_to<>> m_cells;
     std::size_t m_added = 0;
 };
 

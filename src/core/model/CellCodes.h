@@ -1,6 +1,7 @@
 // Byte codes of board cells and pieces shared by every part of the game.
 #pragma once
 
+#include <array>
 #include <cstdint>
 
 namespace kilu {
@@ -35,13 +36,20 @@ enum PieceIndex : std::uint8_t {
     PieceX
 };
 
+// The piece of every byte, NoPiece but for the twelve letters: readers of stored boards ask it for
+// every cell of every record.
+inline constexpr std::array<std::uint8_t, 256> PiecesOfLetters = [] {
+    std::array<std::uint8_t, 256> pieces{};
+    pieces.fill(NoPiece);
+    for (int k = 0; k < PieceCount; ++k)
+        pieces[static_cast<std::uint8_t>(PieceLetters[k])] = static_cast<std::uint8_t>(k);
+    return pieces;
+}();
+
 // The piece whose letter is `code`, or NoPiece for empty, wall and any other byte.
 constexpr std::uint8_t PieceOfLetter(std::uint8_t code)
 {
-    for (int k = 0; k < PieceCount; ++k)
-        if (static_cast<std::uint8_t>(PieceLetters[k]) == code)
-            return static_cast<std::uint8_t>(k);
-    return NoPiece;
+    return PiecesOfLetters[code];
 }
 
 }  // namespace kilu
