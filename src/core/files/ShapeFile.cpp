@@ -72,7 +72,7 @@ Tail TailOf(const RecordFile& records)
 bool AppendRecord(RecordFile& records, const std::array<std::uint8_t, ShapeRecordSize>& bytes)
 {
     const long long count = records.recordCount(ShapeRecordSize);
-    return count >= 0 && count <= MaxShapeRecords && records.writeRecord(count, bytes);
+    return count >= 0 && records.writeRecord(count, bytes);
 }
 
 bool TooLarge(const RecordFile& records)
