@@ -2,15 +2,14 @@
 #include "help/HelpWindow.h"
 
 #include "files/RegularFile.h"
+#include "help/HelpBrowser.h"
 #include "platform/LightPalette.h"
 #include "platform/MinchoFont.h"
 
 #include <QByteArray>
 #include <QColor>
 #include <QEvent>
-#include <QFile>
 #include <QKeyEvent>
-#include <QStringDecoder>
 #include <QTextBrowser>
 #include <QTextDocument>
 #include <QVBoxLayout>
@@ -23,8 +22,9 @@
 namespace kilu {
 namespace {
 
-// Far beyond any help file; a larger one is not shown.
-constexpr std::size_t HelpFileLimit = 16 * 1024 * 1024;
+// Far beyond any help file (the game's own hold some 30 KiB), and little enough that the browser
+// reads and lays out even a page of nothing but paragraphs in a fraction of a second.
+constexpr std::size_t HelpFileLimit = 1024 * 1024;
 
 // Visited links purple rather than the light palette's magenta, which is too pale on white.
 const QColor VisitedLink(128, 0, 128);
@@ -36,7 +36,8 @@ HelpWindow::HelpWindow(QWidget* parent) : QWidget(parent, Qt::Window)
     setObjectName(QStringLiteral("HelpWindow"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
-    Browser = new QTextBrowser(this);
+    m_browser = new HelpBrowser(this);
+    Browser = m_browser;
     Browser->setObjectName(QStringLiteral("Browser"));
     Browser->setFont(MinchoFont(16));
     Browser->setOpenExternalLinks(true);
@@ -93,15 +94,9 @@ bool HelpWindow::showTopic(const std::filesystem::path& file, const QString& anc
     if (!bytes)
         return false;
     const QByteArray html(bytes->data(), static_cast<qsizetype>(bytes->size()));
-    // As the browser decodes a file it loads: the charset the file names, else UTF-8.
-    QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
-    if (!decoder.isValid())
-        decoder = QStringDecoder(QStringDecoder::Utf8);
-    const QString text = decoder(html);
     std::error_code error;
     const std::filesystem::path folder = std::filesystem::absolute(file, error).parent_path();
-    Browser->setSearchPaths({QFile::decodeName(folder.c_str())});
-    Browser->setHtml(text);
+    m_browser->showPage(html, folder);
     if (Browser->document()->isEmpty())
         return false;
     retranslate();

@@ -11,6 +11,8 @@ class QTextBrowser;
 
 namespace kilu {
 
+class HelpBrowser;
+
 // The help file's name; the game looks for it beside the program, then in the program directory.
 inline constexpr const char* HelpFileName = "Redad16.eve";
 // The English help, found the same way.
@@ -27,9 +29,10 @@ class HelpWindow : public QWidget {
     explicit HelpWindow(QWidget* parent = nullptr);
 
     // Shows the help file `file` (HTML, whatever its extension) and jumps to its topic CONTENTS,
-    // reading the file afresh. Pictures it names are looked for beside it. False, with nothing
-    // shown, when it cannot be read: also when it is not a regular file (a named pipe, say), which
-    // is never waited on, or is past 16 MiB.
+    // reading the file afresh. Pictures, style sheets and pages it names are looked for in its
+    // folder and nowhere else (HelpResources), and a page nested too deeply is flattened
+    // (HelpNesting). False, with nothing shown, when it cannot be read: also when it is not a
+    // regular file (a named pipe, say), which is never waited on, or is past 1 MiB.
     bool showContents(const std::filesystem::path& file);
     // The same, jumping to the topic `anchor` instead; a file without it stays at its top.
     bool showTopic(const std::filesystem::path& file, const QString& anchor);
@@ -48,6 +51,8 @@ class HelpWindow : public QWidget {
     void changeEvent(QEvent* event) override;
 
   private:
+    HelpBrowser* m_browser = nullptr;
+
     // The caption: the help file's own title, else the game's in the player's language.
     void retranslate();
     // A size of the help's design at 96 pixels per inch, at the screen's resolution.
