@@ -3,9 +3,23 @@
 
 #include "help/HelpNesting.h"
 
+#include <QImage>
 #include <QStringDecoder>
 
 namespace kilu {
+namespace {
+
+QImage MissingPicture()
+{
+    QImage picture(QStringLiteral(":/qt-project.org/styles/commonstyle/images/file-16.png"));
+    if (picture.isNull()) {
+        picture = QImage(16, 16, QImage::Format_ARGB32);
+        picture.fill(Qt::transparent);
+    }
+    return picture;
+}
+
+}  // namespace
 
 QString HelpPageText(const QByteArray& html)
 {
@@ -48,7 +62,16 @@ QVariant HelpDocument::loadResource(int type, const QUrl& name)
 {
     // Never the document's own loader, not even for a picture inline in the page (data:): one it
     // cannot decode it would look for as a file named by the rest of the URL.
-    return m_browser.helpResource(type, name);
+    QVariant resource = m_browser.helpResource(type, name);
+    // A picture refused is shown as the browser shows one it cannot find, but given here: given
+    // nothing, the browser would open the picture's name itself, from the working folder or as an
+    // absolute path.
+    if (resource.isNull() && type == QTextDocument::ImageResource)
+        resource = MissingPicture();
+    // Read once for the page (a new page clears it), not on every paint.
+    if (resource.isValid())
+        addResource(type, name, resource);
+    return resource;
 }
 
 }  // namespace kilu

@@ -144,26 +144,41 @@ class OpenElements {
     int m_tables = 0;
 };
 
+bool IsTablePart(const QString& name)
+{
+    return name == u"tr" || name == u"td" || name == u"th" || name == u"thead" || name == u"tbody" ||
+           name == u"tfoot" || name == u"caption" || name == u"col" || name == u"colgroup";
+}
+
 // Walks the tags of `html`. With `bound`, a start tag past a limit is left out of `bounded`
-// (which stays empty while nothing is left out).
+// (which stays empty while nothing is left out), and so is all of a table left out but what its
+// cells hold: its rows and cells would otherwise join the table around it.
 HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* changed)
 {
     HelpNesting deepest;
     OpenElements open;
     qsizetype copied = 0;
+    // Tables left out and not yet closed.
+    int droppedTables = 0;
     const QStringView text(html);
+    const auto drop = [&](qsizetype at, const Tag& tag) {
+        bounded->append(text.mid(copied, at - copied));
+        copied = tag.end;
+        *changed = true;
+    };
     for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
         const Tag tag = ReadTag(text, at);
+        const bool table = tag.name == u"table";
         if (tag.kind == Tag::Open && !IsEmptyElement(tag)) {
             const int kept = open.keptFor(tag);
-            const bool table = tag.name == u"table";
             const bool tooDeep = kept + 1 > HelpNestingLimit;
             const bool tooManyTables = table && (kept == open.depth() ? open.tables() : open.tablesIn(kept)) + 1 >
                                                     HelpTableNestingLimit;
-            if (bound && (tooDeep || tooManyTables)) {
-                bounded->append(text.mid(copied, at - copied));
-                copied = tag.end;
-                *changed = true;
+            const bool partOfDropped = droppedTables > 0 && tag.clean && IsTablePart(tag.name);
+            if (bound && (tooDeep || tooManyTables || partOfDropped)) {
+                drop(at, tag);
+                if (table)
+                    ++droppedTables;
             } else {
                 open.keep(kept);
                 open.open(tag);
@@ -171,7 +186,13 @@ HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* change
                 deepest.tables = std::max(deepest.tables, open.tables());
             }
         } else if (tag.kind == Tag::Close && tag.clean) {
-            open.keep(open.keptAtClose(tag.name));
+            if (droppedTables > 0 && (table || IsTablePart(tag.name))) {
+                drop(at, tag);
+                if (table)
+                    --droppedTables;
+            } else {
+                open.keep(open.keptAtClose(tag.name));
+            }
         }
         at = tag.end;
     }
