@@ -190,6 +190,28 @@ void BoardSeeds(const std::vector<kilu::GameState>& games)
     Write("board_text", "bad-shape.txt", "XXLLLLYTTTPI\n.XYYYYTPPI\nX.XFWWTPPI\n");
 }
 
+// Resource names, an empty line, then the page (HelpFuzzer.cpp).
+void HelpSeeds()
+{
+    const std::string page = "<html><head><title>Help</title><style>td { padding: 2px; }</style></head><body>"
+                             "<h1><a name=\"CONTENTS\"></a>Contents</h1><p>Text <b>bold <a href=\"#KEYS\">keys</a></b>"
+                             "<br><img src=\"pic.png\"><ul><li>one<li>two</ul>"
+                             "<table><tr><th>Key</th><td class=\"name\">F1</td></tr><tr><td>X</td></tr></table>"
+                             "<p>end</body></html>";
+    Write("help", "page.html", "pic.png\nsub/in.txt\n\n" + page);
+    Write("help", "outside.html", "../outside/secret\nout/secret\nsecret\nsub/up\n/dev/zero\nzero\n\n<p>x</p>");
+    Write("help", "not-files.html", "pipe\nbig\nsub\nfile:///dev/zero\nhttp://host/pic.png\nalias.png\n\n<p>x</p>");
+    std::string tables, lists, mixed;
+    for (int k = 0; k < 12; ++k) {
+        tables = "<table><tr><td>" + tables + "</td></tr></table>";
+        lists += "<ul><li>";
+        mixed += "<div><blockquote><span><dl><dt>";
+    }
+    Write("help", "tables.html", "\n\n" + tables);
+    Write("help", "lists.html", "\n\n" + lists + "deep");
+    Write("help", "mixed.html", "\n\n" + mixed + "<td><tr><p><p><li><li>");
+}
+
 }  // namespace
 
 int main(int argc, char** argv)
@@ -206,5 +228,6 @@ int main(int argc, char** argv)
     AnswerSeeds(games);
     ProfileSeeds();
     BoardSeeds(games);
+    HelpSeeds();
     return g_failures == 0 ? 0 : 1;
 }

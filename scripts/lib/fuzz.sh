@@ -1,7 +1,7 @@
 # Sourced by the fuzz scripts: the targets, how their tree is built, and the sanitizer settings
 # every run uses, so that the short run and the long run fuzz the same build in the same way.
 
-fuzz_targets=(shape_file answer_file profile settings board_text)
+fuzz_targets=(shape_file answer_file profile settings board_text help)
 
 # The longest input each target is given (libFuzzer's -max_len): its default, 4 KiB, is where the
 # readers' own limits only start. libFuzzer lets its inputs grow towards it only as short ones stop

@@ -27,7 +27,7 @@ QString HelpPageText(const QByteArray& html)
     QStringDecoder decoder = QStringDecoder::decoderForHtml(html);
     if (!decoder.isValid())
         decoder = QStringDecoder(QStringDecoder::Utf8);
-    return BoundHelpNesting(decoder(html));
+    return BoundHelpPage(decoder(html));
 }
 
 HelpBrowser::HelpBrowser(QWidget* parent) : QTextBrowser(parent)

@@ -14,7 +14,7 @@
 namespace kilu {
 
 // A help page's bytes as the browser shows them: decoded in the charset the page names, else
-// UTF-8, and nested no deeper than BoundHelpNesting allows.
+// UTF-8, and nested no deeper than BoundHelpPage allows.
 QString HelpPageText(const QByteArray& html);
 
 class HelpBrowser : public QTextBrowser {

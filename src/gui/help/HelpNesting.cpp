@@ -2,6 +2,10 @@
 #include "help/HelpNesting.h"
 
 #include <QStringView>
+#include <QTextDocument>
+#include <QTextFrame>
+#include <QUrl>
+#include <QVariant>
 
 #include <algorithm>
 #include <vector>
@@ -52,8 +56,8 @@ Tag ReadTag(QStringView html, qsizetype at)
                 ++pos;
             tag.clean = !tag.name.isEmpty() && pos < size && html[pos] == u'>';
         } else {
-            tag.clean = !tag.name.isEmpty() && pos < size &&
-                        (html[pos].isSpace() || html[pos] == u'>' || html[pos] == u'/');
+            tag.clean =
+                !tag.name.isEmpty() && pos < size && (html[pos].isSpace() || html[pos] == u'>' || html[pos] == u'/');
         }
     }
     while (pos < size && html[pos] != u'>' && html[pos] != u'<')
@@ -73,27 +77,40 @@ class OpenElements {
     int depth() const { return static_cast<int>(m_names.size()); }
     int tables() const { return m_tables; }
 
-    // How many elements stay open once `tag` opens, as the browser closes elements for it: a <p>
-    // the <p> it follows at once, an <li> the <li>, a table's parts and a list's terms back to
-    // what holds them. All open when the tag closes nothing.
-    int keptFor(const Tag& tag) const
+    // How the elements open change when `tag` opens, as the browser's reader changes them: how
+    // many stay open (a <p> closes the <p> it follows at once, an <li> the <li>, a table's parts
+    // and a list's terms close the elements back to what holds them, or all when nothing does),
+    // and what the reader opens itself before the tag (a cell outside any row gets a table and a
+    // row of its own, a row outside any table a table).
+    struct Change {
+        int kept;
+        int tablesAdded = 0;
+        int elementsAdded = 0;
+    };
+    Change changeFor(const Tag& tag) const
     {
         if (!tag.clean)
-            return depth();
+            return {depth()};
         const QString& name = tag.name;
         if (name == u"p" || name == u"li")
-            return !m_names.empty() && m_names.back() == name ? depth() - 1 : depth();
-        if (name == u"td" || name == u"th")
-            return above({u"tr"});
-        if (name == u"tr")
-            return above({u"table", u"thead", u"tbody", u"tfoot"});
+            return {!m_names.empty() && m_names.back() == name ? depth() - 1 : depth()};
+        if (name == u"td" || name == u"th") {
+            if (const int kept = above({u"tr"}); kept > 0)
+                return {kept};
+            return {depth(), 1, 2};
+        }
+        if (name == u"tr") {
+            if (const int kept = above({u"table", u"thead", u"tbody", u"tfoot"}); kept > 0)
+                return {kept};
+            return {depth(), 1, 1};
+        }
         if (name == u"thead" || name == u"tbody" || name == u"tfoot" || name == u"caption")
-            return above({u"table"});
+            return {above({u"table"})};
         if (name == u"dd")
-            return above({u"dt", u"dl"});
+            return {above({u"dt", u"dl"})};
         if (name == u"dt")
-            return above({u"dl"});
-        return depth();
+            return {above({u"dl"})};
+        return {depth()};
     }
 
     // The elements kept when the closing tag `name` is met: those outside its innermost element
@@ -125,24 +142,46 @@ class OpenElements {
 
     int tablesIn(int count) const
     {
-        return static_cast<int>(
-            std::count(m_names.begin(), m_names.begin() + count, QStringLiteral("table")));
+        return static_cast<int>(std::count(m_names.begin(), m_names.begin() + count, QStringLiteral("table")));
+    }
+
+    // The table and row the reader opens itself for a cell or row outside them.
+    void openMadeUp(int elements)
+    {
+        m_names.push_back(QStringLiteral("table"));
+        ++m_tables;
+        if (elements == 2)
+            m_names.push_back(QStringLiteral("tr"));
     }
 
   private:
-    // The elements up to and including the innermost of `holders`; all when none is open.
+    // The elements up to and including the innermost of `holders`; none when none is open.
     int above(std::initializer_list<const char16_t*> holders) const
     {
         for (qsizetype k = std::ssize(m_names); k-- > 0;)
             for (const char16_t* holder : holders)
                 if (m_names[static_cast<std::size_t>(k)] == QStringView(holder))
                     return static_cast<int>(k) + 1;
-        return depth();
+        return 0;
     }
 
     std::vector<QString> m_names;
     int m_tables = 0;
 };
+
+// A document that reads a page for its structure alone, loading nothing the page names.
+class StructureOnly : public QTextDocument {
+  protected:
+    QVariant loadResource(int, const QUrl&) override { return {}; }
+};
+
+int TableDepth(QTextFrame* frame)
+{
+    int deepest = 0;
+    for (QTextFrame* child : frame->childFrames())
+        deepest = std::max(deepest, TableDepth(child));
+    return deepest + (frame->parentFrame() != nullptr ? 1 : 0);
+}
 
 bool IsTablePart(const QString& name)
 {
@@ -161,8 +200,14 @@ HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* change
     // Tables left out and not yet closed.
     int droppedTables = 0;
     const QStringView text(html);
+    // Where the tag before ended at a '<' rather than its '>'.
+    qsizetype unfinished = -1;
     const auto drop = [&](qsizetype at, const Tag& tag) {
         bounded->append(text.mid(copied, at - copied));
+        // The tag before would otherwise run on into the text after the one left out; ended by a
+        // character no name holds, its name still reads as unfinished.
+        if (unfinished == at)
+            bounded->append(u"_>");
         copied = tag.end;
         *changed = true;
     };
@@ -170,10 +215,12 @@ HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* change
         const Tag tag = ReadTag(text, at);
         const bool table = tag.name == u"table";
         if (tag.kind == Tag::Open && !IsEmptyElement(tag)) {
-            const int kept = open.keptFor(tag);
-            const bool tooDeep = kept + 1 > HelpNestingLimit;
-            const bool tooManyTables = table && (kept == open.depth() ? open.tables() : open.tablesIn(kept)) + 1 >
-                                                    HelpTableNestingLimit;
+            const OpenElements::Change change = open.changeFor(tag);
+            const int kept = change.kept;
+            const int tablesAfter =
+                (kept == open.depth() ? open.tables() : open.tablesIn(kept)) + change.tablesAdded + (table ? 1 : 0);
+            const bool tooDeep = kept + change.elementsAdded + 1 > HelpNestingLimit;
+            const bool tooManyTables = tablesAfter > HelpTableNestingLimit;
             const bool partOfDropped = droppedTables > 0 && tag.clean && IsTablePart(tag.name);
             if (bound && (tooDeep || tooManyTables || partOfDropped)) {
                 drop(at, tag);
@@ -181,6 +228,8 @@ HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* change
                     ++droppedTables;
             } else {
                 open.keep(kept);
+                if (change.elementsAdded > 0)
+                    open.openMadeUp(change.elementsAdded);
                 open.open(tag);
                 deepest.elements = std::max(deepest.elements, open.depth());
                 deepest.tables = std::max(deepest.tables, open.tables());
@@ -195,6 +244,7 @@ HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* change
             }
         }
         at = tag.end;
+        unfinished = at > 0 && text[at - 1] == u'>' ? -1 : at;
     }
     if (bound && *changed)
         bounded->append(text.mid(copied));
@@ -206,6 +256,36 @@ HelpNesting Walk(const QString& html, bool bound, QString* bounded, bool* change
 HelpNesting MeasureHelpNesting(const QString& html)
 {
     return Walk(html, false, nullptr, nullptr);
+}
+
+int ReadTableDepth(const QString& html)
+{
+    StructureOnly document;
+    document.setHtml(html);
+    return TableDepth(document.rootFrame());
+}
+
+QString BoundHelpPage(const QString& html)
+{
+    const QString bounded = BoundHelpNesting(html);
+    if (ReadTableDepth(bounded) <= HelpTableNestingLimit + 1)
+        return bounded;
+    QString flat;
+    qsizetype copied = 0, unfinished = -1;
+    const QStringView text(bounded);
+    for (qsizetype at = text.indexOf(u'<'); at >= 0; at = text.indexOf(u'<', at)) {
+        const Tag tag = ReadTag(text, at);
+        if (tag.kind != Tag::Other && (tag.name == u"table" || IsTablePart(tag.name))) {
+            flat.append(text.mid(copied, at - copied));
+            if (unfinished == at)
+                flat.append(u"_>");
+            copied = tag.end;
+        }
+        at = tag.end;
+        unfinished = text[at - 1] == u'>' ? -1 : at;
+    }
+    flat.append(text.mid(copied));
+    return flat;
 }
 
 QString BoundHelpNesting(const QString& html)

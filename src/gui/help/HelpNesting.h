@@ -33,4 +33,14 @@ HelpNesting MeasureHelpNesting(const QString& html);
 // nothing deeper), so that the page reads as before, only less nested.
 QString BoundHelpNesting(const QString& html);
 
+// How many tables lie inside one another in `html` as the browser reads it; it opens a table of
+// its own round a cell outside any row, for instance.
+int ReadTableDepth(const QString& html);
+
+// A page as the help window gives it to the browser: BoundHelpNesting of `html`, and should the
+// browser still read more than HelpTableNestingLimit + 1 tables inside one another in that (its
+// own tables round stray cells are more than the count can foresee in every case), the same
+// without any table, row or cell tag at all.
+QString BoundHelpPage(const QString& html);
+
 }  // namespace kilu

@@ -46,14 +46,15 @@ constexpr qint64 OpenMs = Sanitized ? 4000 : 1000;
 // never waits on a pipe the PipeWatchdog could open, it eats memory until it is stopped.
 class Deadline {
   public:
-    explicit Deadline(std::chrono::seconds limit) : m_thread([this, limit] {
-        std::unique_lock lock(m_mutex);
-        if (!m_wake.wait_for(lock, limit, [this] { return m_done; })) {
-            std::fprintf(stderr, "FAIL: the help window was still opening the help after %lld s\n",
-                         static_cast<long long>(limit.count()));
-            std::_Exit(1);
-        }
-    })
+    explicit Deadline(std::chrono::seconds limit)
+        : m_thread([this, limit] {
+              std::unique_lock lock(m_mutex);
+              if (!m_wake.wait_for(lock, limit, [this] { return m_done; })) {
+                  std::fprintf(stderr, "FAIL: the help window was still opening the help after %lld s\n",
+                               static_cast<long long>(limit.count()));
+                  std::_Exit(1);
+              }
+          })
     {
     }
     ~Deadline()
@@ -134,15 +135,16 @@ class HostileHelpTest : public QObject {
 void HostileHelpTest::opensWithinASecond_data()
 {
     QTest::addColumn<QByteArray>("body");
-    // What the folder holds besides the help file: "fifo NAME", "picture NAME", "big NAME",
+    // What the folder holds besides the help file: "fifo NAME", "picture NAME", "big NAME" (the
+    // picture at the start of 64 MiB),
     // "link NAME TARGET" (TARGET may start with OUTSIDE/, the other folder).
     QTest::addColumn<QStringList>("setup");
     QTest::addColumn<QString>("src");
     QTest::addColumn<bool>("loads");
 
     const QStringList none;
-    QTest::newRow("picture in the folder") << QByteArray("<img src=\"pic.png\">") << QStringList{"picture pic.png"}
-                                           << "pic.png" << true;
+    QTest::newRow("picture in the folder")
+        << QByteArray("<img src=\"pic.png\">") << QStringList{"picture pic.png"} << "pic.png" << true;
     QTest::newRow("picture through a link in the folder")
         << QByteArray("<img src=\"alias.png\">") << QStringList{"picture pic.png", "link alias.png pic.png"}
         << "alias.png" << true;
@@ -153,12 +155,11 @@ void HostileHelpTest::opensWithinASecond_data()
         << QString() << false;
     QTest::newRow("picture /dev/zero") << QByteArray("<img src=\"/dev/zero\">") << none << "/dev/zero" << false;
     QTest::newRow("picture by absolute path")
-        << QByteArray("<img src=\"OUTSIDE/out.png\">") << QStringList{"outside out.png"} << "OUTSIDE/out.png"
-        << false;
+        << QByteArray("<img src=\"OUTSIDE/out.png\">") << QStringList{"outside out.png"} << "OUTSIDE/out.png" << false;
     QTest::newRow("picture by file: URL") << QByteArray("<img src=\"file://OUTSIDE/out.png\">")
                                           << QStringList{"outside out.png"} << "file://OUTSIDE/out.png" << false;
-    QTest::newRow("picture up out of the folder") << QByteArray("<img src=\"../UP/out.png\">")
-                                                  << QStringList{"outside out.png"} << "../UP/out.png" << false;
+    QTest::newRow("picture up out of the folder")
+        << QByteArray("<img src=\"../UP/out.png\">") << QStringList{"outside out.png"} << "../UP/out.png" << false;
     QTest::newRow("picture through a link out of the folder")
         << QByteArray("<img src=\"alias.png\">") << QStringList{"outside out.png", "link alias.png OUTSIDE/out.png"}
         << "alias.png" << false;
@@ -173,10 +174,9 @@ void HostileHelpTest::opensWithinASecond_data()
         << Nested("<table border=1><tr><td>", "</td></tr></table>", 25) << none << QString() << false;
     QTest::newRow("20000 lists inside one another")
         << Nested("<ul><li>", "</li></ul>", 20000) << none << QString() << false;
-    QTest::newRow("20000 bare lists inside one another") << Nested("<ul>", "</ul>", 20000) << none << QString()
-                                                         << false;
-    QTest::newRow("20000 spans inside one another")
-        << Nested("<span>", "</span>", 20000) << none << QString() << false;
+    QTest::newRow("20000 bare lists inside one another")
+        << Nested("<ul>", "</ul>", 20000) << none << QString() << false;
+    QTest::newRow("20000 spans inside one another") << Nested("<span>", "</span>", 20000) << none << QString() << false;
 }
 
 void HostileHelpTest::opensWithinASecond()
@@ -206,8 +206,10 @@ void HostileHelpTest::opensWithinASecond()
         } else if (words[0] == u"outside") {
             WritePicture(QDir(outside.path()).filePath(words[1]));
         } else if (words[0] == u"big") {
+            // The picture, then a hole that the picture's reader never looks at.
+            WritePicture(path);
             QFile big(path);
-            QVERIFY(big.open(QIODevice::WriteOnly));
+            QVERIFY(big.open(QIODevice::ReadWrite));
             QVERIFY(big.resize(qint64(64) << 20));
         } else if (words[0] == u"link") {
             QVERIFY(QFile::link(place(words[2]), path));
