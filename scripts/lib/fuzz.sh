@@ -17,6 +17,8 @@ declare -A fuzz_max_len=(
   [settings]=$((16 * 1024 * 1024 + 1))
   # A board is a few hundred bytes; the reader has no limit of its own.
   [board_text]=4096
+  # A page one byte past the 1 MiB a help file may hold, after a few resource names.
+  [help]=$((1024 * 1024 + 1024 + 1))
 )
 
 # The sources of what each target drives, whose line coverage the long run reports.
@@ -27,6 +29,7 @@ declare -A fuzz_readers=(
   [profile]="src/core/files/ProfileFile.cpp"
   [settings]="src/core/files/SettingsFile.cpp src/core/files/ProfileFile.cpp"
   [board_text]="tools/BoardText.cpp"
+  [help]="src/gui/help/HelpNesting.cpp src/gui/help/HelpResources.cpp"
 )
 
 # fuzz_options NAME: the libFuzzer options every run of target NAME takes.
