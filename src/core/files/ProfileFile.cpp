@@ -1,7 +1,8 @@
-// The initialisation-profile text kept line by line, so editing one key disturbs nothing else.
+// The initialisation-profile text kept whole, so editing one key disturbs nothing else.
 #include "files/ProfileFile.h"
 
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <limits>
 #include <utility>
@@ -14,6 +15,11 @@ constexpr std::size_t npos = std::string_view::npos;
 bool IsBlank(char c)
 {
     return c == ' ' || c == '\t';
+}
+
+bool IsLineEnd(char c)
+{
+    return c == '\r' || c == '\n';
 }
 
 std::string_view Trim(std::string_view s)
@@ -89,7 +95,7 @@ std::string EncodeValue(std::string_view value)
 {
     std::string out(value);
     for (char& c : out) {
-        if (c == '\r' || c == '\n')
+        if (IsLineEnd(c))
             c = ' ';
     }
     // Reading trims blanks and strips one pair of quotes; quoting keeps such values intact.
@@ -98,52 +104,145 @@ std::string EncodeValue(std::string_view value)
     return out;
 }
 
-}  // namespace
-
-ProfileFile::Line ProfileFile::classify(std::string text)
+// Where the line starting at `at` ends: the index of its CR or LF, or the text's size.
+std::size_t ContentEnd(std::string_view text, std::size_t at)
 {
-    Line line;
-    const std::string_view body = Trim(text);
+    const char* p = text.data() + at;
+    const char* const end = text.data() + text.size();
+    while (p != end && !IsLineEnd(*p))
+        ++p;
+    return static_cast<std::size_t>(p - text.data());
+}
+
+// Where the next line starts, after the line end at `end`: CR and LF together are one end.
+std::size_t NextLine(std::string_view text, std::size_t end)
+{
+    if (end == text.size())
+        return end;
+    return text[end] == '\r' && end + 1 < text.size() && text[end + 1] == '\n' ? end + 2 : end + 1;
+}
+
+enum class LineKind { Other, Section, Key };
+
+struct Classified {
+    LineKind kind = LineKind::Other;
+    std::string_view name;  // within the line: the section's name or the key, trimmed
+};
+
+Classified Classify(std::string_view line)
+{
+    Classified result;
+    const std::string_view body = Trim(line);
     if (!body.empty() && body.front() == '[') {
         const std::size_t close = body.find(']');
         if (close != npos) {
-            line.kind = LineKind::Section;
-            line.name = std::string(Trim(body.substr(1, close - 1)));
+            result.kind = LineKind::Section;
+            // An empty name is noted where the closing bracket stands.
+            const std::string_view inside = body.substr(1, close - 1);
+            const std::string_view name = Trim(inside);
+            result.name = name.empty() ? body.substr(close, 0) : name;
         }
     } else if (!body.empty() && body.front() != ';') {
         const std::size_t equals = body.find('=');
         if (equals != npos && !Trim(body.substr(0, equals)).empty()) {
-            line.kind = LineKind::Key;
-            line.name = std::string(Trim(body.substr(0, equals)));
+            result.kind = LineKind::Key;
+            result.name = Trim(body.substr(0, equals));
         }
     }
-    line.text = std::move(text);
-    return line;
+    return result;
+}
+
+}  // namespace
+
+std::vector<ProfileFile::Entry> ProfileFile::entriesIn(std::size_t from, std::size_t to) const
+{
+    const std::string_view text = m_text;
+    const auto each = [&](auto&& note) {
+        for (std::size_t start = from; start < to;) {
+            const std::size_t end = ContentEnd(text, start);
+            const Classified line = Classify(text.substr(start, end - start));
+            if (line.kind != LineKind::Other)
+                note(Entry{static_cast<std::uint32_t>(line.name.data() - text.data()),
+                           static_cast<std::uint32_t>(line.name.size()), line.kind == LineKind::Section});
+            if (end == text.size())
+                break;
+            start = NextLine(text, end);
+        }
+    };
+    // Counted first, so that the room is taken once: growing as the lines are read would hold the
+    // old and the new room at once, several times the text for a text of short keys.
+    std::size_t count = 0;
+    each([&](const Entry&) { ++count; });
+    std::vector<Entry> entries;
+    entries.reserve(count);
+    each([&](const Entry& entry) { entries.push_back(entry); });
+    return entries;
 }
 
 ProfileFile ProfileFile::parse(std::string_view bytes)
 {
-    ProfileFile profile;
-    // Room for every line at once: growing line by line would move the lines read so far again and
-    // again.
-    profile.m_lines.reserve(static_cast<std::size_t>(std::count(bytes.begin(), bytes.end(), '\n')) + 1);
-    while (!bytes.empty()) {
-        const std::size_t end = bytes.find('\n');
-        std::string_view text = bytes.substr(0, end);
-        bytes.remove_prefix(end == npos ? bytes.size() : end + 1);
-        if (!text.empty() && text.back() == '\r')
-            text.remove_suffix(1);
-        profile.m_lines.push_back(classify(std::string(text)));
-        if (profile.m_lines.back().kind == LineKind::Section)
-            profile.m_sections.push_back(profile.m_lines.size() - 1);
+    if (bytes.size() > MaxTextBytes) {
+        ProfileFile profile;
+        profile.m_tooLong = true;
+        return profile;
     }
+    return parse(std::string(bytes));
+}
+
+ProfileFile ProfileFile::parse(std::string&& bytes)
+{
+    ProfileFile profile;
+    if (bytes.size() > MaxTextBytes) {
+        profile.m_tooLong = true;
+        return profile;
+    }
+    profile.m_text = std::move(bytes);
+    profile.m_entries = profile.entriesIn(0, profile.m_text.size());
+    std::size_t sections = 0;
+    for (const Entry& entry : profile.m_entries)
+        sections += entry.section;
+    profile.m_sections.reserve(sections);
+    for (std::size_t i = 0; i < profile.m_entries.size(); ++i)
+        if (profile.m_entries[i].section)
+            profile.m_sections.push_back(static_cast<std::uint32_t>(i));
+
+    // Added lines end as most lines do; on a tie, as the first of those found.
+    const std::string_view text = profile.m_text;
+    std::array<std::size_t, 3> counts{};
+    std::array<std::size_t, 3> first{npos, npos, npos};
+    for (std::size_t at = ContentEnd(text, 0); at < text.size(); at = ContentEnd(text, NextLine(text, at))) {
+        const LineEnd kind = text[at] == '\n'               ? LineEnd::Lf
+                             : NextLine(text, at) == at + 2 ? LineEnd::CrLf
+                                                            : LineEnd::Cr;
+        const auto k = static_cast<std::size_t>(kind);
+        ++counts[k];
+        first[k] = std::min(first[k], at);
+    }
+    std::size_t best = static_cast<std::size_t>(LineEnd::CrLf);
+    for (std::size_t k = 0; k < counts.size(); ++k)
+        if (counts[k] > counts[best] || (counts[k] == counts[best] && counts[k] > 0 && first[k] < first[best]))
+            best = k;
+    profile.m_lineEnd = static_cast<LineEnd>(best);
     return profile;
+}
+
+std::string_view ProfileFile::nameOf(const Entry& entry) const
+{
+    return std::string_view(m_text).substr(entry.nameStart, entry.nameSize);
+}
+
+std::size_t ProfileFile::lineStartOf(const Entry& entry) const
+{
+    std::size_t at = entry.nameStart;
+    while (at > 0 && !IsLineEnd(m_text[at - 1]))
+        --at;
+    return at;
 }
 
 std::size_t ProfileFile::findSection(std::string_view section) const
 {
-    for (const std::size_t i : m_sections) {
-        if (EqualNoCase(m_lines[i].name, section))
+    for (const std::uint32_t i : m_sections) {
+        if (EqualNoCase(nameOf(m_entries[i]), section))
             return i;
     }
     return npos;
@@ -151,8 +250,9 @@ std::size_t ProfileFile::findSection(std::string_view section) const
 
 std::size_t ProfileFile::findKey(std::size_t header, std::string_view key) const
 {
-    for (std::size_t i = header + 1; i < m_lines.size() && m_lines[i].kind != LineKind::Section; ++i) {
-        if (m_lines[i].kind == LineKind::Key && EqualNoCase(m_lines[i].name, key))
+    for (std::size_t i = header + 1; i < m_entries.size() && !m_entries[i].section; ++i) {
+        // The length first: most keys of a long section differ in it.
+        if (m_entries[i].nameSize == key.size() && EqualNoCase(nameOf(m_entries[i]), key))
             return i;
     }
     return npos;
@@ -166,19 +266,23 @@ std::optional<std::string> ProfileFile::value(std::string_view section, std::str
     const std::size_t at = findKey(header, key);
     if (at == npos)
         return std::nullopt;
-    const std::string& text = m_lines[at].text;
-    std::string_view v = Trim(std::string_view(text).substr(text.find('=') + 1));
+    const std::string_view text = m_text;
+    const std::size_t equals = text.find('=', m_entries[at].nameStart + m_entries[at].nameSize);
+    std::string_view v = Trim(text.substr(equals + 1, ContentEnd(text, equals) - equals - 1));
     if (v.size() >= 2 && v.front() == '"' && v.back() == '"')
         v = v.substr(1, v.size() - 2);
     return std::string(v);
 }
 
-int ProfileFile::readInt(std::string_view section, std::string_view key, int fallback) const
+std::optional<int> ProfileFile::intValue(std::string_view section, std::string_view key) const
 {
     const std::optional<std::string> text = value(section, key);
-    if (!text)
-        return fallback;
-    return ParseInt(*text).value_or(fallback);
+    return text ? ParseInt(*text) : std::nullopt;
+}
+
+int ProfileFile::readInt(std::string_view section, std::string_view key, int fallback) const
+{
+    return intValue(section, key).value_or(fallback);
 }
 
 std::string ProfileFile::readString(std::string_view section, std::string_view key, std::string_view fallback) const
@@ -194,61 +298,122 @@ bool ProfileFile::setInt(std::string_view section, std::string_view key, int val
     return setString(section, key, std::to_string(value));
 }
 
+std::string_view ProfileFile::newLineEnd() const
+{
+    switch (m_lineEnd) {
+    case LineEnd::Lf:
+        return "\n";
+    case LineEnd::Cr:
+        return "\r";
+    case LineEnd::CrLf:
+        break;
+    }
+    return "\r\n";
+}
+
 bool ProfileFile::setString(std::string_view section, std::string_view key, std::string_view value)
 {
+    if (m_tooLong)
+        return false;
     const std::string encoded = EncodeValue(value);
+    const std::string_view end = newLineEnd();
+    const std::string_view text = m_text;
     const std::size_t header = findSection(section);
+    if (header != npos) {
+        const std::size_t at = findKey(header, key);
+        if (at != npos) {
+            // The key's line keeps its name as written and its line end.
+            const std::size_t start = lineStartOf(m_entries[at]);
+            const std::size_t stop = ContentEnd(text, m_entries[at].nameStart);
+            std::string line = std::string(nameOf(m_entries[at])) + "=" + encoded;
+            if (line == text.substr(start, stop - start))
+                return false;
+            splice(start, stop, line);
+            return true;
+        }
+    }
+
+    // Added after the section's last key, so blank lines and comments that lead into the next
+    // section stay where they are; or, for a new section, at the end of the text.
+    std::string lines;
+    std::size_t at = text.size();
+    if (header != npos) {
+        std::size_t last = header;
+        for (std::size_t i = header + 1; i < m_entries.size() && !m_entries[i].section; ++i)
+            last = i;
+        at = NextLine(text, ContentEnd(text, m_entries[last].nameStart));
+    }
+    if (at == text.size() && !text.empty() && !IsLineEnd(text.back())) {
+        // The last line gets an end of its own first.
+        lines += end;
+    }
     if (header == npos) {
-        if (!m_lines.empty() && !Trim(m_lines.back().text).empty())
-            insertLine(m_lines.size(), Line{});
-        std::string headerText(1, '[');
-        headerText.append(section).push_back(']');
-        insertLine(m_lines.size(), classify(std::move(headerText)));
-        insertLine(m_lines.size(), classify(std::string(key) + "=" + encoded));
-        return true;
+        // A blank line sets the new section apart from a last line of text.
+        std::size_t stop = text.size();
+        if (stop > 0 && IsLineEnd(text[stop - 1]))
+            stop -= text.substr(0, stop).ends_with("\r\n") ? 2 : 1;
+        std::size_t start = stop;
+        while (start > 0 && !IsLineEnd(text[start - 1]))
+            --start;
+        if (!Trim(text.substr(start, stop - start)).empty())
+            lines += end;
+        lines.append("[").append(section).append("]").append(end);
     }
-    const std::size_t at = findKey(header, key);
-    if (at != npos) {
-        std::string text = m_lines[at].name + "=" + encoded;
-        if (text == m_lines[at].text)
-            return false;
-        m_lines[at].text = std::move(text);
-        return true;
-    }
-    // After the section's last key, so blank lines and comments that lead into the next section
-    // stay where they are.
-    std::size_t insertAt = header + 1;
-    for (std::size_t i = header + 1; i < m_lines.size() && m_lines[i].kind != LineKind::Section; ++i) {
-        if (m_lines[i].kind == LineKind::Key)
-            insertAt = i + 1;
-    }
-    insertLine(insertAt, classify(std::string(key) + "=" + encoded));
+    lines.append(key).append("=").append(encoded);
+    // A lone CR before the LF of the line that follows would make one end of the two.
+    if (end == "\r" && at < text.size() && text[at] == '\n')
+        lines += "\r\n";
+    else
+        lines += end;
+    // Nor may an LF follow a lone CR before it.
+    if (at > 0 && text[at - 1] == '\r' && lines.front() == '\n')
+        lines.insert(0, 1, '\r');
+    splice(at, at, lines);
     return true;
 }
 
-void ProfileFile::insertLine(std::size_t at, Line line)
+void ProfileFile::splice(std::size_t from, std::size_t to, const std::string& with)
 {
-    for (std::size_t& i : m_sections)
-        if (i >= at)
-            ++i;
-    // A key whose name starts with '[' and holds a ']' reads back as a header, so it is one here too.
-    if (line.kind == LineKind::Section)
-        m_sections.insert(std::lower_bound(m_sections.begin(), m_sections.end(), at), at);
-    m_lines.insert(m_lines.begin() + static_cast<std::ptrdiff_t>(at), std::move(line));
+    const auto first = std::lower_bound(m_entries.begin(), m_entries.end(), from,
+                                        [](const Entry& e, std::size_t at) { return e.nameStart < at; });
+    const auto last =
+        std::lower_bound(first, m_entries.end(), to, [](const Entry& e, std::size_t at) { return e.nameStart < at; });
+    const std::size_t firstIndex = static_cast<std::size_t>(first - m_entries.begin());
+    const std::size_t removed = static_cast<std::size_t>(last - first);
+    m_text.replace(from, to - from, with);
+    std::vector<Entry> added = entriesIn(from, from + with.size());
+    const std::int64_t shift = static_cast<std::int64_t>(with.size()) - static_cast<std::int64_t>(to - from);
+    for (auto e = m_entries.begin() + static_cast<std::ptrdiff_t>(firstIndex + removed); e != m_entries.end(); ++e)
+        e->nameStart = static_cast<std::uint32_t>(e->nameStart + shift);
+    m_entries.erase(m_entries.begin() + static_cast<std::ptrdiff_t>(firstIndex),
+                    m_entries.begin() + static_cast<std::ptrdiff_t>(firstIndex + removed));
+    m_entries.insert(m_entries.begin() + static_cast<std::ptrdiff_t>(firstIndex), added.begin(), added.end());
+    // The headers' indices from the splice on, anew.
+    m_sections.erase(std::lower_bound(m_sections.begin(), m_sections.end(), static_cast<std::uint32_t>(firstIndex)),
+                     m_sections.end());
+    for (std::size_t i = firstIndex; i < m_entries.size(); ++i)
+        if (m_entries[i].section)
+            m_sections.push_back(static_cast<std::uint32_t>(i));
 }
 
 bool ProfileFile::isProfile() const
 {
-    for (const Line& line : m_lines) {
+    if (m_tooLong)
+        return false;
+    const std::string_view text = m_text;
+    for (std::size_t start = 0; start < text.size();) {
+        const std::size_t end = ContentEnd(text, start);
+        const std::string_view line = text.substr(start, end - start);
+        start = NextLine(text, end);
         // A control byte is no part of a profile: binary data, or text in a wide encoding, whose
         // every other byte is NUL.
-        if (std::any_of(line.text.begin(), line.text.end(), [](char c) {
+        if (std::any_of(line.begin(), line.end(), [](char c) {
                 const auto byte = static_cast<unsigned char>(c);
                 return (byte < 0x20 && c != '\t') || byte == 0x7F;
             }))
             return false;
-        const std::string_view body = Trim(line.text);
-        switch (line.kind) {
+        const std::string_view body = Trim(line);
+        switch (Classify(line).kind) {
         case LineKind::Key:
             break;
         case LineKind::Section: {
@@ -265,21 +430,6 @@ bool ProfileFile::isProfile() const
         }
     }
     return true;
-}
-
-std::string ProfileFile::serialize() const
-{
-    // The whole text's room at once, for the same reason.
-    std::size_t size = 0;
-    for (const Line& line : m_lines)
-        size += line.text.size() + 2;
-    std::string out;
-    out.reserve(size);
-    for (const Line& line : m_lines) {
-        out += line.text;
-        out += "\r\n";
-    }
-    return out;
 }
 
 }  // namespace kilu

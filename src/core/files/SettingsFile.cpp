@@ -7,6 +7,7 @@
 #include "files/RegularFile.h"
 #include "files/UserName.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstddef>
@@ -34,8 +35,6 @@ constexpr std::string_view ViewSection = "View";
 constexpr std::string_view ZoomKey = "Zoom";
 // Another of its own, keyed like User.
 constexpr std::string_view LanguageSection = "Language";
-// Far beyond any settings file; a larger one is not read, and not written over either.
-constexpr std::size_t SettingsFileLimit = 16 * 1024 * 1024;
 
 // A row holds either a corner every window has or, for a window that may not have been placed
 // yet, one that may be missing.
@@ -68,11 +67,31 @@ std::int16_t ReadCoordinate(const ProfileFile& profile, std::string_view key, st
     return static_cast<std::int16_t>(value);
 }
 
+bool IsCoordinate(std::optional<int> value)
+{
+    return value && *value >= std::numeric_limits<std::int16_t>::min() &&
+           *value <= std::numeric_limits<std::int16_t>::max();
+}
+
+bool IsZoomLevel(std::optional<int> value)
+{
+    return value && std::find(std::begin(ZoomLevels), std::end(ZoomLevels), *value) != std::end(ZoomLevels);
+}
+
+// Whether the file either lacks the key or holds a value of it this version reads as one (`reads`
+// given the key's number). A value it does not know, a later version's or mistyped, is the
+// player's: it stays as written until the player changes that setting.
+template <typename Reads>
+bool Understood(const ProfileFile& profile, std::string_view section, std::string_view key, Reads reads)
+{
+    return !profile.value(section, key) || reads(profile.intValue(section, key));
+}
+
 // Only a regular file is read, and it is opened before it is looked at: a device or pipe in the
 // file's place could never end, and one put there after a look would make the open wait.
 std::optional<std::string> ReadBytes(const std::filesystem::path& file)
 {
-    return ReadRegularFile(file, SettingsFileLimit);
+    return ReadRegularFile(file, SettingsFileMaxBytes);
 }
 
 // A save writes the new text to the file's name, this and six letters or digits of mkstemp's, beside
@@ -210,10 +229,8 @@ Settings SettingsOf(const ProfileFile& profile)
         point.y = ReadCoordinate(profile, row.top, fallback.y);
     }
     settings.userName = MakeUserName(profile.readString(UserSection, NameKey, DefaultUserName(Language::Japanese)));
-    const int zoom = profile.readInt(ViewSection, ZoomKey, settings.zoom);
-    for (const int level : ZoomLevels)
-        if (zoom == level)
-            settings.zoom = zoom;
+    if (const std::optional<int> zoom = profile.intValue(ViewSection, ZoomKey); IsZoomLevel(zoom))
+        settings.zoom = *zoom;
     // A code this version does not know, written by a later one say, leaves the game in Japanese.
     settings.language = LanguageFromCode(profile.readString(LanguageSection, NameKey, "")).value_or(settings.language);
     return settings;
@@ -280,7 +297,7 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
         ::close(probe);
     }
 
-    ProfileFile profile = ProfileFile::parse(old);
+    ProfileFile profile = ProfileFile::parse(std::move(old));
     // Judged as found: a value set below may replace the very line that shows the file is no profile.
     const bool ofOurKind = profile.isProfile();
     // What the file holds now, which another game may have saved since this one started.
@@ -301,8 +318,13 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
         }
         if (!ours)
             continue;
-        changed |= profile.setInt(PointSection, row.left, point->x);
-        changed |= profile.setInt(PointSection, row.top, point->y);
+        // A corner the game did not move keeps a value of a key this version cannot read as written.
+        const bool moved = read == nullptr || (row.placed != nullptr ? read->positions.*row.placed != point
+                                                                     : read->positions.*row.field != *point);
+        if (moved || Understood(profile, PointSection, row.left, IsCoordinate))
+            changed |= profile.setInt(PointSection, row.left, point->x);
+        if (moved || Understood(profile, PointSection, row.top, IsCoordinate))
+            changed |= profile.setInt(PointSection, row.top, point->y);
     }
     // A default name in the file stays the one it is where the game's is a default too: the two
     // mean the same, the name of whatever language is in use.
@@ -311,14 +333,20 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
                               IsDefaultUserName(NameBytes(settings.userName));
     if (!defaultStays && Ours(read ? &read->userName : nullptr, settings.userName, there.userName, SameName))
         changed |= profile.setString(UserSection, NameKey, NameBytes(settings.userName));
-    // The zoom and the language get keys only once they are other than the first ones.
+    // The zoom and the language get keys only once they are other than the first ones. A key the
+    // game reads another way (a later version's level or language, say) stays as written while the
+    // player keeps the setting.
     const bool zoomKey = profile.value(ViewSection, ZoomKey).has_value();
-    if (read ? settings.zoom != read->zoom || (zoomKey && there.zoom == read->zoom)
+    const bool zoomKnown = Understood(profile, ViewSection, ZoomKey, IsZoomLevel);
+    if (read ? settings.zoom != read->zoom || (zoomKey && zoomKnown && there.zoom == read->zoom)
              : settings.zoom != Settings{}.zoom || zoomKey)
         changed |= profile.setInt(ViewSection, ZoomKey, settings.zoom);
-    const bool languageKey = profile.value(LanguageSection, NameKey).has_value();
-    if (read ? settings.language != read->language || (languageKey && there.language == read->language)
-             : settings.language != Settings{}.language || languageKey)
+    const std::optional<std::string> languageCode = profile.value(LanguageSection, NameKey);
+    const bool languageKnown =
+        !languageCode || LanguageFromCode(profile.readString(LanguageSection, NameKey, "")).has_value();
+    if (read
+            ? settings.language != read->language || (languageCode && languageKnown && there.language == read->language)
+            : settings.language != Settings{}.language || languageCode)
         changed |= profile.setString(LanguageSection, NameKey, LanguageCode(settings.language));
     // Nothing to change: the file stays as it is, byte for byte.
     if (exists && !changed)
@@ -327,6 +355,10 @@ SettingsSave SaveProfile(const std::filesystem::path& file, const Settings& sett
     // another encoding) would destroy it: only a profile text is ours to rewrite.
     if (exists && !ofOurKind)
         return SettingsSave::NotSettings;
+    // A file that the next start would not read is not written: the player is told the save failed,
+    // and the old file, which that start still reads, stays.
+    if (profile.serialize().size() > SettingsFileMaxBytes)
+        return SettingsSave::Failed;
 
     const std::optional<std::filesystem::path> temporary =
         WriteTemporary(target, profile.serialize(), exists ? static_cast<mode_t>(status.permissions()) : NewFileMode());
@@ -350,12 +382,12 @@ Settings LoadSettings(const std::filesystem::path& file)
 
 SettingsReading ReadSettings(const std::filesystem::path& file)
 {
-    const std::optional<std::string> bytes = ReadBytes(file);
+    std::optional<std::string> bytes = ReadBytes(file);
     std::error_code error;
     // A link to nothing is no file; a file whose look fails too is there all the same.
     const bool there =
         !bytes && (std::filesystem::exists(file, error) || (error && error != std::errc::no_such_file_or_directory));
-    return {SettingsOf(ProfileFile::parse(bytes.value_or(std::string()))), there};
+    return {SettingsOf(ProfileFile::parse(std::move(bytes).value_or(std::string()))), there};
 }
 
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings)

@@ -6,12 +6,16 @@
 #include "model/GameState.h"
 
 #include <array>
+#include <cstddef>
 #include <filesystem>
 #include <string>
 
 namespace kilu {
 
 inline constexpr const char* SettingsFileName = "ZUVAD16.INI";
+
+// Far beyond any settings file: a larger one is not read, nor written over, and no save writes one.
+inline constexpr std::size_t SettingsFileMaxBytes = 16 * 1024 * 1024;
 
 // The zooms the main window offers, in percent.
 inline constexpr int ZoomLevels[] = {100, 150, 200, 300};
@@ -43,16 +47,18 @@ struct SettingsReading {
 SettingsReading ReadSettings(const std::filesystem::path& file);
 
 // Writes section Point in order, User/Name, View/Zoom and Language/Name, keeping everything else the
-// file holds, in code page 932 with CRLF; a browser without a corner gets no keys. View/Zoom is
+// file holds, in code page 932; each line keeps the end it had (CR, LF or CRLF) and added lines end
+// as most of the file's do, CRLF in a new file. A browser without a corner gets no keys. View/Zoom is
 // written when the zoom is not 100 or the file has the key already, and Language/Name ("ja" or
 // "en") when the language is not Japanese or the file has the key already, so a file of a game
 // never zoomed nor switched keeps the two sections it always had. False when the file cannot be written or is not a
-// settings file (the file is then left as it was), or when the new file is in place but its folder could not be forced
-// to the disk. Saves take turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of the
-// old file to the rename of the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails the
-// save, the file untouched), which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters or
-// digits) and forced to the disk first, so a reader always finds one save's whole file. Temporaries of saves cut short
-// are removed by the next save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
+// settings file (the file is then left as it was), when the new file would be past SettingsFileMaxBytes, which the
+// next start would not read (the old file then stays), or when the new file is in place but its folder could not be
+// forced to the disk. Saves take turns: each holds an exclusive lock on the file's folder (FolderLock) from the read of
+// the old file to the rename of the new one (waiting LockWaitLimit at most: a lock another program keeps longer fails
+// the save, the file untouched), which is written beside it under a name of its own (ZUVAD16.INI.tmp- and six letters
+// or digits) and forced to the disk first, so a reader always finds one save's whole file. Temporaries of saves cut
+// short are removed by the next save, and an older version's ZUVAD16.INI.tmp once it is a minute old.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings);
 
 // What became of a save. NotSettings: the file holds lines that are no section, key, comment or
@@ -64,11 +70,14 @@ enum class SettingsSave { Saved, Failed, NotSettings };
 // meanwhile: as above, but it writes only what is this game's to write, laid over the file as the
 // save finds it under the lock. A key gets this game's value when the game changed it (the value
 // differs from `read`: the player chose it, or the window moved), or when the file still means what
-// the game read (so a missing key is added and a value in another form, 0x20 or a name past 20
-// bytes, is written in the game's); a key another game changed keeps that game's value. Two creator
+// the game read and is a value this version reads (so a missing key is added and a value in another
+// form, 0x20 or a name past 20 bytes, is written in the game's); a value it does not read (Zoom=abc, a
+// later version's language) stays as written until the game changes that setting, and a key another
+// game changed keeps that game's value. Two creator
 // names that are both a language's default (IsDefaultUserName) are the same value, and a default
 // name the file holds stays as it is while the game's is a default too. View/Zoom and Language/Name
-// are written when changed, or when the file has the key and still means what was read. When no
+// are written when changed, or when the file has the key, still means what was read and is a value
+// this version reads. When no
 // line would change, the file is not written at all and stays byte for byte.
 bool SaveSettings(const std::filesystem::path& file, const Settings& settings, const Settings& read);
 // As above, telling a file that is not a settings file from one that could not be written.

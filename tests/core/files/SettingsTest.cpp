@@ -149,7 +149,8 @@ class SettingsTest : public QObject {
     // never placed has none.
     void newFileBytes();
     void unplacedBrowsersWriteNoKeys();
-    // An existing file keeps every other line and its order; our keys are updated where they stand.
+    // An existing file keeps every other line, its order and its line ends; our keys are updated where
+    // they stand.
     void keepsOtherContent();
     // A save rewrites a file only when every line is a section, a key, a comment or blank; any other
     // file under the name, or behind a link of the name, is left byte for byte. A link to a settings
@@ -513,11 +514,11 @@ void SettingsTest::keepsOtherContent()
     const DialogPositions positions{{1, 2}, {3, 4}, ScreenPoint{5, 6}, ScreenPoint{7, 8}, {9, 10}, {11, 12}};
     QVERIFY(SaveSettings(file, Settings{positions, MakeUserName("Taro")}));
     QCOMPARE(QByteArray::fromStdString(ReadFile(file)),
-             QByteArray::fromStdString("; kept as it is\r\n"
+             QByteArray::fromStdString("; kept as it is\n"
                                        "[Window]\r\n"
                                        "Maximized=1\r\n"
                                        "\r\n"
-                                       "[point]\r\n"
+                                       "[point]\n"
                                        "top=2\r\n"
                                        "Extra=keep me\r\n"
                                        "left=1\r\n"
