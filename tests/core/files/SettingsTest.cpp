@@ -5,6 +5,7 @@
 #include "files/UserName.h"
 #include "support/FileSizeLimit.h"
 #include "support/FlippingFile.h"
+#include "support/PeakMemory.h"
 #include "support/PipeWatchdog.h"
 #include "support/SettingsOfSave.h"
 #include "support/TestRegistry.h"
@@ -32,6 +33,15 @@ using namespace kilu;
 namespace {
 
 using kilutest::FileSizeLimit;
+
+// A sanitized build reads several times slower.
+#if defined(__SANITIZE_ADDRESS__)
+constexpr int SlowerBy = 5;
+#elif defined(__has_feature)
+constexpr int SlowerBy = __has_feature(address_sanitizer) ? 5 : 1;
+#else
+constexpr int SlowerBy = 1;
+#endif
 
 std::string ReadFile(const std::filesystem::path& file)
 {
@@ -123,6 +133,39 @@ std::string WithLf(std::string text)
     return text;
 }
 
+// The lines of a game's file for the line-end tests, each given its end by a code: 'n' LF, 'r' CR,
+// 'c' CRLF, '-' none.
+constexpr const char* EndedLines[] = {"[Point]", "Left=30", "Top=40",   "", "[User]",     "Name=Taro",
+                                      "",        "[View]",  "Zoom=200", "", "[Language]", "Name=en"};
+
+std::string EndOf(char code)
+{
+    switch (code) {
+    case 'n':
+        return "\n";
+    case 'r':
+        return "\r";
+    case 'c':
+        return "\r\n";
+    default:
+        return "";
+    }
+}
+
+// The settings a game then saves: `change` is "", "move", "name", "zoom" or "english".
+Settings Changed(Settings settings, const QString& change)
+{
+    if (change == "move")
+        settings.positions.mainWindow = ScreenPoint{50, 60};
+    else if (change == "name")
+        settings.userName = MakeUserName("Jiro");
+    else if (change == "zoom")
+        settings.zoom = 150;
+    else if (change == "english")
+        settings.language = Language::English;
+    return settings;
+}
+
 }  // namespace
 
 class SettingsTest : public QObject {
@@ -161,6 +204,19 @@ class SettingsTest : public QObject {
     // sections only once the zoom has left 100 or the file already has it.
     void zoom_data();
     void zoom();
+    // CR, LF and CRLF all end lines, mixed in one file too: each style reads the same values, and a
+    // save keeps every line's end and gives added lines the end that most lines have.
+    void lineEnds_data();
+    void lineEnds();
+    // A value this version cannot read is the default in play, and is written back exactly as it was
+    // read until the player changes that setting.
+    void unknownValuesKept_data();
+    void unknownValuesKept();
+    // A file of 15 MiB loads in a small multiple of its size in memory, well within a second, and
+    // its saves read back, quit after quit; a save that would pass the reader's limit is refused and
+    // leaves the file as it was.
+    void bigFile_data();
+    void bigFile();
     // The language: "ja" or "en" in a section of its own, anything else Japanese; written only once
     // the language has left Japanese or the file already has the key.
     void language_data();
@@ -454,6 +510,12 @@ void SettingsTest::rewritesOnlySettingsFiles_data()
     QTest::newRow("shell script behind a link") << shell << true << false;
     QTest::newRow("binary bytes") << binary << false << false;
     QTest::newRow("UTF-16 text") << utf16 << false << false;
+    QByteArray bigEndian = "\xfe\xff";
+    for (const QChar c : profileText)
+        bigEndian += QByteArray(1, static_cast<char>(c.unicode() >> 8)) + static_cast<char>(c.unicode() & 0xFF);
+    QTest::newRow("UTF-16 big-endian text") << bigEndian << false << false;
+    QTest::newRow("UTF-16 text without a byte-order mark") << utf16.mid(2) << false << false;
+    QTest::newRow("UTF-16 text behind a link") << utf16 << true << false;
     // The save replaces that very line's value: the file is judged as it was found.
     QTest::newRow("NUL bytes in a value the save sets")
         << QByteArray("[Point]\r\nLeft=30\r\nTop=12\0\0\0\r\n", 29) << false << false;
@@ -587,6 +649,216 @@ void SettingsTest::zoom()
     // Point and User are as they always were, with the zoom or without.
     QVERIFY(after.contains("[Point]\r\n"));
     QVERIFY(after.contains("[User]\r\nName="));
+}
+
+void SettingsTest::lineEnds_data()
+{
+    QTest::addColumn<QByteArray>("ends");   // a code for each of EndedLines
+    QTest::addColumn<QByteArray>("added");  // the end of the lines a save adds
+    QTest::newRow("LF") << QByteArray("nnnnnnnnnnnn") << QByteArray("\n");
+    QTest::newRow("CR") << QByteArray("rrrrrrrrrrrr") << QByteArray("\r");
+    QTest::newRow("CRLF") << QByteArray("cccccccccccc") << QByteArray("\r\n");
+    QTest::newRow("mixed, mostly LF") << QByteArray("ncnrnnncnrnn") << QByteArray("\n");
+    QTest::newRow("mixed, mostly CR") << QByteArray("rrcrrnrrcrrn") << QByteArray("\r");
+    QTest::newRow("as many LF as CRLF: the first found") << QByteArray("nccnnccnnccn") << QByteArray("\n");
+    QTest::newRow("CRLF, no end on the last line") << QByteArray("ccccccccccc-") << QByteArray("\r\n");
+}
+
+void SettingsTest::lineEnds()
+{
+    QFETCH(QByteArray, ends);
+    QFETCH(QByteArray, added);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    std::string before;
+    for (std::size_t i = 0; i < std::size(EndedLines); ++i)
+        before.append(EndedLines[i]).append(EndOf(ends[static_cast<qsizetype>(i)]));
+    WriteFile(file, before);
+
+    const SettingsReading reading = ReadSettings(file);
+    const Settings& read = reading.settings;
+    QVERIFY(!reading.unreadable);
+    QCOMPARE(read.positions.mainWindow, (ScreenPoint{30, 40}));
+    QCOMPARE(UserNameOf(read), Padded("Taro"));
+    QCOMPARE(read.zoom, 200);
+    QCOMPARE(read.language, Language::English);
+
+    const Settings moved = Changed(read, "move");
+    QCOMPARE(SaveSettingsFile(file, moved, read), SettingsSave::Saved);
+    // Left, Top and Name rewritten where they stand, each with its own end; the keys missing from
+    // Point added after Top.
+    std::string expected;
+    for (std::size_t i = 0; i < std::size(EndedLines); ++i) {
+        const std::string line = i == 1   ? "Left=50"
+                                 : i == 2 ? "Top=60"
+                                 : i == 5 ? "Name=" + Padded("Taro")
+                                          : EndedLines[i];
+        expected += line + EndOf(ends[static_cast<qsizetype>(i)]);
+        if (i == 2)
+            for (const char* key : {"RectDlgLeft=175", "RectDlgTop=120", "UserDlgLeft=155", "UserDlgTop=140",
+                                    "AbotDlgLeft=150", "AbotDlgTop=110"})
+                expected += key + Bytes(added);
+    }
+    QCOMPARE(QByteArray::fromStdString(ReadFile(file)), QByteArray::fromStdString(expected));
+    const Settings back = LoadSettings(file);
+    QCOMPARE(back.positions, moved.positions);
+    QCOMPARE(back.zoom, 200);
+    QCOMPARE(back.language, Language::English);
+}
+
+void SettingsTest::unknownValuesKept_data()
+{
+    QTest::addColumn<QByteArray>("before");
+    QTest::addColumn<QString>("change");   // as Changed() takes it
+    QTest::addColumn<QByteArray>("kept");  // bytes the file holds after the save
+    const std::string game = GameFile(30, 40, "Taro");
+    const auto with = [&](const std::string& more) { return QByteArray::fromStdString(game + more); };
+    std::string badLeft = game;
+    badLeft.replace(badLeft.find("Left=30"), 7, "Left=abc");
+    QTest::newRow("a zoom not a number, the window moved")
+        << with("\r\n[View]\r\nZoom=abc\r\n") << "move" << QByteArray("\r\n[View]\r\nZoom=abc\r\n");
+    QTest::newRow("a later version's zoom, the name chosen")
+        << with("\r\n[View]\r\nZoom=400\r\n") << "name" << QByteArray("\r\n[View]\r\nZoom=400\r\n");
+    QTest::newRow("a language code in capitals")
+        << with("\r\n[Language]\r\nName=EN\r\n") << "move" << QByteArray("\r\n[Language]\r\nName=EN\r\n");
+    QTest::newRow("a later version's language, LF ends")
+        << QByteArray::fromStdString(WithLf(game + "\r\n[Language]\r\nName=zh-Hant\r\n")) << "move"
+        << QByteArray("\n[Language]\nName=zh-Hant\n");
+    QTest::newRow("blanks and quotes kept byte for byte")
+        << with("\r\n[View]\r\n  zoom = \"abc\" \t\r\n") << "move" << QByteArray("\r\n  zoom = \"abc\" \t\r\n");
+    QTest::newRow("a corner not a number, the zoom changed")
+        << QByteArray::fromStdString(badLeft) << "zoom" << QByteArray("[Point]\r\nLeft=abc\r\nTop=40\r\n");
+    // Once the player changes the setting, the game's value is written.
+    QTest::newRow("the player zoomed") << with("\r\n[View]\r\nZoom=abc\r\n") << "zoom"
+                                       << QByteArray("\r\n[View]\r\nZoom=150\r\n");
+    QTest::newRow("the player chose English")
+        << with("\r\n[Language]\r\nName=EN\r\n") << "english" << QByteArray("\r\n[Language]\r\nName=en\r\n");
+    QTest::newRow("the player moved the window")
+        << QByteArray::fromStdString(badLeft) << "move" << QByteArray("[Point]\r\nLeft=50\r\nTop=60\r\n");
+    // A value the game reads, in another form, is the game's to write in its own.
+    QTest::newRow("a level in another form")
+        << with("\r\n[View]\r\nZoom=0x96\r\n") << "move" << QByteArray("\r\n[View]\r\nZoom=150\r\n");
+}
+
+void SettingsTest::unknownValuesKept()
+{
+    QFETCH(QByteArray, before);
+    QFETCH(QString, change);
+    QFETCH(QByteArray, kept);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    WriteFile(file, Bytes(before));
+
+    const Settings read = LoadSettings(file);
+    const Settings now = Changed(read, change);
+    QCOMPARE(SaveSettingsFile(file, now, read), SettingsSave::Saved);
+    const QByteArray after = QByteArray::fromStdString(ReadFile(file));
+    QVERIFY2(after.contains(kept), after.constData());
+    const Settings back = LoadSettings(file);
+    QCOMPARE(back.positions, now.positions);
+    QCOMPARE(UserNameOf(back), UserNameOf(now));
+    QCOMPARE(back.zoom, now.zoom);
+    QCOMPARE(back.language, now.language);
+}
+
+void SettingsTest::bigFile_data()
+{
+    QTest::addColumn<QString>("shape");
+    QTest::addColumn<QString>("change");  // as Changed() takes it
+    QTest::addColumn<bool>("written");
+    // 15 MiB each, and the two at the reader's limit: a zoom adds "\r\n[View]\r\nZoom=150\r\n".
+    QTest::newRow("blank LF lines") << "blank lines"
+                                    << "move" << true;
+    QTest::newRow("keys of others in Point, LF") << "keys"
+                                                 << "move" << true;
+    QTest::newRow("one long comment, CRLF") << "comment"
+                                            << "move" << true;
+    QTest::newRow("a save that reaches the limit") << "limit-20"
+                                                   << "zoom" << true;
+    QTest::newRow("a save that would pass the limit") << "limit"
+                                                      << "zoom" << false;
+}
+
+void SettingsTest::bigFile()
+{
+    QFETCH(QString, shape);
+    QFETCH(QString, change);
+    QFETCH(bool, written);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    constexpr std::size_t big = 15 * 1024 * 1024;
+    const std::string game = GameFile(30, 40, "Taro");
+    std::string content;
+    if (shape == "blank lines") {
+        content = WithLf(game);
+        content.append(big - content.size(), '\n');
+    } else if (shape == "keys") {
+        // Before the game's keys, so that every lookup passes over them.
+        const std::string ours = WithLf(game).substr(std::string("[Point]\n").size());
+        content = "[Point]\n";
+        for (std::size_t i = 0; i < (big - ours.size()) / 4; ++i)
+            content += "k=1\n";
+        content += ours;
+    } else {
+        const std::size_t size = shape == "comment" ? big : SettingsFileMaxBytes - (shape == "limit-20" ? 20 : 0);
+        content = game + ";";
+        content.append(size - content.size() - 2, 'x').append("\r\n");
+    }
+    WriteFile(file, content);
+
+    SettingsReading reading;
+    std::size_t rise = 0;
+    qint64 took = 0;
+    {
+        const kilutest::PeakMemory peak;
+        QElapsedTimer clock;
+        clock.start();
+        reading = ReadSettings(file);
+        took = clock.elapsed();
+        rise = peak.ready() ? peak.rise() : 0;
+    }
+    const QByteArray figures = QStringLiteral("%1 bytes read in %2 ms, peak memory %3 bytes more")
+                                   .arg(content.size())
+                                   .arg(took)
+                                   .arg(rise)
+                                   .toUtf8();
+    qInfo("%s", figures.constData());
+    QVERIFY(!reading.unreadable);
+    QCOMPARE(reading.settings.positions.mainWindow, (ScreenPoint{30, 40}));
+    QCOMPARE(UserNameOf(reading.settings), Padded("Taro"));
+    QVERIFY2(rise <= 4 * content.size(), figures.constData());
+    QVERIFY2(took < 1000 * SlowerBy, figures.constData());
+
+    const Settings now = Changed(reading.settings, change);
+    const SettingsSave outcome = SaveSettingsFile(file, now, reading.settings);
+    const std::string after = ReadFile(file);
+    QCOMPARE(Entries(Dir(dir)), QStringList{"ZUVAD16.INI"});
+    if (!written) {
+        // The file the next start reads stays, and the player is told the save failed.
+        QCOMPARE(outcome, SettingsSave::Failed);
+        QVERIFY(after == content);
+        return;
+    }
+    QCOMPARE(outcome, SettingsSave::Saved);
+    QVERIFY2(after.size() <= SettingsFileMaxBytes, std::to_string(after.size()).c_str());
+    // Every line as it was, its end too, but the ones the save set.
+    std::string expected = content;
+    if (change == "move") {
+        expected.replace(expected.find("\nLeft=30"), 8, "\nLeft=50");
+        expected.replace(expected.find("\nTop=40"), 7, "\nTop=60");
+    } else {
+        expected += "\r\n[View]\r\nZoom=150\r\n";
+    }
+    QVERIFY(after == expected);
+    const SettingsReading again = ReadSettings(file);
+    QVERIFY(!again.unreadable);
+    QCOMPARE(again.settings.positions, now.positions);
+    QCOMPARE(again.settings.zoom, now.zoom);
+    // And the next quit's save, over the saved file, too.
+    Settings later = again.settings;
+    later.positions.mainWindow = ScreenPoint{70, 80};
+    QCOMPARE(SaveSettingsFile(file, later, again.settings), SettingsSave::Saved);
+    QCOMPARE(LoadSettings(file).positions.mainWindow, (ScreenPoint{70, 80}));
 }
 
 void SettingsTest::language_data()

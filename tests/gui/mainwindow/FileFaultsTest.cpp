@@ -249,6 +249,8 @@ void FileFaultsTest::settingsNotSavedAtExit_data()
     QTest::newRow("read-only file") << "read-only";
     QTest::newRow("disk full") << "full";
     QTest::newRow("folder locked by another program") << "locked";
+    // A file the next start would not read is not written.
+    QTest::newRow("the save would pass the reader's limit") << "limit";
 }
 
 void FileFaultsTest::settingsNotSavedAtExit()
@@ -256,7 +258,9 @@ void FileFaultsTest::settingsNotSavedAtExit()
     QFETCH(QString, cause);
     FaultGame game;
     const QString file = game.path(QStringLiteral("ZUVAD16.INI"));
-    const QByteArray old = "[Point]\r\nLeft=30\r\nTop=40\r\n[Mine]\r\nKey=value\r\n";
+    QByteArray old = "[Point]\r\nLeft=30\r\nTop=40\r\n[Mine]\r\nKey=value\r\n";
+    if (cause == QLatin1String("limit"))
+        old += ";" + QByteArray(static_cast<qsizetype>(SettingsFileMaxBytes) - old.size() - 3, 'x') + "\r\n";
     WriteFile(file, old);
     game.open();
     QCOMPARE(game.form->pos(), QPoint(30, 40));
@@ -266,6 +270,8 @@ void FileFaultsTest::settingsNotSavedAtExit()
     bool closed = false;
     if (cause == QLatin1String("full")) {
         const FileSizeLimit limit(16);
+        closed = game.form->close();
+    } else if (cause == QLatin1String("limit")) {
         closed = game.form->close();
     } else if (cause == QLatin1String("locked")) {
         const LockHolder holder(game.dir.path());
@@ -364,6 +370,11 @@ void FileFaultsTest::foreignFilesLeftAlone_data()
     QTest::newRow("shape file linked to notes") << "VIDER6_1.ANS" << notes << true;
     QTest::newRow("settings linked to a shell start-up file") << "ZUVAD16.INI" << shell << true;
     QTest::newRow("binary bytes as the settings") << "ZUVAD16.INI" << binary << false;
+    const QString text = QStringLiteral("[Point]\r\nLeft=30\r\nTop=40\r\n[User]\r\nName=Taro\r\n");
+    QTest::newRow("UTF-16 text as the settings")
+        << "ZUVAD16.INI"
+        << QByteArray("\xff\xfe", 2) + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2)
+        << false;
 }
 
 void FileFaultsTest::foreignFilesLeftAlone()
