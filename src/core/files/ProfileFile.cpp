@@ -98,8 +98,12 @@ std::string EncodeValue(std::string_view value)
         if (IsLineEnd(c))
             c = ' ';
     }
-    // Reading trims blanks and strips one pair of quotes; quoting keeps such values intact.
-    if (!out.empty() && (IsBlank(out.front()) || out.front() == '"'))
+    // Reading trims blanks and strips one pair of quotes; quoting keeps such values intact. Trailing
+    // spaces alone stay bare, as a creator name padded with them always has been (they come back as
+    // its padding); a tab among the trailing blanks would be lost, so that value is quoted too.
+    const std::size_t kept = out.find_last_not_of(" \t");
+    const bool tabAtEnd = out.find('\t', kept == npos ? 0 : kept + 1) != npos;
+    if (!out.empty() && (IsBlank(out.front()) || out.front() == '"' || tabAtEnd))
         out = '"' + out + '"';
     return out;
 }

@@ -29,6 +29,7 @@ class ProfileFile {
     static ProfileFile parse(std::string_view bytes);
     // As above, keeping the given text's memory rather than a copy of it.
     static ProfileFile parse(std::string&& bytes);
+    static ProfileFile parse(const char* bytes) { return parse(std::string_view(bytes)); }
 
     // The value with the spaces and tabs around it removed and, when it is wrapped in double
     // quotes, without them; nullopt when the section or the key is missing.
@@ -49,7 +50,8 @@ class ProfileFile {
     // when the key's line already read exactly so. Section and key names hold no line break.
     bool setInt(std::string_view section, std::string_view key, int value);
     // As setInt. CR and LF bytes, which would break the line, are written as spaces; a value with
-    // leading blanks or a leading double quote is wrapped in quotes so that it reads back as given.
+    // leading blanks, a leading double quote or a tab among its trailing blanks is wrapped in quotes
+    // so that it reads back as given; other trailing blanks are trimmed when read.
     bool setString(std::string_view section, std::string_view key, std::string_view value);
 
     // Whether every line is a section header, a key, a comment (";" first) or blank, with no control

@@ -438,6 +438,8 @@ void SettingsTest::roundTrip_data()
     QTest::newRow("leading blanks") << spread << QByteArray("  Taro") << QByteArray("  Taro              ");
     QTest::newRow("leading quote") << spread << QByteArray("\"Taro\"") << QByteArray("\"Taro\"              ");
     QTest::newRow("all blanks") << spread << QByteArray(20, ' ') << QByteArray(20, ' ');
+    // Reading trims trailing blanks: spaces come back as the padding, a tab only within quotes.
+    QTest::newRow("trailing tab") << spread << QByteArray("Taro\t") << QByteArray("Taro\t               ");
     // A line break would end the line and turn the rest into a key of its own.
     QTest::newRow("line break") << spread << QByteArray("Ta\r\nLeft=5") << QByteArray("Ta  Left=5          ");
 }
