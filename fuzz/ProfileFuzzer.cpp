@@ -76,11 +76,11 @@ Names NamesOf(std::string_view text)
     Names names;
     std::string_view rest = text;
     while (!rest.empty() && (names.textSections.size() < 6 || names.textKeys.size() < 12)) {
-        const std::size_t end = rest.find('\n');
+        // CR, LF and CRLF end lines.
+        const std::size_t end = rest.find_first_of("\r\n");
         std::string_view line = rest.substr(0, end);
-        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + 1);
-        if (!line.empty() && line.back() == '\r')
-            line.remove_suffix(1);
+        const bool crLf = end != std::string_view::npos && rest.substr(end, 2) == "\r\n";
+        rest.remove_prefix(end == std::string_view::npos ? rest.size() : end + (crLf ? 2 : 1));
         const std::string_view body = Trim(line);
         if (body.empty() || body.front() == ';')
             continue;
@@ -131,7 +131,7 @@ std::optional<std::string> CheckLookups(const ProfileFile& profile, const std::s
 // A name an edit can write and read back: what the parser would take from a header or key line.
 bool Writable(const std::string& name, bool isKey)
 {
-    if (name.empty() || Trim(name).size() != name.size() || name.find('\n') != std::string::npos)
+    if (name.empty() || Trim(name).size() != name.size() || name.find_first_of("\r\n") != std::string::npos)
         return false;
     if (isKey)
         return name.find('=') == std::string::npos && name.front() != '[' && name.front() != ';';
@@ -139,14 +139,16 @@ bool Writable(const std::string& name, bool isKey)
 }
 
 // What reading gives back for a value written by setString: line breaks became spaces, and the
-// blanks around an unquoted value are trimmed (a value that starts with a blank or quote is
-// quoted, so it comes back whole).
+// blanks around an unquoted value are trimmed (a value that starts with a blank or quote, or has a
+// tab among its trailing blanks, is quoted, so it comes back whole).
 std::string ReadBack(std::string_view written)
 {
     std::string out(written);
     std::replace(out.begin(), out.end(), '\r', ' ');
     std::replace(out.begin(), out.end(), '\n', ' ');
-    if (!out.empty() && (IsBlank(out.front()) || out.front() == '"'))
+    const std::size_t kept = out.find_last_not_of(" \t");
+    if (!out.empty() && (IsBlank(out.front()) || out.front() == '"' ||
+                         out.find('\t', kept == std::string::npos ? 0 : kept + 1) != std::string::npos))
         return out;
     while (!out.empty() && IsBlank(out.back()))
         out.pop_back();

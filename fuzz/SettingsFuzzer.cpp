@@ -1,9 +1,11 @@
-// Fuzz target: the settings file ZUVAD16.INI as the game loads it at the start and saves over it at
-// the end, and loaded again after that.
+// Fuzz target: the settings file ZUVAD16.INI as the game reads it at the start and saves over it at
+// quit, with one choice of the player's between, and read again after that. What a save writes is
+// a file the reader takes, of the same values; what it does not write stays byte for byte.
 #include "FuzzCheck.h"
 #include "FuzzScratch.h"
 #include "files/ProfileFile.h"
 #include "files/SettingsFile.h"
+#include "files/UserName.h"
 
 #include <cstddef>
 #include <cstdint>
@@ -13,26 +15,86 @@
 #include <string>
 #include <string_view>
 
+namespace {
+
+using kilu::FuzzCheck;
+using kilu::Settings;
+
+// The most a save adds to a file: every key of the game's, its sections and its line ends.
+constexpr std::size_t MostAdded = 1024;
+
+std::string ReadWhole(const std::filesystem::path& file)
+{
+    std::ifstream in(file, std::ios::binary);
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+// What the player did before quitting, picked by the input's last byte: nothing, moved the main
+// window, zoomed, switched the language, chose a name.
+Settings Chosen(Settings settings, std::string_view input)
+{
+    switch (input.empty() ? 0 : static_cast<unsigned char>(input.back()) % 5) {
+    case 1:
+        settings.positions.mainWindow = kilu::ScreenPoint{-7, 1234};
+        break;
+    case 2:
+        settings.zoom = settings.zoom == 150 ? 300 : 150;
+        break;
+    case 3:
+        settings.language =
+            settings.language == kilu::Language::English ? kilu::Language::Japanese : kilu::Language::English;
+        break;
+    case 4:
+        settings.userName = kilu::MakeUserName("Fuzz");
+        break;
+    default:
+        break;
+    }
+    return settings;
+}
+
+bool SameValues(const Settings& a, const Settings& b)
+{
+    return a.positions == b.positions && a.userName == b.userName && a.zoom == b.zoom && a.language == b.language;
+}
+
+}  // namespace
+
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    using kilu::FuzzCheck;
     static const kilu::FuzzScratch scratch;
     const std::filesystem::path file = scratch.write(kilu::SettingsFileName, data, size);
-    const kilu::Settings loaded = kilu::LoadSettings(file);
-    FuzzCheck(loaded.userName[20] == '\0', "the creator name is 20 bytes and a NUL");
-    // Only a profile text is written over; any other file is left as it was.
     const std::string_view input(reinterpret_cast<const char*>(data), size);
-    if (!kilu::ProfileFile::parse(input).isProfile()) {
-        kilu::SaveSettings(file, loaded);
-        std::ifstream in(file, std::ios::binary);
-        const std::string after((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-        FuzzCheck(after == input, "a file that is no profile is not written over");
+    const kilu::SettingsReading reading = kilu::ReadSettings(file);
+    FuzzCheck(reading.unreadable == (size > kilu::SettingsFileMaxBytes), "a file up to the limit is read");
+    if (reading.unreadable)
+        return 0;
+    const Settings& read = reading.settings;
+    FuzzCheck(read.userName[20] == '\0', "the creator name is 20 bytes and a NUL");
+
+    const Settings now = Chosen(read, input);
+    const kilu::SettingsSave outcome = kilu::SaveSettingsFile(file, now, read);
+    const std::string after = ReadWhole(file);
+    const bool profile = kilu::ProfileFile::parse(input).isProfile();
+    if (outcome != kilu::SettingsSave::Saved) {
+        FuzzCheck(after == input, "a save not made leaves the file as it was");
+        FuzzCheck(outcome == kilu::SettingsSave::NotSettings ? !profile : size + MostAdded > kilu::SettingsFileMaxBytes,
+                  "a save is refused only over a file that is no profile, or one it would take past the limit");
         return 0;
     }
-    FuzzCheck(kilu::SaveSettings(file, loaded), "settings save over a file they were loaded from");
-    const kilu::Settings again = kilu::LoadSettings(file);
-    FuzzCheck(again.positions == loaded.positions, "saved positions load back the same");
-    FuzzCheck(kilu::SaveSettings(file, again), "settings save a second time");
-    FuzzCheck(kilu::LoadSettings(file).userName == again.userName, "a saved creator name loads back the same");
+    FuzzCheck(profile || after == input, "a file that is no profile is not written over");
+    FuzzCheck(after.size() <= kilu::SettingsFileMaxBytes, "no save writes a file past the reader's limit");
+    const kilu::SettingsReading back = kilu::ReadSettings(file);
+    FuzzCheck(!back.unreadable, "a file a save wrote is read");
+    FuzzCheck(SameValues(back.settings, now), "a file a save wrote reads back to the values saved");
+
+    // A save of every value, as the tools and the tests make it, over what the first left.
+    if (!profile)
+        return 0;
+    const bool saved = kilu::SaveSettings(file, back.settings);
+    FuzzCheck(saved || after.size() + MostAdded > kilu::SettingsFileMaxBytes, "settings save a second time");
+    const kilu::SettingsReading again = kilu::ReadSettings(file);
+    FuzzCheck(!again.unreadable && SameValues(again.settings, back.settings),
+              "a second save reads back to the same values");
     return 0;
 }
