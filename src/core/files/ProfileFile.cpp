@@ -158,28 +158,37 @@ Classified Classify(std::string_view line)
 
 }  // namespace
 
-std::vector<ProfileFile::Entry> ProfileFile::entriesIn(std::size_t from, std::size_t to) const
+std::vector<ProfileFile::Entry> ProfileFile::entriesIn(std::size_t from, std::size_t to, LineEndCount* ends) const
 {
     const std::string_view text = m_text;
-    const auto each = [&](auto&& note) {
+    const auto each = [&](auto&& note, LineEndCount* count) {
         for (std::size_t start = from; start < to;) {
             const std::size_t end = ContentEnd(text, start);
-            const Classified line = Classify(text.substr(start, end - start));
-            if (line.kind != LineKind::Other)
-                note(Entry{static_cast<std::uint32_t>(line.name.data() - text.data()),
-                           static_cast<std::uint32_t>(line.name.size()), line.kind == LineKind::Section});
+            // Blank lines, most lines of a long file, are passed over at once.
+            if (end != start) {
+                const Classified line = Classify(text.substr(start, end - start));
+                if (line.kind != LineKind::Other)
+                    note(Entry{static_cast<std::uint32_t>(line.name.data() - text.data()),
+                               static_cast<std::uint32_t>(line.name.size()), line.kind == LineKind::Section});
+            }
             if (end == text.size())
                 break;
             start = NextLine(text, end);
+            if (count != nullptr) {
+                const LineEnd kind = text[end] == '\n' ? LineEnd::Lf : start == end + 2 ? LineEnd::CrLf : LineEnd::Cr;
+                const auto k = static_cast<std::size_t>(kind);
+                ++count->lines[k];
+                count->first[k] = std::min(count->first[k], end);
+            }
         }
     };
     // Counted first, so that the room is taken once: growing as the lines are read would hold the
     // old and the new room at once, several times the text for a text of short keys.
     std::size_t count = 0;
-    each([&](const Entry&) { ++count; });
+    each([&](const Entry&) { ++count; }, ends);
     std::vector<Entry> entries;
     entries.reserve(count);
-    each([&](const Entry& entry) { entries.push_back(entry); });
+    each([&](const Entry& entry) { entries.push_back(entry); }, nullptr);
     return entries;
 }
 
@@ -201,7 +210,8 @@ ProfileFile ProfileFile::parse(std::string&& bytes)
         return profile;
     }
     profile.m_text = std::move(bytes);
-    profile.m_entries = profile.entriesIn(0, profile.m_text.size());
+    LineEndCount ends;
+    profile.m_entries = profile.entriesIn(0, profile.m_text.size(), &ends);
     std::size_t sections = 0;
     for (const Entry& entry : profile.m_entries)
         sections += entry.section;
@@ -211,20 +221,10 @@ ProfileFile ProfileFile::parse(std::string&& bytes)
             profile.m_sections.push_back(static_cast<std::uint32_t>(i));
 
     // Added lines end as most lines do; on a tie, as the first of those found.
-    const std::string_view text = profile.m_text;
-    std::array<std::size_t, 3> counts{};
-    std::array<std::size_t, 3> first{npos, npos, npos};
-    for (std::size_t at = ContentEnd(text, 0); at < text.size(); at = ContentEnd(text, NextLine(text, at))) {
-        const LineEnd kind = text[at] == '\n'               ? LineEnd::Lf
-                             : NextLine(text, at) == at + 2 ? LineEnd::CrLf
-                                                            : LineEnd::Cr;
-        const auto k = static_cast<std::size_t>(kind);
-        ++counts[k];
-        first[k] = std::min(first[k], at);
-    }
     std::size_t best = static_cast<std::size_t>(LineEnd::CrLf);
-    for (std::size_t k = 0; k < counts.size(); ++k)
-        if (counts[k] > counts[best] || (counts[k] == counts[best] && counts[k] > 0 && first[k] < first[best]))
+    for (std::size_t k = 0; k < ends.lines.size(); ++k)
+        if (ends.lines[k] > ends.lines[best] ||
+            (ends.lines[k] == ends.lines[best] && ends.lines[k] > 0 && ends.first[k] < ends.first[best]))
             best = k;
     profile.m_lineEnd = static_cast<LineEnd>(best);
     return profile;

@@ -1,6 +1,7 @@
 // An initialisation-profile text ([Section] headers, key=value lines) read and edited as bytes.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -73,8 +74,15 @@ class ProfileFile {
     };
     enum class LineEnd { CrLf, Lf, Cr };
 
-    // Notes the headers and keys of the lines that start in [from, to) (the first at `from`).
-    std::vector<Entry> entriesIn(std::size_t from, std::size_t to) const;
+    // How many lines end in each way (indexed by LineEnd), and where each way is first found.
+    struct LineEndCount {
+        std::array<std::size_t, 3> lines{};
+        std::array<std::size_t, 3> first{SIZE_MAX, SIZE_MAX, SIZE_MAX};
+    };
+
+    // Notes the headers and keys of the lines that start in [from, to) (the first at `from`), and
+    // counts their ends into `ends` when given.
+    std::vector<Entry> entriesIn(std::size_t from, std::size_t to, LineEndCount* ends = nullptr) const;
     std::string_view nameOf(const Entry& entry) const;
     // Where the line holding `entry` starts.
     std::size_t lineStartOf(const Entry& entry) const;
