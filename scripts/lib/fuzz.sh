@@ -24,7 +24,7 @@ declare -A fuzz_max_len=(
 # The sources of what each target drives, whose line coverage the long run reports.
 # shellcheck disable=SC2034 # read by fuzz-long.sh
 declare -A fuzz_readers=(
-  [shape_file]="src/core/files/ShapeFile.cpp src/core/files/FoundBoards.cpp src/core/files/AnswerProgress.cpp tools/RecordDump.cpp"
+  [shape_file]="src/core/files/ShapeFile.cpp src/core/files/RecordBlocks.cpp src/core/files/FoundBoards.cpp src/core/files/AnswerProgress.cpp tools/RecordDump.cpp"
   [answer_file]="src/core/files/AnswerFile.cpp tools/RecordDump.cpp"
   [profile]="src/core/files/ProfileFile.cpp"
   [settings]="src/core/files/SettingsFile.cpp src/core/files/ProfileFile.cpp"
