@@ -8,6 +8,7 @@
 #include "mainwindow/TMainForm.h"
 #include "platform/GameLanguage.h"
 #include "platform/LogoutSignals.h"
+#include "platform/PaintedMarker.h"
 
 #include <QApplication>
 #include <QCommandLineParser>
@@ -114,5 +115,8 @@ int main(int argc, char* argv[])
     kilu::TMainForm form(folders);
     QObject::connect(&logout, &kilu::LogoutSignals::arrived, &form, &kilu::TMainForm::closeForLogout);
     form.show();
+    // For timing the start from outside (bench/ui/start-times.py): a line once the board is drawn.
+    if (qEnvironmentVariableIsSet("KILU_MARK_PAINTED"))
+        kilu::MarkFirstPaint(form.findChild<QWidget*>(QStringLiteral("MainImg")));
     return QApplication::exec();
 }

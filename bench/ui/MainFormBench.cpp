@@ -4,6 +4,7 @@
 #include "platform/Prompter.h"
 
 #include <QApplication>
+#include <QFile>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTest>
@@ -78,11 +79,44 @@ void BM_DragStep(benchmark::State& state)
 }
 BENCHMARK(BM_DragStep)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
+// The switch from 100 % to 300 %: the controls laid out again and every picture and glyph drawn
+// for the new zoom, until the window has been painted. The way back is not timed. The screen must
+// hold the window at 300 % (main() gives the offscreen platform a large one).
+void BM_ZoomTo300(benchmark::State& state)
+{
+    QTemporaryDir dir;
+    SilentPrompter prompter;
+    kilu::TMainForm form(prompter, 1u, dir.path());
+    form.show();
+    QApplication::processEvents();
+    form.setZoom(300);
+    if (form.shownZoom() != 300) {
+        state.SkipWithError("the screen has no room for 300 %");
+        return;
+    }
+    for (auto _ : state) {
+        state.PauseTiming();
+        form.setZoom(100);
+        QApplication::processEvents();
+        state.ResumeTiming();
+        form.setZoom(300);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ZoomTo300)->Unit(benchmark::kMillisecond);
+
 }  // namespace
 
 int main(int argc, char** argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
+    // A screen large enough for the window at 300 %.
+    QTemporaryDir screens;
+    QFile config(screens.filePath(QStringLiteral("screens.json")));
+    if (config.open(QIODevice::WriteOnly))
+        config.write(R"({"screens": [{"name": "big", "x": 0, "y": 0, "width": 2560, "height": 1600,
+                         "logicalDpi": 96, "logicalBaseDpi": 96, "dpr": 1}]})");
+    config.close();
+    qputenv("QT_QPA_PLATFORM", ("offscreen:configfile=" + config.fileName()).toLocal8Bit());
     QApplication app(argc, argv);
     defaultHandler = qInstallMessageHandler(DropSizeHintNotice);
     benchmark::Initialize(&argc, argv);
