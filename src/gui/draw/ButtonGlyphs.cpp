@@ -1,5 +1,6 @@
 // The tool buttons' glyphs: lettering in a bitmap typeface and three pictures, each with its
-// disabled look; the ones at one device pixel per design pixel cached after the first use.
+// disabled look; the ones at one device pixel per design pixel cached after the first use, the
+// icons at other zooms and screen ratios once drawn.
 #include "draw/ButtonGlyphs.h"
 
 #include "draw/Colours.h"
@@ -14,8 +15,10 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <map>
 #include <numbers>
 #include <string_view>
+#include <tuple>
 #include <utility>
 
 namespace kilu {
@@ -352,7 +355,12 @@ QIcon MakeGlyphIcon(ButtonGlyph glyph, double scale, qreal ratio)
 {
     if (scale == 1.0 && ratio == 1.0)
         return MakeGlyphIcon(glyph);
-    QIcon icon;
+    // Kept for every zoom and screen ratio the window has shown: a switch back draws nothing, and
+    // the window has few of each.
+    static std::map<std::tuple<int, double, qreal>, QIcon> shown;
+    QIcon& icon = shown[{static_cast<int>(glyph), scale, ratio}];
+    if (!icon.isNull())
+        return icon;
     for (const auto& [image, mode] : {std::pair{MakeGlyph(glyph, scale), QIcon::Normal},
                                       std::pair{MakeDisabledGlyph(glyph, scale), QIcon::Disabled}}) {
         QPixmap pixmap = QPixmap::fromImage(image);

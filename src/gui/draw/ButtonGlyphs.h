@@ -19,7 +19,8 @@ QImage MakeDisabledGlyph(ButtonGlyph glyph);
 // Both looks as one icon (normal and disabled modes) for a tool button.
 QIcon MakeGlyphIcon(ButtonGlyph glyph);
 // The same drawn for `scale` device pixels per design pixel: each glyph a whole number of device
-// pixels square (round(size * scale)); the icon's pixmaps are marked for screens of `ratio`.
+// pixels square (round(size * scale)); the icon's pixmaps are marked for screens of `ratio`. The
+// icon is drawn once for each glyph, scale and ratio and kept.
 QImage MakeGlyph(ButtonGlyph glyph, double scale);
 QImage MakeDisabledGlyph(ButtonGlyph glyph, double scale);
 QIcon MakeGlyphIcon(ButtonGlyph glyph, double scale, qreal ratio);

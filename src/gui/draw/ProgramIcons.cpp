@@ -7,6 +7,7 @@
 #include <QColor>
 #include <QPixmap>
 
+#include <algorithm>
 #include <string>
 
 namespace kilu {
@@ -36,19 +37,31 @@ QImage MakeMosaic(int size, double factor)
     for (int k = 0; k < 4; ++k)
         edges[k] = scale.x(designEdges[k]);
     QImage img = NewScaledPicture(scale, size, size, Black);
+    // Row by row, each tile's row in at most two runs: a pixel (i, j) of a cut tile w x h is in the
+    // lower triangle where i * h < j * w (from the top-left corner) or (w - 1 - i) * h < j * w
+    // (from the top-right), so the first or last ceil(j * w / h) pixels of row j are.
+    const auto fillRun = [&img](int y, int from, int to, QColor color) {
+        from = std::max(from, 0);
+        to = std::min(to, img.width());
+        if (y < 0 || y >= img.height() || from >= to)
+            return;
+        auto* row = reinterpret_cast<QRgb*>(img.scanLine(y));
+        std::fill(row + from, row + to, color.rgb());
+    };
     for (int row = 0; row < 3; ++row) {
         for (int col = 0; col < 3; ++col) {
             const MosaicTile& tile = MosaicTiles[row][col];
-            const int w = edges[col + 1] - edges[col];
+            const int left = edges[col], w = edges[col + 1] - edges[col];
             const int h = edges[row + 1] - edges[row];
             for (int j = 0; j < h; ++j) {
-                for (int i = 0; i < w; ++i) {
-                    bool second = false;
-                    if (tile.cut == 1)
-                        second = i * h < j * w;
-                    else if (tile.cut == 2)
-                        second = (w - 1 - i) * h < j * w;
-                    Dot(img, edges[col] + i, edges[row] + j, second ? tile.second : tile.first);
+                const int y = edges[row] + j;
+                const int lower = tile.cut == 0 ? 0 : std::min(w, (j * w + h - 1) / h);
+                if (tile.cut == 2) {
+                    fillRun(y, left, left + w - lower, tile.first);
+                    fillRun(y, left + w - lower, left + w, tile.second);
+                } else {
+                    fillRun(y, left, left + lower, tile.second);
+                    fillRun(y, left + lower, left + w, tile.first);
                 }
             }
         }

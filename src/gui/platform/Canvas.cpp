@@ -88,6 +88,19 @@ void FillDeviceRect(QImage& picture, const QRect& rect, QColor color)
     const QRect area = rect.intersected(picture.rect());
     if (area.isEmpty())
         return;
+    // An opaque colour on a 32-bit picture is the same word in every pixel, whatever the format
+    // makes of alpha: written straight, without the cost of a painter for each of the many small
+    // fills the built-in pictures are drawn with.
+    const QImage::Format format = picture.format();
+    if (color.alpha() == 255 && (format == QImage::Format_RGB32 || format == QImage::Format_ARGB32 ||
+                                 format == QImage::Format_ARGB32_Premultiplied)) {
+        const QRgb word = color.rgb();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            auto* row = reinterpret_cast<QRgb*>(picture.scanLine(y));
+            std::fill(row + area.left(), row + area.right() + 1, word);
+        }
+        return;
+    }
     QPainter painter(&picture);
     painter.setCompositionMode(QPainter::CompositionMode_Source);
     painter.fillRect(area, color);
