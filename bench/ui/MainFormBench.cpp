@@ -1,4 +1,7 @@
-// How long the main window takes to come up, and one step of a carried piece following the mouse.
+// How long the main window takes to come up, one step of a carried piece following the mouse, the
+// switch to 300 % and the drawing of the glyphs and the window icon.
+#include "draw/ButtonGlyphs.h"
+#include "draw/ProgramIcons.h"
 #include "mainwindow/TMainForm.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
@@ -104,6 +107,27 @@ void BM_ZoomTo300(benchmark::State& state)
     }
 }
 BENCHMARK(BM_ZoomTo300)->Unit(benchmark::kMillisecond);
+
+// What a first switch to a zoom draws of the tool buttons: every glyph in both looks at 300 %.
+void BM_GlyphsDrawnAt300(benchmark::State& state)
+{
+    for (auto _ : state) {
+        for (int k = 0; k <= static_cast<int>(kilu::ButtonGlyph::Eturan); ++k) {
+            benchmark::DoNotOptimize(kilu::MakeGlyph(static_cast<kilu::ButtonGlyph>(k), 3.0));
+            benchmark::DoNotOptimize(kilu::MakeDisabledGlyph(static_cast<kilu::ButtonGlyph>(k), 3.0));
+        }
+    }
+}
+BENCHMARK(BM_GlyphsDrawnAt300)->Unit(benchmark::kMillisecond);
+
+// The window icon at every size the desktop is given, as the start draws it.
+void BM_WindowIcon(benchmark::State& state)
+{
+    for (auto _ : state)
+        for (const int size : kilu::AppIconSizes)
+            benchmark::DoNotOptimize(kilu::MakeAppIcon(size));
+}
+BENCHMARK(BM_WindowIcon)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -9,6 +9,11 @@ usage: start-times.py [--repeats N] [--platform offscreen|xvfb] --floor PROGRAM
 
 Each game starts with --dir on an empty folder of its own (default settings, nothing saved: the
 process is killed once it has drawn). Under xvfb every program shares one virtual X server.
+
+Every program is given one D-Bus session bus started for the run, as a desktop session gives it:
+the game's menu bar asks the bus whether the desktop shows menus itself, and with no bus at all
+the D-Bus library would start one for each program (dbus-launch), which no desktop does. With
+--no-session-bus the programs are left to that.
 """
 import argparse
 import os
@@ -35,6 +40,16 @@ def start_xvfb():
     return server, ":" + number
 
 
+def start_session_bus():
+    bus = subprocess.Popen(["dbus-daemon", "--session", "--nofork", "--print-address"], stdout=subprocess.PIPE,
+                           stderr=subprocess.DEVNULL)
+    address = bus.stdout.readline().decode().strip()
+    if not address:
+        bus.kill()
+        sys.exit("start-times: dbus-daemon did not start")
+    return bus, address
+
+
 def time_start(command, env, timeout=30.0):
     """Seconds from the exec until the program's "painted" line."""
     began = time.perf_counter()
@@ -56,6 +71,7 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
     parser.add_argument("--repeats", type=int, default=40)
     parser.add_argument("--platform", choices=["offscreen", "xvfb"], default="xvfb")
+    parser.add_argument("--no-session-bus", dest="session_bus", action="store_false")
     parser.add_argument("--floor", required=True)
     parser.add_argument("--game", action="append", required=True)
     args = parser.parse_args()
@@ -64,7 +80,9 @@ def main():
     env = dict(os.environ, KILU_MARK_PAINTED="1", HOME=scratch, XDG_CONFIG_HOME=scratch + "/config",
                XDG_DATA_HOME=scratch + "/data", XDG_RUNTIME_DIR=scratch + "/runtime", LANG="C.UTF-8")
     os.makedirs(env["XDG_RUNTIME_DIR"], mode=0o700)
-    server = None
+    server = bus = None
+    if args.session_bus:
+        bus, env["DBUS_SESSION_BUS_ADDRESS"] = start_session_bus()
     if args.platform == "xvfb":
         server, env["DISPLAY"] = start_xvfb()
         env["QT_QPA_PLATFORM"] = "xcb"
@@ -88,13 +106,15 @@ def main():
             for label, command in turn:
                 times[label].append(time_start(command, env))
     finally:
-        if server is not None:
-            server.kill()
-            server.wait()
+        for process in (server, bus):
+            if process is not None:
+                process.kill()
+                process.wait()
         shutil.rmtree(scratch, ignore_errors=True)
 
     floor = statistics.median(times["floor"])
-    print("platform %s, %d starts each, in turns" % (args.platform, args.repeats))
+    print("platform %s, %s, %d starts each, in turns" %
+          (args.platform, "a session bus" if args.session_bus else "no session bus", args.repeats))
     print("%-12s %10s %10s %10s %8s" % ("program", "median ms", "min ms", "max ms", "/ floor"))
     for label, _ in programs:
         series = times[label]

@@ -20,6 +20,7 @@
 #include <string_view>
 #include <tuple>
 #include <utility>
+#include <vector>
 
 namespace kilu {
 namespace {
@@ -132,13 +133,23 @@ QImage Transparent(QSize size)
 QImage Embossed(const QImage& ground, const std::function<bool(int, int)>& ink, int offset)
 {
     QImage img = ground.convertToFormat(QImage::Format_ARGB32);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (ink(x, y))
+    // The ink is asked once for each pixel: it reads another picture, not this one.
+    const int width = img.width(), height = img.height();
+    std::vector<char> inked(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            inked[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                ink(x, y) ? 1 : 0;
+    const auto at = [&](int x, int y) {
+        return inked[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (at(x, y))
                 Dot(img, x + offset, y + offset, White);
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (ink(x, y))
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (at(x, y))
                 Dot(img, x, y, DarkGrey);
     return img;
 }
@@ -149,7 +160,8 @@ QImage Lettered(std::string_view word, QColor color, bool disabled, double facto
     constexpr int Size = 28;
     const PixelScale scale = GlyphScale(Size, factor);
     const QImage mask = WordMask(word, Size, scale);
-    const auto ink = [&mask](int x, int y) { return mask.pixel(x, y) == Black.rgb(); };
+    const QRgb black = Black.rgb();
+    const auto ink = [&mask, black](int x, int y) { return Pixel32(mask, x, y) == black; };
     if (disabled)
         return Embossed(Transparent(mask.size()), ink, scale.length(1));
     QImage img = Transparent(mask.size());
@@ -239,7 +251,8 @@ QImage AllAnswersBox(double factor)
 // pixels.
 QImage DisabledPicture(ButtonGlyph glyph, const QImage& picture, int line)
 {
-    const auto rgb = [&picture](int x, int y) { return picture.pixel(x, y); };
+    const auto rgb = [&picture](int x, int y) { return Pixel32(picture, x, y); };
+    const QRgb yellow = Yellow.rgb(), aqua = Aqua.rgb(), green = Green.rgb();
     switch (glyph) {
     case ButtonGlyph::Abort:
         return Embossed(
@@ -256,15 +269,15 @@ QImage DisabledPicture(ButtonGlyph glyph, const QImage& picture, int line)
             line);
     case ButtonGlyph::Hebi:
         return Embossed(
-            Transparent(picture.size()), [&](int x, int y) { return rgb(x, y) == Yellow.rgb(); }, line);
+            Transparent(picture.size()), [&](int x, int y) { return rgb(x, y) == yellow; }, line);
     default: {
         QImage face = picture;
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
-                if (rgb(x, y) == Aqua.rgb() || rgb(x, y) == Green.rgb())
+                if (rgb(x, y) == aqua || rgb(x, y) == green)
                     face.setPixel(x, y, LightGrey.rgb());
         return Embossed(
-            face, [&](int x, int y) { return rgb(x, y) == Green.rgb(); }, line);
+            face, [&](int x, int y) { return rgb(x, y) == green; }, line);
     }
     }
 }

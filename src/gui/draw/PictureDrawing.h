@@ -13,6 +13,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstddef>
+#include <vector>
 
 namespace kilu::pictures {
 
@@ -40,6 +42,13 @@ inline void Dot(QImage& img, int x, int y, QColor color)
         img.setPixel(x, y, color.rgb());
 }
 
+// The pixel at (x, y) of a 32-bit picture (RGB32 or ARGB32) as QImage::pixel gives it, read
+// straight from its row.
+inline QRgb Pixel32(const QImage& img, int x, int y)
+{
+    return reinterpret_cast<const QRgb*>(img.constScanLine(y))[x];
+}
+
 // A picture being drawn: coordinates in design pixels, put through the picture's mapping.
 struct Drawing {
     QImage& img;
@@ -57,10 +66,17 @@ struct Drawing {
     template <typename Inside> void plot(int left, int top, int right, int bottom, QColor color, Inside inside) const
     {
         const QRect area = scale.rect(left, top, right, bottom).intersected(img.rect());
-        for (int y = area.top(); y <= area.bottom(); ++y)
-            for (int x = area.left(); x <= area.right(); ++x)
-                if (inside(scale.designCentre(x, y)))
-                    img.setPixel(x, y, color.rgb());
+        // A pixel's middle is its column's and its row's: each worked out once.
+        std::vector<double> columns(static_cast<std::size_t>(std::max(0, area.width())));
+        for (std::size_t i = 0; i < columns.size(); ++i)
+            columns[i] = scale.designCentreX(area.left() + static_cast<int>(i));
+        const QRgb rgb = color.rgb();
+        for (int y = area.top(); y <= area.bottom(); ++y) {
+            const double row = scale.designCentreY(y);
+            for (std::size_t i = 0; i < columns.size(); ++i)
+                if (inside(QPointF(columns[i], row)))
+                    img.setPixel(area.left() + static_cast<int>(i), y, rgb);
+        }
     }
 };
 

@@ -47,6 +47,9 @@ class PixelScale {
     int designY(int deviceY) const { return unmap(deviceY, m_originY); }
     // Where the middle of device pixel (x, y) lies in design coordinates, fractions kept.
     QPointF designCentre(int deviceX, int deviceY) const;
+    // Its two coordinates apart, for a whole row or column of pixels at a time.
+    double designCentreX(int deviceX) const { return centre(deviceX, m_originX); }
+    double designCentreY(int deviceY) const { return centre(deviceY, m_originY); }
 
     PixelScale shifted(int dx, int dy) const;
     double factor() const { return static_cast<double>(m_pitch) / m_unit; }
