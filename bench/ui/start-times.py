@@ -4,7 +4,8 @@
 its window is). The programs are run in turns, round after round, so that each sees the same load;
 each one's median and its ratio to the floor (the minimal Qt Widgets program) are printed.
 
-usage: start-times.py [--repeats N] [--platform offscreen|xvfb] --floor PROGRAM
+usage: start-times.py [--repeats N] [--platform offscreen|xvfb] [--no-session-bus] [--text-floor]
+                      --floor PROGRAM
                       --game [LABEL=]PROGRAM [--game [LABEL=]PROGRAM ...]
 
 Each game starts with --dir on an empty folder of its own (default settings, nothing saved: the
@@ -13,7 +14,8 @@ process is killed once it has drawn). Under xvfb every program shares one virtua
 Every program is given one D-Bus session bus started for the run, as a desktop session gives it:
 the game's menu bar asks the bus whether the desktop shows menus itself, and with no bus at all
 the D-Bus library would start one for each program (dbus-launch), which no desktop does. With
---no-session-bus the programs are left to that.
+--no-session-bus the programs are left to that. --text-floor adds the floor writing a line of
+text ("floor+text"), which shows what the fonts' set-up costs every program that shows text.
 """
 import argparse
 import os
@@ -72,6 +74,7 @@ def main():
     parser.add_argument("--repeats", type=int, default=40)
     parser.add_argument("--platform", choices=["offscreen", "xvfb"], default="xvfb")
     parser.add_argument("--no-session-bus", dest="session_bus", action="store_false")
+    parser.add_argument("--text-floor", action="store_true")
     parser.add_argument("--floor", required=True)
     parser.add_argument("--game", action="append", required=True)
     args = parser.parse_args()
@@ -90,6 +93,8 @@ def main():
         env["QT_QPA_PLATFORM"] = "offscreen"
 
     programs = [("floor", [os.path.abspath(args.floor)])]
+    if args.text_floor:
+        programs.append(("floor+text", [os.path.abspath(args.floor), "--text"]))
     for k, game in enumerate(args.game):
         label, _, path = game.rpartition("=")
         folder = os.path.join(scratch, "game%d" % k)
