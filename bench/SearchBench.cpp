@@ -1,6 +1,8 @@
-// Benchmarks of the search against the plain byte-by-byte search on the same boards.
+// Benchmarks of the search on the same boards, side by side with the search as it stood before
+// the compact board (ReferenceSearch.cpp) and the plain byte-by-byte search.
 #include "solver/Search.h"
 
+#include "ReferenceSearch.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
@@ -121,6 +123,48 @@ std::vector<GameState> OnePieceBoards()
     return boards;
 }
 
+// Boards with `down` pieces down, X among them (8 .. 11): the first completions of the 6x10 and
+// 5x12 boards from start 1, each with its last palette pieces taken off again.
+std::vector<GameState> NearlyFullBoards(int down)
+{
+    class Collect : public kilu::SearchHost {
+      public:
+        explicit Collect(GameState& state) : m_state(state) {}
+        void showCompletion() override { boards.push_back(m_state); }
+        bool ask(kilu::SearchQuestion question) override
+        {
+            return question == kilu::SearchQuestion::GoOn && boards.size() < 4;
+        }
+        void saveDone(kilu::SaveOutcome) override {}
+        kilu::LocalDateTime now() override { return {}; }
+        std::vector<GameState> boards;
+
+      private:
+        GameState& m_state;
+    };
+    std::vector<GameState> boards;
+    for (int kind : {6, 5}) {
+        GameState state = XOnlyBoard(kind, 1);
+        const GameState start = state;
+        Collect host(state);
+        kilu::PrepareCandidates(state);
+        kilu::Search(state, host, 0, 0);
+        for (GameState full : host.boards) {
+            GameState board = start;
+            board.Board = full.Board;
+            board.PieceState.fill(kilu::PieceUsed);
+            for (int piece = down - 1; piece < kilu::PaletteCount; ++piece) {
+                for (std::uint8_t& cell : board.Board)
+                    if (cell == static_cast<std::uint8_t>(kilu::PieceLetters[piece]))
+                        cell = kilu::EmptyCell;
+                board.PieceState[piece] = kilu::PieceFree;
+            }
+            boards.push_back(board);
+        }
+    }
+    return boards;
+}
+
 // Kept out of line so that a profiler can count the searches of one benchmark run on their own.
 [[gnu::noinline]] void RunAll(benchmark::State& bench, const std::vector<GameState>& boards, SearchFunction search)
 {
@@ -168,8 +212,22 @@ template <SearchFunction Fn> void BM_PartialSet(benchmark::State& bench)
     RunAll(bench, bench.range(0) == 0 ? PartialBoards() : OnePieceBoards(), Fn);
 }
 
+// Boards with 8 .. 11 pieces down (the argument), X among them.
+template <SearchFunction Fn> void BM_NearlyFull(benchmark::State& bench)
+{
+    RunAll(bench, NearlyFullBoards(static_cast<int>(bench.range(0))), Fn);
+}
+
 }  // namespace
 
+BENCHMARK(BM_XOnly<kilu::reference::ReferenceSearch>)
+    ->Name("XOnly/Reference")
+    ->Arg(0)
+    ->Arg(3)
+    ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_XOnly<kilu::Search>)
     ->Name("XOnly/Search")
     ->Arg(0)
@@ -186,13 +244,29 @@ BENCHMARK(BM_XOnly<kilu::PlainSearch>)
     ->Arg(5)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_Partial6x10<kilu::reference::ReferenceSearch>)
+    ->Name("Partial6x10/Reference")
+    ->DenseRange(0, 3)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Partial6x10<kilu::Search>)->Name("Partial6x10/Search")->DenseRange(0, 3)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_Partial6x10<kilu::PlainSearch>)
     ->Name("Partial6x10/Plain")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
+BENCHMARK(BM_PartialSet<kilu::reference::ReferenceSearch>)
+    ->Name("PartialSet/Reference")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialSet<kilu::Search>)->Name("PartialSet/Search")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialSet<kilu::PlainSearch>)->Name("PartialSet/Plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_NearlyFull<kilu::reference::ReferenceSearch>)
+    ->Name("NearlyFull/Reference")
+    ->DenseRange(8, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearlyFull<kilu::Search>)->Name("NearlyFull/Search")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearlyFull<kilu::PlainSearch>)->Name("NearlyFull/Plain")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
