@@ -2,89 +2,46 @@
 #include "solver/Search.h"
 
 #include "files/ShapeFile.h"
+#include "solver/WalledSearch.h"
 
+#include <algorithm>
 #include <array>
 #include <bit>
+#include <cstring>
 
 namespace kilu {
 namespace {
 
-// The search walks the same tree in the same order as the algorithm reads, but most of what the
-// algorithm does at each step is done on bits:
-// - fits are tested on masks of the board's occupancy (bit i set when Board[i] is not EmptyCell),
-//   and the first empty cell is a count of trailing zeros;
-// - every candidate's orientation is one move, numbered in the order the search tries them, so
-//   the moves that fit at an anchor are one 64-bit mask, taken from its lowest bit up; that mask
-//   comes from four small tables indexed by the occupancy of the cells after the anchor;
+// The search walks the same tree in the same order as the algorithm reads, but on bits:
+// - the rectangle is one word, bit column * height + row set for a covered cell, so the first
+//   empty cell is a count of trailing zeros and a move is its cells' bits shifted to the anchor;
+// - every orientation is one move, numbered in the order the search tries them, so the moves
+//   that fit at an anchor are one 64-bit mask, taken from its lowest bit up: the moves that stay
+//   inside the rectangle there, the free ones, and those leaving the covered cells after the
+//   anchor alone, from three tables indexed by those cells eight at a time;
+// - these tables depend only on the rectangle and the orientations, so they are built once and
+//   kept for the next search; the free pieces are a mask over them;
+// - a level works out the fitting moves of the level below before going down, and goes down
+//   only where there is one;
 // - the letters go into Board and PieceState only at a completion, where the host and the shape
-//   file look at them, and come out again only when the player goes on;
-// - one loop over a fixed array of frames, one per level, stands in for the recursion.
+//   file look at them, and come out again only when the player goes on.
 
-// Every inside cell of every rectangle lies below 80; the indexes from here on are taken as
-// walls, so an anchor is always below it and a piece's reach stays inside 128 bits.
-constexpr unsigned MaskedCells = 100;
-
-// No orientation reaches more than 28 cells past its anchor: four columns of the tallest board.
-constexpr unsigned MaxReach = 28;
-
-// At most 62 moves: the orientations of the eleven palette pieces (or of any eleven pieces).
 constexpr unsigned MaxMoves = 64;
 
-// The occupancy of board indexes 0 .. 127, bit i standing for index i.
-struct CellMask {
-    std::uint64_t low = 0, high = 0;
+// Cells 1 .. 24 past an anchor are looked at: the farthest any piece reaches on a board six high.
+constexpr unsigned ChunkBits = 8;
+constexpr unsigned Chunks = 3;
+constexpr unsigned Reach = ChunkBits * Chunks;
 
-    void set(unsigned i) { (i < 64 ? low : high) |= std::uint64_t{1} << (i % 64); }
-    // Bits `from` .. `from` + 63 (from at most 128); indexes past 127 read as occupied.
-    std::uint64_t window(unsigned from) const
-    {
-        if (from == 0)
-            return low;
-        if (from < 64)
-            return low >> from | high << (64 - from);
-        if (from == 64)
-            return high;
-        if (from < 128)
-            return high >> (from - 64) | ~std::uint64_t{0} << (128 - from);
-        return ~std::uint64_t{0};
-    }
-};
+// The board indexes the walled search takes as walls, whatever they hold.
+constexpr unsigned MaskedCells = 100;
 
-// The moves that leave the occupied cells after an anchor alone. Cells 1 .. 28 past the anchor
-// (the anchor itself is empty) fall into four chunks of seven; each chunk's table, indexed by its
-// occupancy, holds the moves covering none of its occupied cells, and the AND of the four is the
-// fit test of every move at once.
-class FitTables {
-  public:
-    static constexpr unsigned ChunkBits = 7;
-    static constexpr unsigned Chunks = MaxReach / ChunkBits;
+// Board indexes 0 .. 103 read eight at a time; those from MaskedCells on count as outside nothing.
+constexpr unsigned OutsideWords = (MaskedCells + 7) / 8;
+static_assert(OutsideWords * 8 <= BoardSize);
 
-    // `clear[k]`: the moves that do not cover the cell k past the anchor, k = 1 .. MaxReach.
-    void build(const std::array<std::uint64_t, MaxReach + 1>& clear)
-    {
-        for (unsigned chunk = 0; chunk < Chunks; ++chunk) {
-            Table& table = m_tables[chunk];
-            // Each occupancy is the one without its lowest cell, less the moves covering that cell.
-            table[0] = ~std::uint64_t{0};
-            for (unsigned v = 1; v < table.size(); ++v)
-                table[v] = table[v & (v - 1)] & clear[chunk * ChunkBits + 1 + std::countr_zero(v)];
-        }
-    }
-
-    // `window` bit k: the cell k past the anchor is occupied.
-    std::uint64_t fitting(std::uint64_t window) const
-    {
-        constexpr std::uint64_t chunkMask = (1u << ChunkBits) - 1;
-        const std::uint64_t after = window >> 1;
-        return m_tables[0][after & chunkMask] & m_tables[1][after >> ChunkBits & chunkMask] &
-               m_tables[2][after >> 2 * ChunkBits & chunkMask] & m_tables[3][after >> 3 * ChunkBits & chunkMask];
-    }
-
-  private:
-    using Table = std::array<std::uint64_t, 1u << ChunkBits>;
-    std::array<Table, Chunks> m_tables{};
-};
-static_assert(FitTables::Chunks * FitTables::ChunkBits == MaxReach);
+// The highest bit never stands for a cell: a full word still has an empty cell there to point at.
+constexpr unsigned TopBit = 63;
 
 // What a completion needs of a move to write it into Board and PieceState.
 struct Move {
@@ -93,134 +50,205 @@ struct Move {
     std::uint8_t piece = 0;
 };
 
-// One level of the search. `window` bit k stands for the cell anchor + k as it was before this
-// level's move; no piece reaches more than 28 cells past its anchor, so the cells 64 and more
-// past any level's anchor are as they were when the search began and are read from startWindow.
+// The moves of one rectangle and orientation table, numbered over the pieces in `order`.
+struct MoveTables {
+    // What the tables were built for.
+    std::int16_t width = 0, height = 0, stride = 0;
+    OrientTable orient{};
+    std::array<std::uint8_t, PieceCount> orientMax{};
+    std::array<std::uint8_t, PieceCount> order{};
+    unsigned orderLength = 0;
+    bool built = false;
+
+    // False when some move is no shape on this board (its cells differ from anchor to anchor).
+    bool regular = false;
+    std::array<std::uint64_t, PieceCount> pieceMoves{};  // every move of piece p
+    std::array<std::uint64_t, MaxMoves> samePiece{};     // every move of the move's piece
+    std::array<std::uint64_t, MaxMoves> cells{};         // bit k: the move covers anchor + k
+    std::array<Move, MaxMoves> moves{};
+    std::array<std::uint64_t, TopBit + 1> inside{};     // [bit]: the moves inside the rectangle there
+    std::array<std::uint8_t, TopBit + 1> boardIndex{};  // [bit]: the cell's index in Board
+    std::array<std::array<std::uint64_t, 1u << ChunkBits>, Chunks> fits{};
+    std::array<bool, MaskedCells> isCell{};             // board index inside the rectangle
+    std::array<std::uint64_t, OutsideWords> outside{};  // byte i's high bit: index i not a cell
+
+    // `after` bit k: the cell k + 1 past the anchor is covered.
+    std::uint64_t fitting(unsigned anchor, std::uint64_t after) const
+    {
+        constexpr std::uint64_t chunk = (1u << ChunkBits) - 1;
+        return inside[anchor] & fits[0][after & chunk] & fits[1][after >> ChunkBits & chunk] &
+               fits[2][after >> 2 * ChunkBits & chunk];
+    }
+};
+
+// The cells of a move from `index`, as bits of the word, or 0 when one lies outside the rectangle.
+std::uint64_t CellsAt(const MoveTables& tables, unsigned index, const Orientation& offsets)
+{
+    const auto bitOf = [&](unsigned i) -> int {
+        if (i >= MaskedCells || !tables.isCell[i])
+            return -1;
+        return static_cast<int>(i / tables.stride * tables.height + i % tables.stride);
+    };
+    std::uint64_t cells = std::uint64_t{1} << bitOf(index);
+    for (std::uint8_t offset : offsets) {
+        const int bit = bitOf(index + offset);
+        if (bit < 0)
+            return 0;
+        cells |= std::uint64_t{1} << bit;
+    }
+    return cells;
+}
+
+void Build(MoveTables& tables, const GameState& state)
+{
+    tables.width = state.BoardWidth;
+    tables.height = state.BoardHeight;
+    tables.stride = state.BoardStride;
+    tables.orient = state.Orient;
+    tables.orientMax = state.OrientMax;
+    tables.built = true;
+    tables.regular = false;
+    tables.pieceMoves.fill(0);
+    tables.inside.fill(0);
+    tables.isCell.fill(false);
+    for (int c = 0; c < tables.width; ++c)
+        for (int r = 0; r < tables.height; ++r) {
+            const int index = c * tables.stride + r;
+            tables.isCell[index] = true;
+            tables.boardIndex[c * tables.height + r] = static_cast<std::uint8_t>(index);
+        }
+    tables.outside.fill(0);
+    for (unsigned i = 0; i < MaskedCells; ++i)
+        if (!tables.isCell[i])
+            tables.outside[i / 8] |= std::uint64_t{0x80} << (i % 8 * 8);
+
+    // Numbered as the walled search numbers them: a move with an offset 0 or past 28 is never tried.
+    unsigned count = 0;
+    for (unsigned k = 0; k < tables.orderLength; ++k) {
+        const std::uint8_t piece = tables.order[k];
+        const unsigned orientMax = state.OrientMax[piece] < OrientSlots ? state.OrientMax[piece] : OrientSlots - 1;
+        std::uint64_t pieceMoves = 0;
+        for (unsigned o = 0; o <= orientMax && count < MaxMoves; ++o) {
+            const Orientation& offsets = state.Orient[piece][o];
+            bool tried = true;
+            for (std::uint8_t offset : offsets)
+                tried = tried && offset != 0 && offset <= 28;
+            if (!tried)
+                continue;
+            tables.moves[count] = {offsets, static_cast<std::uint8_t>(PieceLetters[piece]), piece};
+            tables.cells[count] = 0;
+            pieceMoves |= std::uint64_t{1} << count++;
+        }
+        for (std::uint64_t rest = pieceMoves; rest != 0; rest &= rest - 1)
+            tables.samePiece[std::countr_zero(rest)] = pieceMoves;
+        tables.pieceMoves[piece] = pieceMoves;
+    }
+
+    // Each move's cells past its anchor, the same from every anchor inside the rectangle.
+    const unsigned cellCount = static_cast<unsigned>(tables.width * tables.height);
+    for (unsigned bit = 0; bit < cellCount; ++bit)
+        for (unsigned m = 0; m < count; ++m) {
+            const std::uint64_t cells = CellsAt(tables, tables.boardIndex[bit], tables.moves[m].offsets);
+            if (cells == 0)
+                continue;
+            const std::uint64_t past = cells >> bit;
+            if (tables.cells[m] == 0)
+                tables.cells[m] = past;
+            if (tables.cells[m] != past || past >> (Reach + 1) != 0)
+                return;
+            tables.inside[bit] |= std::uint64_t{1} << m;
+        }
+
+    std::array<std::uint64_t, Reach + 1> clear;  // [k]: the moves that leave cell k past the anchor
+    clear.fill(~std::uint64_t{0});
+    for (unsigned m = 0; m < count; ++m)
+        for (std::uint64_t rest = tables.cells[m] & ~std::uint64_t{1}; rest != 0; rest &= rest - 1)
+            clear[std::countr_zero(rest)] &= ~(std::uint64_t{1} << m);
+    for (unsigned chunk = 0; chunk < Chunks; ++chunk) {
+        auto& table = tables.fits[chunk];
+        // Each set of covered cells is the one without its lowest, less the moves covering that.
+        table[0] = ~std::uint64_t{0};
+        for (unsigned v = 1; v < table.size(); ++v)
+            table[v] = table[v & (v - 1)] & clear[chunk * ChunkBits + 1 + std::countr_zero(v)];
+    }
+    tables.regular = true;
+}
+
+// The tables for the state's rectangle and orientations, built unless kept from an earlier search. The moves are
+// numbered over every piece in palette order when the candidates come in that order (as prepared), so that one set of
+// tables serves every set of free pieces.
+const MoveTables& TablesFor(const GameState& state, unsigned candidateCount)
+{
+    // One set for each rectangle, as the game has four; the one built longest ago makes way.
+    constexpr unsigned Kept = 4;
+    thread_local std::array<MoveTables, Kept> kept;
+    thread_local unsigned nextBuilt = 0;
+    std::array<std::uint8_t, PieceCount> order{};
+    unsigned length = 0;
+    unsigned listed = 0;  // bit p: piece p is in `order`
+    bool ascending = true;
+    unsigned moveCount = 0;
+    for (unsigned i = 0; i < candidateCount; ++i) {
+        const std::uint8_t piece = state.SearchCandidates[i];
+        if (piece >= PieceCount || (listed >> piece & 1) != 0 || state.PieceState[piece] != PieceFree)
+            continue;
+        ascending = ascending && (length == 0 || piece > order[length - 1]);
+        listed |= 1u << piece;
+        order[length++] = piece;
+    }
+    for (unsigned p = 0; p < PieceCount; ++p)
+        moveCount += (state.OrientMax[p] < OrientSlots ? state.OrientMax[p] : OrientSlots - 1) + 1u;
+    // Every piece, when all their moves can be numbered; the free candidates only otherwise.
+    if (moveCount <= MaxMoves) {
+        if (ascending)
+            length = 0;
+        for (unsigned p = 0; p < PieceCount; ++p)
+            if (ascending || (listed >> p & 1) == 0)
+                order[length++] = static_cast<std::uint8_t>(p);
+    }
+
+    for (const MoveTables& tables : kept)
+        if (tables.built && tables.width == state.BoardWidth && tables.height == state.BoardHeight &&
+            tables.stride == state.BoardStride && tables.orderLength == length &&
+            std::memcmp(&tables.order, &order, sizeof order) == 0 &&
+            std::memcmp(&tables.orientMax, &state.OrientMax, sizeof state.OrientMax) == 0 &&
+            std::memcmp(&tables.orient, &state.Orient, sizeof state.Orient) == 0)
+            return tables;
+    MoveTables& tables = kept[nextBuilt];
+    nextBuilt = (nextBuilt + 1) % Kept;
+    tables.order = order;
+    tables.orderLength = length;
+    Build(tables, state);
+    return tables;
+}
+
+// One level of the search: the moves still to try at its anchor on the covered cells `covered`.
+// Left uninitialised: a frame is written before it is read.
 struct Frame {
-    std::uint64_t untried = 0;  // moves that fit here and are still to be tried, lowest first
-    std::uint64_t window = 0;
-    std::uint64_t free = 0;  // moves of the pieces free at this level
-    unsigned anchor = 0;
-    unsigned move = 0;  // the move on the board while the deeper levels run
+    std::uint64_t untried;  // lowest first
+    std::uint64_t covered;
+    std::uint64_t free;  // moves of the pieces free at this level
+    unsigned anchor;
+    unsigned move;  // the move on the board while the deeper levels run
 };
 
 struct SearchContext {
     GameState& state;
     SearchHost& host;
-    unsigned candidateCount = 0;
+    const MoveTables& tables;
     std::uint64_t placements = 0;
     std::uint64_t completions = 0;
-    std::uint64_t freeMoves = 0;                      // the moves of the candidates free at the start
-    std::array<std::uint32_t, MaxMoves> cells{};      // bit k: the move covers anchor + k
-    std::array<std::uint64_t, MaxMoves> samePiece{};  // every move of the move's piece
-    std::array<Move, MaxMoves> moves{};
-    FitTables fits{};
-    CellMask start{};  // occupancy when the search began, every index from MaskedCells set
-    std::array<std::uint64_t, MaskedCells + 1> startWindow{};  // [a]: cells a .. a + 63 of `start`
 };
 
-// The cells of an orientation as bits past its anchor, or 0 for offsets past the reach the
-// tables cover (no orientation table has them; such a move is never tried).
-std::uint32_t MoveCells(const Orientation& offsets)
-{
-    std::uint32_t cells = 1;
-    for (std::uint8_t offset : offsets) {
-        if (offset == 0 || offset > MaxReach)
-            return 0;
-        cells |= std::uint32_t{1} << offset;
-    }
-    return cells;
-}
-
-// Numbers the orientations of the free candidates in search order: candidates in list order,
-// each orientation in order. A piece listed twice (never in a prepared list) gets its moves once.
-void NumberMoves(SearchContext& context)
-{
-    const GameState& state = context.state;
-    unsigned count = 0;
-    unsigned numbered = 0;  // bit p: piece p has its moves
-    for (unsigned i = 0; i < context.candidateCount; ++i) {
-        const std::uint8_t piece = state.SearchCandidates[i];
-        if (piece >= PieceCount || (numbered >> piece & 1) != 0 || state.PieceState[piece] != PieceFree)
-            continue;
-        numbered |= 1u << piece;
-        const unsigned orientMax = state.OrientMax[piece] < OrientSlots ? state.OrientMax[piece] : OrientSlots - 1;
-        std::uint64_t pieceMoves = 0;
-        for (unsigned o = 0; o <= orientMax && count < MaxMoves; ++o) {
-            const Orientation& offsets = state.Orient[piece][o];
-            const std::uint32_t cells = MoveCells(offsets);
-            if (cells == 0)
-                continue;
-            context.cells[count] = cells;
-            context.moves[count] = {offsets, static_cast<std::uint8_t>(PieceLetters[piece]), piece};
-            pieceMoves |= std::uint64_t{1} << count++;
-        }
-        for (std::uint64_t rest = pieceMoves; rest != 0; rest &= rest - 1)
-            context.samePiece[std::countr_zero(rest)] = pieceMoves;
-        context.freeMoves |= pieceMoves;
-    }
-
-    std::array<std::uint64_t, MaxReach + 1> clear;
-    clear.fill(~std::uint64_t{0});
-    for (unsigned m = 0; m < count; ++m)
-        for (std::uint8_t offset : context.moves[m].offsets)
-            clear[offset] &= ~(std::uint64_t{1} << m);
-    context.fits.build(clear);
-}
-
-void RecordStart(SearchContext& context)
-{
-    for (unsigned i = 0; i < 128; ++i)
-        if (i >= MaskedCells || context.state.Board[i] != EmptyCell)
-            context.start.set(i);
-    for (unsigned a = 0; a <= MaskedCells; ++a)
-        context.startWindow[a] = context.start.window(a);
-}
-
-// The first cell at or after `from` that was empty when the search began, MaskedCells if none.
-unsigned FirstStartEmpty(const SearchContext& context, unsigned from)
-{
-    if (from >= MaskedCells)
-        return MaskedCells;
-    const std::uint64_t near = ~context.start.window(from);
-    if (near != 0)
-        return from + static_cast<unsigned>(std::countr_zero(near));
-    // Past index 127 nothing is empty: no empty cell gives 64 more, at or past MaskedCells.
-    const std::uint64_t far = from + 64 < 128 ? ~context.start.window(from + 64) : 0;
-    return from + 64 + static_cast<unsigned>(std::countr_zero(far));
-}
-
-// Sets up the level that covers the first empty cell from `base` on, whose 64 cells on are in
-// `window`: its anchor, and every free move that fits there.
-inline void EnterLevel(const SearchContext& context, Frame& frame, unsigned base, std::uint64_t window,
-                       std::uint64_t free)
-{
-    frame.free = free;
-    if (~window != 0) {
-        const auto skip = static_cast<unsigned>(std::countr_zero(~window));
-        frame.anchor = base + skip;
-        frame.window = window >> skip | context.startWindow[frame.anchor];
-    } else {
-        // 64 filled cells in a row: the next empty cell lies where the search has not been.
-        frame.anchor = FirstStartEmpty(context, base + 64);
-        if (frame.anchor >= MaskedCells) {
-            frame.untried = 0;  // none at all: only on a board that breaks the five-cells-per-piece rule
-            return;
-        }
-        frame.window = context.startWindow[frame.anchor];
-    }
-    frame.untried = context.fits.fitting(frame.window) & free;
-}
-
-// Writes the moves of `levels` frames into Board, with `letters` their letters or else EmptyCell,
-// and their pieces into PieceState as `pieceCode`.
+// Writes the moves of `levels` frames into Board, with their letters or else EmptyCell, and
+// their pieces into PieceState as `pieceCode`.
 void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bool letters, std::uint8_t pieceCode)
 {
     GameState& state = context.state;
     for (unsigned level = 0; level < levels; ++level) {
-        const Move& move = context.moves[frames[level].move];
+        const Move& move = context.tables.moves[frames[level].move];
         const std::uint8_t code = letters ? move.letter : EmptyCell;
-        std::uint8_t* board = state.Board.data() + frames[level].anchor;
+        std::uint8_t* board = state.Board.data() + context.tables.boardIndex[frames[level].anchor];
         board[0] = code;
         for (std::uint8_t offset : move.offsets)
             board[offset] = code;
@@ -242,34 +270,140 @@ void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bo
     return false;
 }
 
-// Search(depth, cell) as a loop: frames[level] is the level that puts down the piece number
-// depth + level; `levels` of them complete the board.
-void Walk(SearchContext& context, unsigned levels, unsigned base)
+// The first empty cell of `covered` (TopBit when there is none) and the moves that fit there.
+inline std::uint64_t FittingAtFirstEmpty(const MoveTables& tables, std::uint64_t covered, unsigned& anchor)
 {
+    anchor = static_cast<unsigned>(std::countr_zero(~covered | std::uint64_t{1} << TopBit));
+    return tables.fitting(anchor, covered >> anchor >> 1);
+}
+
+// Search(depth, cell) as a loop: frames[level] is the level that puts down the piece number
+// depth + level; `levels` of them complete the board. The level being worked on is held in
+// locals and goes into its frame only when the walk goes down from it or reaches a completion.
+void Walk(SearchContext& context, unsigned levels, std::uint64_t covered, std::uint64_t free)
+{
+    const MoveTables& tables = context.tables;
     std::array<Frame, PaletteCount> frames;
-    EnterLevel(context, frames[0], base, context.startWindow[base], context.freeMoves);
+    unsigned anchor;
+    std::uint64_t untried = FittingAtFirstEmpty(tables, covered, anchor) & free;
+    const unsigned last = levels - 1;
     unsigned level = 0;
+    std::uint64_t placements = 0;
     for (;;) {
-        Frame& frame = frames[level];
-        if (frame.untried == 0) {
-            if (level == 0)
+        while (untried == 0) {
+            if (level == 0) {
+                context.placements += placements;
                 return;
-            --level;
+            }
+            const Frame& up = frames[--level];
+            untried = up.untried;
+            covered = up.covered;
+            free = up.free;
+            anchor = up.anchor;
+        }
+        const auto move = static_cast<unsigned>(std::countr_zero(untried));
+        untried &= untried - 1;
+        ++placements;
+        if (level == last) [[unlikely]] {
+            frames[level].move = move;
+            frames[level].anchor = anchor;
+            if (Completion(context, frames.data(), levels)) {
+                context.placements += placements;
+                return;
+            }
             continue;
         }
-        const auto move = static_cast<unsigned>(std::countr_zero(frame.untried));
-        frame.untried &= frame.untried - 1;
-        frame.move = move;
-        ++context.placements;
-        if (level + 1 == levels) {
-            if (Completion(context, frames.data(), levels))
-                return;
-            continue;
-        }
-        EnterLevel(context, frames[level + 1], frame.anchor, frame.window | context.cells[move],
-                   frame.free & ~context.samePiece[move]);
-        ++level;
+        const std::uint64_t below = covered | tables.cells[move] << anchor;
+        const std::uint64_t freeBelow = free & ~tables.samePiece[move];
+        unsigned anchorBelow;
+        const std::uint64_t fitting = FittingAtFirstEmpty(tables, below, anchorBelow) & freeBelow;
+        if (fitting == 0)
+            continue;  // the level below would try nothing
+        frames[level++] = {untried, covered, free, anchor, move};
+        untried = fitting;
+        covered = below;
+        free = freeBelow;
+        anchor = anchorBelow;
     }
+}
+
+constexpr std::uint64_t HighBits = 0x8080808080808080;
+
+// The high bit of each of the eight bytes from `bytes` that holds EmptyCell.
+inline std::uint64_t EmptyBytes(const std::uint8_t* bytes)
+{
+    std::uint64_t word;
+    std::memcpy(&word, bytes, sizeof word);
+    if constexpr (std::endian::native == std::endian::big)
+        word = __builtin_bswap64(word);
+    const std::uint64_t x = word ^ 0x0101010101010101 * EmptyCell;
+    constexpr std::uint64_t low = ~HighBits;
+    const std::uint64_t nonzero = ((x & low) + low) | x;
+    return ~nonzero & HighBits;
+}
+
+// Byte k's high bit as bit k.
+inline unsigned ByteBits(std::uint64_t highBits)
+{
+    return static_cast<unsigned>((highBits >> 7) * 0x0102040810204080 >> 56);
+}
+
+// Searches on the compact board; false when the board is not one it takes (an empty cell outside
+// the rectangle, a rectangle of more cells than the word holds, moves that are no shapes), with
+// nothing done.
+bool CompactSearch(GameState& state, SearchHost& host, unsigned candidateCount, unsigned depth, unsigned cell,
+                   SearchCounters* counters)
+{
+    if (state.BoardHeight < 1 || state.BoardWidth < 1 || state.BoardStride <= state.BoardHeight ||
+        state.BoardWidth * state.BoardStride > static_cast<int>(MaskedCells) ||
+        state.BoardWidth * state.BoardHeight > static_cast<int>(TopBit))
+        return false;
+    const MoveTables& tables = TablesFor(state, candidateCount);
+    if (!tables.regular)
+        return false;
+
+    // Covered: every cell not empty, every cell before `cell` (the search never goes back there),
+    // and the bits past the rectangle.
+    const unsigned cellCount = static_cast<unsigned>(state.BoardWidth * state.BoardHeight);
+    std::uint64_t covered = ~std::uint64_t{0} << cellCount;
+    std::uint64_t emptyOutside = 0;
+    for (unsigned word = 0; word < OutsideWords; ++word)
+        emptyOutside |= EmptyBytes(state.Board.data() + 8 * word) & tables.outside[word];
+    if (emptyOutside != 0)
+        return false;
+    const unsigned height = static_cast<unsigned>(state.BoardHeight);
+    for (unsigned column = 0; column < static_cast<unsigned>(state.BoardWidth); ++column) {
+        const std::uint8_t* cells = state.Board.data() + column * static_cast<unsigned>(state.BoardStride);
+        std::uint64_t filled = 0;
+        if (height <= 8) {
+            filled = ByteBits(~EmptyBytes(cells) & HighBits) & ((1u << height) - 1);
+        } else {
+            for (unsigned row = 0; row < height; ++row)
+                filled |= static_cast<std::uint64_t>(cells[row] != EmptyCell) << row;
+        }
+        covered |= filled << column * height;
+    }
+    // The cells before `cell`, which the search leaves as they are.
+    const unsigned stride = static_cast<unsigned>(state.BoardStride);
+    const unsigned before = cell >= static_cast<unsigned>(state.BoardWidth) * stride
+                                ? cellCount
+                                : cell / stride * height + std::min(cell % stride, height);
+    covered |= (std::uint64_t{1} << before) - 1;
+
+    std::uint64_t free = 0;
+    for (unsigned i = 0; i < candidateCount; ++i) {
+        const std::uint8_t piece = state.SearchCandidates[i];
+        if (piece < PieceCount && state.PieceState[piece] == PieceFree)
+            free |= tables.pieceMoves[piece];
+    }
+
+    SearchContext context{state, host, tables};
+    Walk(context, candidateCount - depth, covered, free);
+    if (counters) {
+        counters->placements += context.placements;
+        counters->completions += context.completions;
+    }
+    return true;
 }
 
 }  // namespace
@@ -307,23 +441,10 @@ void Search(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t
     // candidate and piece tables.
     if (state.LastCandidate >= PaletteCount)
         return;
-
-    SearchContext context{state, host};
-    context.candidateCount = state.LastCandidate + 1u;
-    if (depth >= context.candidateCount) {
-        // Every candidate is down already: the board as it stands is the one completion.
-        ++context.completions;
-        OfferCompletion(state, host);
-    } else if (!state.SearchStop) {
-        NumberMoves(context);
-        RecordStart(context);
-        Walk(context, context.candidateCount - depth, cell < MaskedCells ? cell : MaskedCells);
-    }
-
-    if (counters) {
-        counters->placements += context.placements;
-        counters->completions += context.completions;
-    }
+    const unsigned candidateCount = state.LastCandidate + 1u;
+    if (depth >= candidateCount || state.SearchStop ||
+        !CompactSearch(state, host, candidateCount, depth, cell, counters))
+        WalledSearch(state, host, depth, cell, counters);
 }
 
 }  // namespace kilu

@@ -320,6 +320,8 @@ class SearchTest : public QObject {
     // Yes to save stores the board under the analysis name and reports Saved; the same board again
     // is refused as AlreadyStored.
     void saveThenSameShape();
+    // Searches of one rectangle after another, with ever other pieces free, each as the plain one.
+    void boardsOneAfterAnother();
     // The second half of every mirror pair is reported as already stored.
     void mirrorPairReportedSame_data();
     void mirrorPairReportedSame();
@@ -517,6 +519,51 @@ void SearchTest::stopsMatchPlainSearch()
         QCOMPARE(plain.state.SearchStop, stopAt != 0);
         const QString difference = Difference(search, plain);
         QVERIFY2(difference.isEmpty(), qPrintable(QString("stop at %1: %2").arg(stopAt).arg(difference)));
+    }
+}
+
+// The first completion of `board` with the pieces of `letters` taken off again.
+GameState NearlyFull(const GameState& board, const QString& folder, const char* letters)
+{
+    GameState state = Analyse(PlainSearch, board, folder, false, 1, 1).state;
+    state.ProgramDir = board.ProgramDir;
+    state.SearchStop = false;
+    for (const char* letter = letters; *letter != 0; ++letter) {
+        for (std::uint8_t& cell : state.Board)
+            if (cell == static_cast<std::uint8_t>(*letter))
+                cell = EmptyCell;
+        state.PieceState[PieceOfLetter(static_cast<std::uint8_t>(*letter))] = PieceFree;
+    }
+    return state;
+}
+
+void SearchTest::boardsOneAfterAnother()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    std::vector<std::pair<QString, GameState>> boards;
+    const auto add = [&](const QString& name, GameState board, const QString& pieces) {
+        QVERIFY2(PutPieces(board, pieces), qPrintable(name));
+        boards.emplace_back(name, board);
+    };
+    add("6x10 Y V W", XOnly(6, 3), "Y4@7,2 V3@4,0 W2@7,3");
+    add("5x12 V Z I", XOnly(5, 5), "V3@0,0 Z2@0,3 I0@5,4");
+    boards.emplace_back("6x10, ten down", NearlyFull(XOnly(6, 1), dir.path(), "NI"));
+    boards.emplace_back("5x12, eight down", NearlyFull(XOnly(5, 2), dir.path(), "YLWP"));
+    boards.emplace_back("3x20, nine down", NearlyFull(XOnly(3, 1), dir.path(), "VFZ"));
+    add("6x10 X and I", XOnly(6, 1), "I1@9,0");
+    // A wall cell left empty: the search may put pieces there, as the plain one does.
+    GameState open = XOnly(4, 1);
+    open.Board[CellIndex(open, 2, 4)] = EmptyCell;
+    boards.emplace_back("4x15, a wall cell empty", open);
+    boards.emplace_back("6x10, nine down", NearlyFull(XOnly(6, 2), dir.path(), "LUT"));
+
+    for (const auto& [name, board] : boards) {
+        const AnalysisRun plain = Analyse(PlainSearch, board, dir.path(), false, 0, 1000);
+        QVERIFY2(plain.counters.completions > 0, qPrintable(name));
+        const AnalysisRun search = Analyse(Search, board, dir.path(), false, 0, 1000);
+        const QString difference = Difference(search, plain);
+        QVERIFY2(difference.isEmpty(), qPrintable(name + ": " + difference));
     }
 }
 
