@@ -165,25 +165,45 @@ std::vector<GameState> NearlyFullBoards(int down)
     return boards;
 }
 
-// Kept out of line so that a profiler can count the searches of one benchmark run on their own.
-[[gnu::noinline]] void RunAll(benchmark::State& bench, const std::vector<GameState>& boards, SearchFunction search)
+// One untimed pass over the boards before they are measured, so that what the search keeps from one
+// search to the next (its move tables) is there, as it is in the game from the second search on.
+[[gnu::noinline]] void WarmUp(const std::vector<GameState>& boards, SearchFunction search)
+{
+    RunThroughHost host;
+    for (GameState state : boards) {
+        kilu::PrepareCandidates(state);
+        search(state, host, 0, 0, nullptr);
+    }
+}
+
+// One pass of the measured searches, kept out of line so that a profiler can count them on their
+// own (callgrind --toggle-collect='*SearchAll*').
+[[gnu::noinline]] kilu::SearchCounters SearchAll(const std::vector<GameState>& boards, std::vector<GameState>& work,
+                                                 kilu::SearchHost& host, SearchFunction search)
+{
+    kilu::SearchCounters counters;
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        GameState& state = work[i];
+        state.Board = boards[i].Board;
+        state.PieceState = boards[i].PieceState;
+        kilu::PrepareCandidates(state);
+        search(state, host, 0, 0, &counters);
+    }
+    return counters;
+}
+
+void RunAll(benchmark::State& bench, const std::vector<GameState>& boards, SearchFunction search)
 {
     if (boards.empty()) {
         bench.SkipWithError("fixture does not fit");
         return;
     }
+    WarmUp(boards, search);
     RunThroughHost host;
     kilu::SearchCounters counters;
     std::vector<GameState> work = boards;
     for (auto _ : bench) {
-        counters = {};
-        for (std::size_t i = 0; i < boards.size(); ++i) {
-            GameState& state = work[i];
-            state.Board = boards[i].Board;
-            state.PieceState = boards[i].PieceState;
-            kilu::PrepareCandidates(state);
-            search(state, host, 0, 0, &counters);
-        }
+        counters = SearchAll(boards, work, host, search);
         benchmark::DoNotOptimize(work.data());
         benchmark::ClobberMemory();
     }
