@@ -1009,11 +1009,15 @@ void ToolTest::dumpHugeFile()
     QVERIFY2(!run.killed, "the dump did not end");
     QCOMPARE(run.exitCode, exitCode);
     QCOMPARE(run.signal, signal);
-    QVERIFY2(run.err.startsWith(says), run.err.constData());
     if (readOutput >= 0) {
+        // How much the pipe took before it closed depends on the scheduler: the dump may have
+        // reached the hole, and told of it, before its next write failed.
+        QVERIFY2(run.err.contains(says), run.err.constData());
+        QVERIFY2(run.err.count("cannot write") <= 1, run.err.constData());
         QVERIFY(run.out.startsWith("1\n"));
         return;
     }
+    QVERIFY2(run.err.startsWith(says), run.err.constData());
     const QByteArray whole = RunTool({"dump", QDir(BinDir()).filePath("BKILU610.DAT")}).out;
     QVERIFY(!whole.isEmpty() || !withRecords);
     QCOMPARE(run.out, withRecords ? whole + "1\n" + ReadArchive(6, 72).board(0) + "\n" : QByteArray());
