@@ -59,6 +59,8 @@ struct MoveTables {
     std::array<std::uint8_t, PieceCount> order{};
     unsigned orderLength = 0;
     bool built = false;
+    // The moves are those of every piece in palette order (all of them numbered).
+    bool everyPiece = false;
 
     // False when some move is no shape on this board (its cells differ from anchor to anchor).
     bool regular = false;
@@ -183,6 +185,21 @@ const MoveTables& TablesFor(const GameState& state, unsigned candidateCount)
     constexpr unsigned Kept = 4;
     thread_local std::array<MoveTables, Kept> kept;
     thread_local unsigned nextBuilt = 0;
+    // The set the last search used, looked at first: with the candidates as prepared (free, in
+    // palette order) and the same rectangle and orientations, the moves are numbered as there.
+    thread_local const MoveTables* last = nullptr;
+    if (last != nullptr && last->everyPiece && last->width == state.BoardWidth && last->height == state.BoardHeight &&
+        last->stride == state.BoardStride) {
+        bool prepared = true;
+        for (unsigned i = 0; i < candidateCount; ++i) {
+            const std::uint8_t piece = state.SearchCandidates[i];
+            prepared = prepared && piece < PieceCount && state.PieceState[piece] == PieceFree &&
+                       (i == 0 || piece > state.SearchCandidates[i - 1]);
+        }
+        if (prepared && std::memcmp(&last->orientMax, &state.OrientMax, sizeof state.OrientMax) == 0 &&
+            std::memcmp(&last->orient, &state.Orient, sizeof state.Orient) == 0)
+            return *last;
+    }
     std::array<std::uint8_t, PieceCount> order{};
     unsigned length = 0;
     unsigned listed = 0;  // bit p: piece p is in `order`
@@ -212,13 +229,17 @@ const MoveTables& TablesFor(const GameState& state, unsigned candidateCount)
             tables.stride == state.BoardStride && tables.orderLength == length &&
             std::memcmp(&tables.order, &order, sizeof order) == 0 &&
             std::memcmp(&tables.orientMax, &state.OrientMax, sizeof state.OrientMax) == 0 &&
-            std::memcmp(&tables.orient, &state.Orient, sizeof state.Orient) == 0)
+            std::memcmp(&tables.orient, &state.Orient, sizeof state.Orient) == 0) {
+            last = &tables;
             return tables;
+        }
     MoveTables& tables = kept[nextBuilt];
     nextBuilt = (nextBuilt + 1) % Kept;
     tables.order = order;
     tables.orderLength = length;
+    tables.everyPiece = moveCount <= MaxMoves && ascending;
     Build(tables, state);
+    last = &tables;
     return tables;
 }
 
@@ -249,9 +270,12 @@ void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bo
         const Move& move = context.tables.moves[frames[level].move];
         const std::uint8_t code = letters ? move.letter : EmptyCell;
         std::uint8_t* board = state.Board.data() + context.tables.boardIndex[frames[level].anchor];
+        static_assert(std::tuple_size_v<Orientation> == 4);
         board[0] = code;
-        for (std::uint8_t offset : move.offsets)
-            board[offset] = code;
+        board[move.offsets[0]] = code;
+        board[move.offsets[1]] = code;
+        board[move.offsets[2]] = code;
+        board[move.offsets[3]] = code;
         state.PieceState[move.piece] = pieceCode;
     }
 }
