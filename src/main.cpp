@@ -6,6 +6,7 @@
 #include "files/SettingsFile.h"
 #include "files/Version.h"
 #include "mainwindow/TMainForm.h"
+#include "platform/DeferredIconStyle.h"
 #include "platform/GameLanguage.h"
 #include "platform/LogoutSignals.h"
 #include "platform/PaintedMarker.h"
@@ -80,6 +81,8 @@ int main(int argc, char* argv[])
     const kilu::LogoutSignals logout;
     QApplication::setDesktopFileName(QStringLiteral(KILU_APP_ID));
     QApplication::setWindowIcon(kilu::MakeWindowIcon());
+    // The style Qt chose (the desktop's, or -style's), its menu bar arrow read only once drawn.
+    QApplication::setStyle(new kilu::DeferredIconStyle(QApplication::style()));
 
     QCommandLineParser parser;
     DescribeOptions(parser);
