@@ -8,6 +8,7 @@
 #include <array>
 #include <bit>
 #include <cstring>
+#include <utility>
 
 namespace kilu {
 namespace {
@@ -246,9 +247,6 @@ const MoveTables& TablesFor(const GameState& state, unsigned candidateCount)
 // One level of the search: the moves still to try at its anchor on the covered cells `covered`.
 // Left uninitialised: a frame is written before it is read.
 struct Frame {
-    std::uint64_t untried;  // lowest first
-    std::uint64_t covered;
-    std::uint64_t free;  // moves of the pieces free at this level
     unsigned anchor;
     unsigned move;  // the move on the board while the deeper levels run
 };
@@ -259,6 +257,8 @@ struct SearchContext {
     const MoveTables& tables;
     std::uint64_t placements = 0;
     std::uint64_t completions = 0;
+    Frame* path = nullptr;  // the walk's levels, for a completion to write
+    unsigned levels = 0;
 };
 
 // Writes the moves of `levels` frames into Board, with their letters or else EmptyCell, and
@@ -301,54 +301,64 @@ inline std::uint64_t FittingAtFirstEmpty(const MoveTables& tables, std::uint64_t
     return tables.fitting(anchor, covered >> anchor >> 1);
 }
 
-// Search(depth, cell) as a loop: frames[level] is the level that puts down the piece number
-// depth + level; `levels` of them complete the board. The level being worked on is held in
-// locals and goes into its frame only when the walk goes down from it or reaches a completion.
-void Walk(SearchContext& context, unsigned levels, std::uint64_t covered, std::uint64_t free)
+// Search(depth, cell) with one function per level, `Remaining` the pieces still to go down with
+// this level's: the level's moves, board and free pieces stay in registers, and the last level,
+// where every move completes the board, is a loop of its own. `step` is this level's entry in the
+// path a completion writes; the walk never goes deeper than PaletteCount levels.
+template <unsigned Remaining>
+bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered, std::uint64_t free,
+           unsigned anchor)
 {
     const MoveTables& tables = context.tables;
-    std::array<Frame, PaletteCount> frames;
-    unsigned anchor;
-    std::uint64_t untried = FittingAtFirstEmpty(tables, covered, anchor) & free;
-    const unsigned last = levels - 1;
-    unsigned level = 0;
+    step->anchor = anchor;
     std::uint64_t placements = 0;
-    for (;;) {
-        while (untried == 0) {
-            if (level == 0) {
-                context.placements += placements;
-                return;
-            }
-            const Frame& up = frames[--level];
-            untried = up.untried;
-            covered = up.covered;
-            free = up.free;
-            anchor = up.anchor;
-        }
-        const auto move = static_cast<unsigned>(std::countr_zero(untried));
-        untried &= untried - 1;
-        ++placements;
-        if (level == last) [[unlikely]] {
-            frames[level].move = move;
-            frames[level].anchor = anchor;
-            if (Completion(context, frames.data(), levels)) {
-                context.placements += placements;
-                return;
-            }
-            continue;
-        }
-        const std::uint64_t below = covered | tables.cells[move] << anchor;
-        const std::uint64_t freeBelow = free & ~tables.samePiece[move];
-        unsigned anchorBelow;
-        const std::uint64_t fitting = FittingAtFirstEmpty(tables, below, anchorBelow) & freeBelow;
-        if (fitting == 0)
-            continue;  // the level below would try nothing
-        frames[level++] = {untried, covered, free, anchor, move};
-        untried = fitting;
-        covered = below;
-        free = freeBelow;
-        anchor = anchorBelow;
+    bool stopped = false;
+    if constexpr (Remaining == 1) {
+        do {
+            step->move = static_cast<unsigned>(std::countr_zero(untried));
+            untried &= untried - 1;
+            ++placements;
+            stopped = Completion(context, context.path, context.levels);
+        } while (untried != 0 && !stopped);
+    } else {
+        do {
+            const auto move = static_cast<unsigned>(std::countr_zero(untried));
+            untried &= untried - 1;
+            ++placements;
+            const std::uint64_t below = covered | tables.cells[move] << anchor;
+            const std::uint64_t freeBelow = free & ~tables.samePiece[move];
+            unsigned anchorBelow;
+            const std::uint64_t fitting = FittingAtFirstEmpty(tables, below, anchorBelow) & freeBelow;
+            if (fitting == 0)
+                continue;  // the level below would try nothing
+            step->move = move;
+            stopped = Level<Remaining - 1>(context, step + 1, fitting, below, freeBelow, anchorBelow);
+        } while (untried != 0 && !stopped);
     }
+    context.placements += placements;
+    return stopped;
+}
+
+template <unsigned... Remaining>
+void WalkLevels(SearchContext& context, unsigned levels, std::uint64_t untried, std::uint64_t covered,
+                std::uint64_t free, unsigned anchor, std::integer_sequence<unsigned, Remaining...>)
+{
+    (void)((levels == Remaining + 1 &&
+            (Level<Remaining + 1>(context, context.path, untried, covered, free, anchor), true)) ||
+           ...);
+}
+
+void Walk(SearchContext& context, unsigned levels, std::uint64_t covered, std::uint64_t free)
+{
+    std::array<Frame, PaletteCount> frames;
+    context.path = frames.data();
+    context.levels = levels;
+    unsigned anchor;
+    const std::uint64_t untried = FittingAtFirstEmpty(context.tables, covered, anchor) & free;
+    if (untried == 0 || levels == 0 || levels > PaletteCount)
+        return;
+    WalkLevels(context, levels, untried, covered, free, anchor,
+               std::make_integer_sequence<unsigned, PaletteCount>{});
 }
 
 constexpr std::uint64_t HighBits = 0x8080808080808080;
