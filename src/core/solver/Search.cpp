@@ -301,6 +301,11 @@ inline std::uint64_t FittingAtFirstEmpty(const MoveTables& tables, std::uint64_t
     return tables.fitting(anchor, covered >> anchor >> 1);
 }
 
+// From three pieces to go up, where a level has many moves and few of them leave the level below
+// a move, a level works out every child first and goes down only into those with one; nearer the
+// end it goes down as it finds them, which costs less where there are few children to look at.
+constexpr unsigned EagerFrom = 3;
+
 // Search(depth, cell) with one function per level, `Remaining` the pieces still to go down with
 // this level's: the level's moves, board and free pieces stay in registers, and the last level,
 // where every move completes the board, is a loop of its own. `step` is this level's entry in the
@@ -320,7 +325,7 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             ++placements;
             stopped = Completion(context, context.path, context.levels);
         } while (untried != 0 && !stopped);
-    } else {
+    } else if constexpr (Remaining < EagerFrom) {
         do {
             const auto move = static_cast<unsigned>(std::countr_zero(untried));
             untried &= untried - 1;
@@ -334,6 +339,38 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             step->move = move;
             stopped = Level<Remaining - 1>(context, step + 1, fitting, below, freeBelow, anchorBelow);
         } while (untried != 0 && !stopped);
+    } else {
+        // Every move's fitting moves below first, kept only where there is one, so that the
+        // loop that goes down is over the children that have a move.
+        std::array<std::uint64_t, MaxMoves> childFitting;
+        std::array<std::uint8_t, MaxMoves> childMove;
+        const std::uint64_t tried = untried;
+        unsigned children = 0;
+        do {
+            const auto move = static_cast<unsigned>(std::countr_zero(untried));
+            untried &= untried - 1;
+            ++placements;
+            const std::uint64_t below = covered | tables.cells[move] << anchor;
+            unsigned anchorBelow;
+            const std::uint64_t fitting =
+                FittingAtFirstEmpty(tables, below, anchorBelow) & free & ~tables.samePiece[move];
+            childFitting[children] = fitting;
+            childMove[children] = static_cast<std::uint8_t>(move);
+            children += fitting != 0;
+        } while (untried != 0);
+        for (unsigned child = 0; child < children; ++child) {
+            const unsigned move = childMove[child];
+            const std::uint64_t below = covered | tables.cells[move] << anchor;
+            const auto anchorBelow = static_cast<unsigned>(std::countr_zero(~below));
+            step->move = move;
+            if (Level<Remaining - 1>(context, step + 1, childFitting[child], below, free & ~tables.samePiece[move],
+                                     anchorBelow)) [[unlikely]] {
+                // The moves after the stopping one were never put down.
+                placements = static_cast<std::uint64_t>(std::popcount(tried & ((std::uint64_t{2} << move) - 1)));
+                stopped = true;
+                break;
+            }
+        }
     }
     context.placements += placements;
     return stopped;
@@ -357,8 +394,7 @@ void Walk(SearchContext& context, unsigned levels, std::uint64_t covered, std::u
     const std::uint64_t untried = FittingAtFirstEmpty(context.tables, covered, anchor) & free;
     if (untried == 0 || levels == 0 || levels > PaletteCount)
         return;
-    WalkLevels(context, levels, untried, covered, free, anchor,
-               std::make_integer_sequence<unsigned, PaletteCount>{});
+    WalkLevels(context, levels, untried, covered, free, anchor, std::make_integer_sequence<unsigned, PaletteCount>{});
 }
 
 constexpr std::uint64_t HighBits = 0x8080808080808080;
