@@ -304,13 +304,15 @@ inline std::uint64_t FittingAtFirstEmpty(const MoveTables& tables, std::uint64_t
 // From three pieces to go up, where a level has many moves and few of them leave the level below
 // a move, a level works out every child first and goes down only into those with one; nearer the
 // end it goes down as it finds them, which costs less where there are few children to look at.
+// A search of few pieces (a board nearly full) goes down as it finds its children at every level.
 constexpr unsigned EagerFrom = 3;
+constexpr unsigned EagerSearchFrom = 5;
 
 // Search(depth, cell) with one function per level, `Remaining` the pieces still to go down with
 // this level's: the level's moves, board and free pieces stay in registers, and the last level,
 // where every move completes the board, is a loop of its own. `step` is this level's entry in the
 // path a completion writes; the walk never goes deeper than PaletteCount levels.
-template <unsigned Remaining>
+template <unsigned Remaining, bool Eager>
 bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered, std::uint64_t free,
            unsigned anchor)
 {
@@ -325,7 +327,7 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             ++placements;
             stopped = Completion(context, context.path, context.levels);
         } while (untried != 0 && !stopped);
-    } else if constexpr (Remaining < EagerFrom) {
+    } else if constexpr (!Eager || Remaining < EagerFrom) {
         do {
             const auto move = static_cast<unsigned>(std::countr_zero(untried));
             untried &= untried - 1;
@@ -337,7 +339,7 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             if (fitting == 0)
                 continue;  // the level below would try nothing
             step->move = move;
-            stopped = Level<Remaining - 1>(context, step + 1, fitting, below, freeBelow, anchorBelow);
+            stopped = Level<Remaining - 1, Eager>(context, step + 1, fitting, below, freeBelow, anchorBelow);
         } while (untried != 0 && !stopped);
     } else {
         // Every move's fitting moves below first, kept only where there is one, so that the
@@ -363,8 +365,8 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             const std::uint64_t below = covered | tables.cells[move] << anchor;
             const auto anchorBelow = static_cast<unsigned>(std::countr_zero(~below));
             step->move = move;
-            if (Level<Remaining - 1>(context, step + 1, childFitting[child], below, free & ~tables.samePiece[move],
-                                     anchorBelow)) [[unlikely]] {
+            if (Level<Remaining - 1, Eager>(context, step + 1, childFitting[child], below,
+                                            free & ~tables.samePiece[move], anchorBelow)) [[unlikely]] {
                 // The moves after the stopping one were never put down.
                 placements = static_cast<std::uint64_t>(std::popcount(tried & ((std::uint64_t{2} << move) - 1)));
                 stopped = true;
@@ -381,7 +383,10 @@ void WalkLevels(SearchContext& context, unsigned levels, std::uint64_t untried, 
                 std::uint64_t free, unsigned anchor, std::integer_sequence<unsigned, Remaining...>)
 {
     (void)((levels == Remaining + 1 &&
-            (Level<Remaining + 1>(context, context.path, untried, covered, free, anchor), true)) ||
+            (Remaining + 1 >= EagerSearchFrom
+                 ? Level<Remaining + 1, true>(context, context.path, untried, covered, free, anchor)
+                 : Level<Remaining + 1, false>(context, context.path, untried, covered, free, anchor),
+             true)) ||
            ...);
 }
 
