@@ -1,12 +1,13 @@
 // Benchmarks of the search on the same boards, side by side with the search as it stood before
-// the compact board (ReferenceSearch.cpp) and the plain byte-by-byte search.
+// the compact board and the plain byte-by-byte search. The walled search, which the game keeps for
+// boards the compact one does not take, is that earlier search unchanged, so it is the reference.
 #include "solver/Search.h"
 
-#include "ReferenceSearch.h"
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "solver/SearchHost.h"
+#include "solver/WalledSearch.h"
 #include "support/PlainSearch.h"
 
 #include <benchmark/benchmark.h>
@@ -240,7 +241,7 @@ template <SearchFunction Fn> void BM_NearlyFull(benchmark::State& bench)
 
 }  // namespace
 
-BENCHMARK(BM_XOnly<kilu::reference::ReferenceSearch>)
+BENCHMARK(BM_XOnly<kilu::WalledSearch>)
     ->Name("XOnly/Reference")
     ->Arg(0)
     ->Arg(3)
@@ -264,7 +265,7 @@ BENCHMARK(BM_XOnly<kilu::PlainSearch>)
     ->Arg(5)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond);
-BENCHMARK(BM_Partial6x10<kilu::reference::ReferenceSearch>)
+BENCHMARK(BM_Partial6x10<kilu::WalledSearch>)
     ->Name("Partial6x10/Reference")
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
@@ -274,7 +275,7 @@ BENCHMARK(BM_Partial6x10<kilu::PlainSearch>)
     ->DenseRange(0, 3)
     ->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_PartialSet<kilu::reference::ReferenceSearch>)
+BENCHMARK(BM_PartialSet<kilu::WalledSearch>)
     ->Name("PartialSet/Reference")
     ->Arg(0)
     ->Arg(1)
@@ -282,7 +283,7 @@ BENCHMARK(BM_PartialSet<kilu::reference::ReferenceSearch>)
 BENCHMARK(BM_PartialSet<kilu::Search>)->Name("PartialSet/Search")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialSet<kilu::PlainSearch>)->Name("PartialSet/Plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-BENCHMARK(BM_NearlyFull<kilu::reference::ReferenceSearch>)
+BENCHMARK(BM_NearlyFull<kilu::WalledSearch>)
     ->Name("NearlyFull/Reference")
     ->DenseRange(8, 11)
     ->Unit(benchmark::kMicrosecond);
