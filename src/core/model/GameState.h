@@ -2,6 +2,7 @@
 #pragma once
 
 #include "model/CellCodes.h"
+#include "model/Stamped.h"
 
 #include <array>
 #include <cstdint>
@@ -84,9 +85,10 @@ struct GameState {
     bool CanFlipLeftRight = false, CanFlipTopBottom = false;
     PixelRect BoardRect{};
     std::int16_t BrowserClientWidth = 0, BrowserClientHeight = 0, BrowserButtonTop = 0;
-    std::array<std::uint8_t, PieceCount> OrientMax{};
+    // Set whole for each rectangle; the search keeps what it builds from them by their stamps.
+    Stamped<std::array<std::uint8_t, PieceCount>> OrientMax;
     std::array<std::uint8_t, PieceCount> ChooserRows{};
-    OrientTable Orient{};
+    Stamped<OrientTable> Orient;
     std::int16_t IChooserWidth = 0;
     std::array<PixelRect, PaletteCount> ChooserSource{};
     ShortText ShapeBrowserCaption, AnswerBrowserCaption;

@@ -10,6 +10,10 @@
 #include <cstring>
 #include <utility>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace kilu {
 namespace {
 
@@ -37,9 +41,42 @@ constexpr unsigned Reach = ChunkBits * Chunks;
 // The board indexes the walled search takes as walls, whatever they hold.
 constexpr unsigned MaskedCells = 100;
 
-// Board indexes 0 .. 103 read eight at a time; those from MaskedCells on count as outside nothing.
-constexpr unsigned OutsideWords = (MaskedCells + 7) / 8;
-static_assert(OutsideWords * 8 <= BoardSize);
+// Board indexes 0 .. 127 are read at once, as two words of bits, bit i of the pair for index i.
+constexpr unsigned IndexBits = 128;
+static_assert(IndexBits <= BoardSize && MaskedCells <= IndexBits);
+
+// The bits of a word that a mask selects, packed from bit 0 up in their order, in six fixed steps
+// worked out from the mask once: step i moves down by 2^i every selected bit whose count of
+// unselected bits below it has bit i set.
+struct Packing {
+    std::uint64_t mask = 0;
+    std::array<std::uint64_t, 6> moving{};
+
+    void setMask(std::uint64_t selected)
+    {
+        mask = selected;
+        std::uint64_t m = selected;
+        std::uint64_t zerosBelow = ~m << 1;
+        for (unsigned i = 0; i < moving.size(); ++i) {
+            std::uint64_t odd = zerosBelow ^ zerosBelow << 1;
+            for (unsigned shift = 2; shift < 64; shift *= 2)
+                odd ^= odd << shift;
+            moving[i] = odd & m;
+            m = (m ^ moving[i]) | moving[i] >> (1u << i);
+            zerosBelow &= ~odd;
+        }
+    }
+
+    std::uint64_t pack(std::uint64_t x) const
+    {
+        x &= mask;
+        for (unsigned i = 0; i < moving.size(); ++i) {
+            const std::uint64_t t = x & moving[i];
+            x = (x ^ t) | t >> (1u << i);
+        }
+        return x;
+    }
+};
 
 // The highest bit never stands for a cell: a full word still has an empty cell there to point at.
 constexpr unsigned TopBit = 63;
@@ -57,6 +94,8 @@ struct MoveTables {
     std::int16_t width = 0, height = 0, stride = 0;
     OrientTable orient{};
     std::array<std::uint8_t, PieceCount> orientMax{};
+    // The stamps of the state's tables these were last found equal to.
+    std::uint64_t orientStamp = 0, orientMaxStamp = 0;
     std::array<std::uint8_t, PieceCount> order{};
     unsigned orderLength = 0;
     bool built = false;
@@ -72,8 +111,10 @@ struct MoveTables {
     std::array<std::uint64_t, TopBit + 1> inside{};     // [bit]: the moves inside the rectangle there
     std::array<std::uint8_t, TopBit + 1> boardIndex{};  // [bit]: the cell's index in Board
     std::array<std::array<std::uint64_t, 1u << ChunkBits>, Chunks> fits{};
-    std::array<bool, MaskedCells> isCell{};             // board index inside the rectangle
-    std::array<std::uint64_t, OutsideWords> outside{};  // byte i's high bit: index i not a cell
+    std::array<bool, MaskedCells> isCell{};                // board index inside the rectangle
+    std::array<std::uint64_t, IndexBits / 64> outside{};   // bit i: index i below MaskedCells, not a cell
+    std::array<Packing, IndexBits / 64> cellsOfIndexes{};  // the rectangle's cells of each word of indexes
+    unsigned lowCells = 0;                                 // the cells among indexes 0 .. 63
 
     // `after` bit k: the cell k + 1 past the anchor is covered.
     std::uint64_t fitting(unsigned anchor, std::uint64_t after) const
@@ -107,8 +148,10 @@ void Build(MoveTables& tables, const GameState& state)
     tables.width = state.BoardWidth;
     tables.height = state.BoardHeight;
     tables.stride = state.BoardStride;
-    tables.orient = state.Orient;
-    tables.orientMax = state.OrientMax;
+    tables.orient = state.Orient.value();
+    tables.orientMax = state.OrientMax.value();
+    tables.orientStamp = state.Orient.stamp();
+    tables.orientMaxStamp = state.OrientMax.stamp();
     tables.built = true;
     tables.regular = false;
     tables.pieceMoves.fill(0);
@@ -121,9 +164,12 @@ void Build(MoveTables& tables, const GameState& state)
             tables.boardIndex[c * tables.height + r] = static_cast<std::uint8_t>(index);
         }
     tables.outside.fill(0);
+    std::array<std::uint64_t, IndexBits / 64> isCell{};
     for (unsigned i = 0; i < MaskedCells; ++i)
-        if (!tables.isCell[i])
-            tables.outside[i / 8] |= std::uint64_t{0x80} << (i % 8 * 8);
+        (tables.isCell[i] ? isCell : tables.outside)[i / 64] |= std::uint64_t{1} << i % 64;
+    for (unsigned word = 0; word < isCell.size(); ++word)
+        tables.cellsOfIndexes[word].setMask(isCell[word]);
+    tables.lowCells = static_cast<unsigned>(std::popcount(isCell[0]));
 
     // Numbered as the walled search numbers them: a move with an offset 0 or past 28 is never tried.
     unsigned count = 0;
@@ -177,30 +223,35 @@ void Build(MoveTables& tables, const GameState& state)
     tables.regular = true;
 }
 
+// True when the tables were built from orientations equal to the state's: by their stamps, or else
+// by their values, whose stamps are then taken as the ones to look at next time.
+bool SameOrientations(MoveTables& tables, const GameState& state)
+{
+    if (tables.orientStamp == state.Orient.stamp() && tables.orientMaxStamp == state.OrientMax.stamp())
+        return true;
+    if (std::memcmp(&tables.orientMax, &state.OrientMax.value(), sizeof tables.orientMax) != 0 ||
+        std::memcmp(&tables.orient, &state.Orient.value(), sizeof tables.orient) != 0)
+        return false;
+    tables.orientStamp = state.Orient.stamp();
+    tables.orientMaxStamp = state.OrientMax.stamp();
+    return true;
+}
+
 // The tables for the state's rectangle and orientations, built unless kept from an earlier search. The moves are
 // numbered over every piece in palette order when the candidates come in that order (as prepared), so that one set of
-// tables serves every set of free pieces.
-const MoveTables& TablesFor(const GameState& state, unsigned candidateCount)
+// tables serves every set of free pieces. `prepared`: the candidates are free pieces in ascending order.
+const MoveTables& TablesFor(const GameState& state, unsigned candidateCount, bool prepared)
 {
     // One set for each rectangle, as the game has four; the one built longest ago makes way.
     constexpr unsigned Kept = 4;
     thread_local std::array<MoveTables, Kept> kept;
     thread_local unsigned nextBuilt = 0;
-    // The set the last search used, looked at first: with the candidates as prepared (free, in
-    // palette order) and the same rectangle and orientations, the moves are numbered as there.
-    thread_local const MoveTables* last = nullptr;
-    if (last != nullptr && last->everyPiece && last->width == state.BoardWidth && last->height == state.BoardHeight &&
-        last->stride == state.BoardStride) {
-        bool prepared = true;
-        for (unsigned i = 0; i < candidateCount; ++i) {
-            const std::uint8_t piece = state.SearchCandidates[i];
-            prepared = prepared && piece < PieceCount && state.PieceState[piece] == PieceFree &&
-                       (i == 0 || piece > state.SearchCandidates[i - 1]);
-        }
-        if (prepared && std::memcmp(&last->orientMax, &state.OrientMax, sizeof state.OrientMax) == 0 &&
-            std::memcmp(&last->orient, &state.Orient, sizeof state.Orient) == 0)
-            return *last;
-    }
+    // The set the last search used, looked at first: with the candidates as prepared and the same
+    // rectangle and orientations, the moves are numbered as there.
+    thread_local MoveTables* last = nullptr;
+    if (last != nullptr && prepared && last->everyPiece && last->width == state.BoardWidth &&
+        last->height == state.BoardHeight && last->stride == state.BoardStride && SameOrientations(*last, state))
+        return *last;
     std::array<std::uint8_t, PieceCount> order{};
     unsigned length = 0;
     unsigned listed = 0;  // bit p: piece p is in `order`
@@ -225,12 +276,10 @@ const MoveTables& TablesFor(const GameState& state, unsigned candidateCount)
                 order[length++] = static_cast<std::uint8_t>(p);
     }
 
-    for (const MoveTables& tables : kept)
+    for (MoveTables& tables : kept)
         if (tables.built && tables.width == state.BoardWidth && tables.height == state.BoardHeight &&
             tables.stride == state.BoardStride && tables.orderLength == length &&
-            std::memcmp(&tables.order, &order, sizeof order) == 0 &&
-            std::memcmp(&tables.orientMax, &state.OrientMax, sizeof state.OrientMax) == 0 &&
-            std::memcmp(&tables.orient, &state.Orient, sizeof state.Orient) == 0) {
+            std::memcmp(&tables.order, &order, sizeof order) == 0 && SameOrientations(tables, state)) {
             last = &tables;
             return tables;
         }
@@ -402,25 +451,33 @@ void Walk(SearchContext& context, unsigned levels, std::uint64_t covered, std::u
     WalkLevels(context, levels, untried, covered, free, anchor, std::make_integer_sequence<unsigned, PaletteCount>{});
 }
 
-constexpr std::uint64_t HighBits = 0x8080808080808080;
-
-// The high bit of each of the eight bytes from `bytes` that holds EmptyCell.
-inline std::uint64_t EmptyBytes(const std::uint8_t* bytes)
+// Bit i (of the pair of words) set where board index i holds EmptyCell, for indexes 0 .. 127.
+inline std::array<std::uint64_t, 2> EmptyIndexes(const std::uint8_t* board)
 {
-    std::uint64_t word;
-    std::memcpy(&word, bytes, sizeof word);
-    if constexpr (std::endian::native == std::endian::big)
-        word = __builtin_bswap64(word);
-    const std::uint64_t x = word ^ 0x0101010101010101 * EmptyCell;
-    constexpr std::uint64_t low = ~HighBits;
-    const std::uint64_t nonzero = ((x & low) + low) | x;
-    return ~nonzero & HighBits;
-}
-
-// Byte k's high bit as bit k.
-inline unsigned ByteBits(std::uint64_t highBits)
-{
-    return static_cast<unsigned>((highBits >> 7) * 0x0102040810204080 >> 56);
+    std::array<std::uint64_t, 2> empty{};
+#if defined(__SSE2__)
+    const __m128i emptyCells = _mm_set1_epi8(static_cast<char>(EmptyCell));
+    for (unsigned block = 0; block < IndexBits / 16; ++block) {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(board + 16 * block));
+        const auto bits = static_cast<unsigned>(_mm_movemask_epi8(_mm_cmpeq_epi8(bytes, emptyCells)));
+        empty[block / 4] |= static_cast<std::uint64_t>(bits) << (block % 4 * 16);
+    }
+#else
+    constexpr std::uint64_t highBits = 0x8080808080808080;
+    constexpr std::uint64_t low = ~highBits;
+    for (unsigned block = 0; block < IndexBits / 8; ++block) {
+        std::uint64_t word;
+        std::memcpy(&word, board + 8 * block, sizeof word);
+        if constexpr (std::endian::native == std::endian::big)
+            word = __builtin_bswap64(word);
+        const std::uint64_t x = word ^ 0x0101010101010101 * EmptyCell;
+        const std::uint64_t emptyHigh = ~(((x & low) + low) | x) & highBits;
+        // Byte k's high bit as bit k.
+        const std::uint64_t bits = (emptyHigh >> 7) * 0x0102040810204080 >> 56;
+        empty[block / 8] |= bits << (block % 8 * 8);
+    }
+#endif
+    return empty;
 }
 
 // Searches on the compact board; false when the board is not one it takes (an empty cell outside
@@ -433,44 +490,35 @@ bool CompactSearch(GameState& state, SearchHost& host, unsigned candidateCount, 
         state.BoardWidth * state.BoardStride > static_cast<int>(MaskedCells) ||
         state.BoardWidth * state.BoardHeight > static_cast<int>(TopBit))
         return false;
-    const MoveTables& tables = TablesFor(state, candidateCount);
+    unsigned listed = 0;  // bit p: piece p a free candidate
+    bool prepared = true;
+    for (unsigned i = 0; i < candidateCount; ++i) {
+        const std::uint8_t piece = state.SearchCandidates[i];
+        const bool free = piece < PieceCount && state.PieceState[piece] == PieceFree;
+        prepared = prepared && free && (i == 0 || piece > state.SearchCandidates[i - 1]);
+        listed |= static_cast<unsigned>(free) << (piece & 31);
+    }
+    const MoveTables& tables = TablesFor(state, candidateCount, prepared);
     if (!tables.regular)
         return false;
 
+    const std::array<std::uint64_t, 2> empty = EmptyIndexes(state.Board.data());
+    if (((empty[0] & tables.outside[0]) | (empty[1] & tables.outside[1])) != 0)
+        return false;
     // Covered: every cell not empty, every cell before `cell` (the search never goes back there),
     // and the bits past the rectangle.
+    const std::uint64_t beforeLow = cell >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << cell) - 1;
+    const std::uint64_t beforeHigh = cell >= 128  ? ~std::uint64_t{0}
+                                     : cell <= 64 ? 0
+                                                  : (std::uint64_t{1} << (cell - 64)) - 1;
     const unsigned cellCount = static_cast<unsigned>(state.BoardWidth * state.BoardHeight);
-    std::uint64_t covered = ~std::uint64_t{0} << cellCount;
-    std::uint64_t emptyOutside = 0;
-    for (unsigned word = 0; word < OutsideWords; ++word)
-        emptyOutside |= EmptyBytes(state.Board.data() + 8 * word) & tables.outside[word];
-    if (emptyOutside != 0)
-        return false;
-    const unsigned height = static_cast<unsigned>(state.BoardHeight);
-    for (unsigned column = 0; column < static_cast<unsigned>(state.BoardWidth); ++column) {
-        const std::uint8_t* cells = state.Board.data() + column * static_cast<unsigned>(state.BoardStride);
-        std::uint64_t filled = 0;
-        if (height <= 8) {
-            filled = ByteBits(~EmptyBytes(cells) & HighBits) & ((1u << height) - 1);
-        } else {
-            for (unsigned row = 0; row < height; ++row)
-                filled |= static_cast<std::uint64_t>(cells[row] != EmptyCell) << row;
-        }
-        covered |= filled << column * height;
-    }
-    // The cells before `cell`, which the search leaves as they are.
-    const unsigned stride = static_cast<unsigned>(state.BoardStride);
-    const unsigned before = cell >= static_cast<unsigned>(state.BoardWidth) * stride
-                                ? cellCount
-                                : cell / stride * height + std::min(cell % stride, height);
-    covered |= (std::uint64_t{1} << before) - 1;
+    const std::uint64_t covered = ~std::uint64_t{0} << cellCount |
+                                  tables.cellsOfIndexes[0].pack(~empty[0] | beforeLow) |
+                                  tables.cellsOfIndexes[1].pack(~empty[1] | beforeHigh) << tables.lowCells;
 
     std::uint64_t free = 0;
-    for (unsigned i = 0; i < candidateCount; ++i) {
-        const std::uint8_t piece = state.SearchCandidates[i];
-        if (piece < PieceCount && state.PieceState[piece] == PieceFree)
-            free |= tables.pieceMoves[piece];
-    }
+    for (unsigned rest = listed; rest != 0; rest &= rest - 1)
+        free |= tables.pieceMoves[static_cast<unsigned>(std::countr_zero(rest))];
 
     SearchContext context{state, host, tables};
     Walk(context, candidateCount - depth, covered, free);
