@@ -301,6 +301,10 @@ struct Frame {
 };
 
 struct SearchContext {
+    SearchContext(GameState& searched, SearchHost& searchHost, const MoveTables& moveTables)
+        : state(searched), host(searchHost), tables(moveTables)
+    {
+    }
     GameState& state;
     SearchHost& host;
     const MoveTables& tables;
@@ -308,16 +312,21 @@ struct SearchContext {
     std::uint64_t completions = 0;
     Frame* path = nullptr;  // the walk's levels, for a completion to write
     unsigned levels = 0;
+    // The rectangle's part of Board (every cell a move covers) and PieceState as the search began,
+    // kept at the first completion to put back after each one.
+    bool kept = false;
+    std::array<std::uint8_t, MaskedCells> board;
+    std::array<std::uint8_t, PieceCount> pieces;
 };
 
-// Writes the moves of `levels` frames into Board, with their letters or else EmptyCell, and
-// their pieces into PieceState as `pieceCode`.
-void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bool letters, std::uint8_t pieceCode)
+// Writes the moves of `levels` frames into Board with their letters, their pieces into
+// PieceState as used.
+void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels)
 {
     GameState& state = context.state;
     for (unsigned level = 0; level < levels; ++level) {
         const Move& move = context.tables.moves[frames[level].move];
-        const std::uint8_t code = letters ? move.letter : EmptyCell;
+        const std::uint8_t code = move.letter;
         std::uint8_t* board = state.Board.data() + context.tables.boardIndex[frames[level].anchor];
         static_assert(std::tuple_size_v<Orientation> == 4);
         board[0] = code;
@@ -325,21 +334,29 @@ void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bo
         board[move.offsets[1]] = code;
         board[move.offsets[2]] = code;
         board[move.offsets[3]] = code;
-        state.PieceState[move.piece] = pieceCode;
+        state.PieceState[move.piece] = PieceUsed;
     }
 }
 
 // Every candidate is down: the board gets the letters of the path, the player sees and judges it.
 // True when the player stops, which leaves the completion on the board; on going on the board and
 // the pieces are again as at the start, as the search takes them.
-[[gnu::noinline, gnu::cold]] bool Completion(SearchContext& context, const Frame* frames, unsigned levels)
+[[gnu::noinline]] bool Completion(SearchContext& context, const Frame* frames, unsigned levels)
 {
-    WriteMoves(context, frames, levels, true, PieceUsed);
+    GameState& state = context.state;
+    if (!context.kept) {
+        std::memcpy(context.board.data(), state.Board.data(), context.board.size());
+        context.pieces = state.PieceState;
+        context.kept = true;
+    }
+    WriteMoves(context, frames, levels);
     ++context.completions;
-    OfferCompletion(context.state, context.host);
-    if (context.state.SearchStop)
+    OfferCompletion(state, context.host);
+    if (state.SearchStop)
         return true;
-    WriteMoves(context, frames, levels, false, PieceFree);
+    // The moves covered empty cells and took free pieces: the start puts back both.
+    std::memcpy(state.Board.data(), context.board.data(), context.board.size());
+    state.PieceState = context.pieces;
     return false;
 }
 
@@ -520,7 +537,7 @@ bool CompactSearch(GameState& state, SearchHost& host, unsigned candidateCount, 
     for (unsigned rest = listed; rest != 0; rest &= rest - 1)
         free |= tables.pieceMoves[static_cast<unsigned>(std::countr_zero(rest))];
 
-    SearchContext context{state, host, tables};
+    SearchContext context(state, host, tables);
     Walk(context, candidateCount - depth, covered, free);
     if (counters) {
         counters->placements += context.placements;
