@@ -125,8 +125,8 @@ std::vector<GameState> OnePieceBoards()
 }
 
 // Boards with `down` pieces down, X among them (8 .. 11): the first completions of the 6x10 and
-// 5x12 boards from start 1, each with its last palette pieces taken off again.
-std::vector<GameState> NearlyFullBoards(int down)
+// 5x12 boards from start 1 (of the rectangles `kinds`), each with its last palette pieces taken off again.
+std::vector<GameState> NearlyFullBoards(int down, std::vector<int> kinds = {6, 5})
 {
     class Collect : public kilu::SearchHost {
       public:
@@ -144,7 +144,7 @@ std::vector<GameState> NearlyFullBoards(int down)
         GameState& m_state;
     };
     std::vector<GameState> boards;
-    for (int kind : {6, 5}) {
+    for (int kind : kinds) {
         GameState state = XOnlyBoard(kind, 1);
         const GameState start = state;
         Collect host(state);
@@ -239,6 +239,13 @@ template <SearchFunction Fn> void BM_NearlyFull(benchmark::State& bench)
     RunAll(bench, NearlyFullBoards(static_cast<int>(bench.range(0))), Fn);
 }
 
+// The 6x10 boards alone with 8 .. 11 pieces down, one search after another on one rectangle as in a
+// game, where the boards above take turns between two.
+template <SearchFunction Fn> void BM_NearlyFull6x10(benchmark::State& bench)
+{
+    RunAll(bench, NearlyFullBoards(static_cast<int>(bench.range(0)), {6}), Fn);
+}
+
 }  // namespace
 
 BENCHMARK(BM_XOnly<kilu::WalledSearch>)
@@ -289,5 +296,18 @@ BENCHMARK(BM_NearlyFull<kilu::WalledSearch>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearlyFull<kilu::Search>)->Name("NearlyFull/Search")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearlyFull<kilu::PlainSearch>)->Name("NearlyFull/Plain")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK(BM_NearlyFull6x10<kilu::WalledSearch>)
+    ->Name("NearlyFull6x10/Reference")
+    ->DenseRange(8, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearlyFull6x10<kilu::Search>)
+    ->Name("NearlyFull6x10/Search")
+    ->DenseRange(8, 11)
+    ->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearlyFull6x10<kilu::PlainSearch>)
+    ->Name("NearlyFull6x10/Plain")
+    ->DenseRange(8, 11)
+    ->Unit(benchmark::kMicrosecond);
 
 BENCHMARK_MAIN();
