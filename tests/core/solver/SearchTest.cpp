@@ -322,6 +322,11 @@ class SearchTest : public QObject {
     void saveThenSameShape();
     // Searches of one rectangle after another, with ever other pieces free, each as the plain one.
     void boardsOneAfterAnother();
+    // Orientation tables replaced between searches on one rectangle: each search takes the tables
+    // the state holds, never those it kept from one before, and a copy of the state taken before
+    // the change still searches with the tables it was copied with.
+    void orientationsReplaced_data();
+    void orientationsReplaced();
     // The second half of every mirror pair is reported as already stored.
     void mirrorPairReportedSame_data();
     void mirrorPairReportedSame();
@@ -564,6 +569,49 @@ void SearchTest::boardsOneAfterAnother()
         const AnalysisRun search = Analyse(Search, board, dir.path(), false, 0, 1000);
         const QString difference = Difference(search, plain);
         QVERIFY2(difference.isEmpty(), qPrintable(name + ": " + difference));
+    }
+}
+
+void SearchTest::orientationsReplaced_data()
+{
+    QTest::addColumn<QString>("change");
+    QTest::newRow("fewer orientations of L") << "L max 3";
+    QTest::newRow("orientations of L in reverse order") << "L reverse";
+    QTest::newRow("orientations of every piece in reverse order") << "N reverse, V reverse, U reverse, W reverse, "
+                                                                     "Z reverse, T reverse, F reverse, Y reverse, "
+                                                                     "L reverse, P reverse, I reverse";
+    QTest::newRow("the same tables set again") << "";
+}
+
+void SearchTest::orientationsReplaced()
+{
+    QFETCH(QString, change);
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    GameState before = XOnly(6, 1);
+    QVERIFY(PutPieces(before, "I1@9,0"));
+    GameState after = before;
+    std::array<std::uint8_t, PieceCount> maxima = after.OrientMax.value();
+    OrientTable table = after.Orient.value();
+    for (const QString& step : change.split(", ", Qt::SkipEmptyParts)) {
+        const QStringList words = step.split(' ');
+        const std::uint8_t piece = PieceOfLetter(static_cast<std::uint8_t>(words[0][0].toLatin1()));
+        QVERIFY(piece < PieceCount);
+        if (words[1] == "max")
+            maxima[piece] = static_cast<std::uint8_t>(words[2].toInt());
+        else
+            std::reverse(table[piece].begin(), table[piece].begin() + maxima[piece] + 1);
+    }
+    after.OrientMax = maxima;
+    after.Orient = table;
+    QCOMPARE(change.isEmpty(), after.Orient == before.Orient && after.OrientMax == before.OrientMax);
+
+    for (const auto& [name, board] : {std::pair{"before", before}, {"after", after}, {"before again", before}}) {
+        const AnalysisRun plain = Analyse(PlainSearch, board, dir.path(), false, 0, 1000);
+        QVERIFY2(plain.counters.completions > 0, name);
+        const AnalysisRun search = Analyse(Search, board, dir.path(), false, 0, 1000);
+        const QString difference = Difference(search, plain);
+        QVERIFY2(difference.isEmpty(), qPrintable(QString(name) + ": " + difference));
     }
 }
 
