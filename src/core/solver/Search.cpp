@@ -252,6 +252,14 @@ const MoveTables& TablesFor(const GameState& state, unsigned candidateCount, boo
     if (last != nullptr && prepared && last->everyPiece && last->width == state.BoardWidth &&
         last->height == state.BoardHeight && last->stride == state.BoardStride && SameOrientations(*last, state))
         return *last;
+    // Else one of the others numbered over every piece, as after a search on another rectangle.
+    if (prepared)
+        for (MoveTables& tables : kept)
+            if (tables.everyPiece && tables.width == state.BoardWidth && tables.height == state.BoardHeight &&
+                tables.stride == state.BoardStride && SameOrientations(tables, state)) {
+                last = &tables;
+                return tables;
+            }
     std::array<std::uint8_t, PieceCount> order{};
     unsigned length = 0;
     unsigned listed = 0;  // bit p: piece p is in `order`
