@@ -388,7 +388,35 @@ constexpr unsigned EagerSearchFrom = 5;
 // path a completion writes; the walk never goes deeper than PaletteCount levels.
 template <unsigned Remaining, bool Eager>
 bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered, std::uint64_t free,
+           unsigned anchor);
+
+// The last two levels go into the one above, so that their many short calls cost no call.
+constexpr unsigned InlineUpTo = 2;
+
+template <unsigned Remaining, bool Eager>
+[[gnu::always_inline]] inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried,
+                                             std::uint64_t covered, std::uint64_t free, unsigned anchor);
+
+template <unsigned Remaining, bool Eager>
+[[gnu::always_inline]] inline bool Child(SearchContext& context, Frame* step, std::uint64_t untried,
+                                         std::uint64_t covered, std::uint64_t free, unsigned anchor)
+{
+    if constexpr (Remaining <= InlineUpTo)
+        return LevelBody<Remaining, Eager>(context, step, untried, covered, free, anchor);
+    else
+        return Level<Remaining, Eager>(context, step, untried, covered, free, anchor);
+}
+
+template <unsigned Remaining, bool Eager>
+bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered, std::uint64_t free,
            unsigned anchor)
+{
+    return LevelBody<Remaining, Eager>(context, step, untried, covered, free, anchor);
+}
+
+template <unsigned Remaining, bool Eager>
+inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered,
+                      std::uint64_t free, unsigned anchor)
 {
     const MoveTables& tables = context.tables;
     step->anchor = anchor;
@@ -413,7 +441,7 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             if (fitting == 0)
                 continue;  // the level below would try nothing
             step->move = move;
-            stopped = Level<Remaining - 1, Eager>(context, step + 1, fitting, below, freeBelow, anchorBelow);
+            stopped = Child<Remaining - 1, Eager>(context, step + 1, fitting, below, freeBelow, anchorBelow);
         } while (untried != 0 && !stopped);
     } else {
         // Every move's fitting moves below first, kept only where there is one, so that the
@@ -439,7 +467,7 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
             const std::uint64_t below = covered | tables.cells[move] << anchor;
             const auto anchorBelow = static_cast<unsigned>(std::countr_zero(~below));
             step->move = move;
-            if (Level<Remaining - 1, Eager>(context, step + 1, childFitting[child], below,
+            if (Child<Remaining - 1, Eager>(context, step + 1, childFitting[child], below,
                                             free & ~tables.samePiece[move], anchorBelow)) [[unlikely]] {
                 // The moves after the stopping one were never put down.
                 placements = static_cast<std::uint64_t>(std::popcount(tried & ((std::uint64_t{2} << move) - 1)));
