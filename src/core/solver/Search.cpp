@@ -25,7 +25,10 @@ namespace {
 //   inside the rectangle there, the free ones, and those leaving the covered cells after the
 //   anchor alone, from three tables indexed by those cells eight at a time;
 // - these tables depend only on the rectangle and the orientations, so they are built once and
-//   kept for the next search; the free pieces are a mask over them;
+//   kept for the next search, known again by the orientation tables' stamps; the free pieces are
+//   a mask over them;
+// - the board is read sixteen cells at a time and the rectangle's cells packed into the word in a
+//   few fixed steps, with no loop over its columns;
 // - a level works out the fitting moves of the level below before going down, and goes down
 //   only where there is one;
 // - the letters go into Board and PieceState only at a completion, where the host and the shape
