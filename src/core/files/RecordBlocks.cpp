@@ -15,13 +15,31 @@ namespace {
 // no hole there or when the file system cannot tell.
 off_t EndOfHole(int fd, off_t offset)
 {
+#ifdef SEEK_DATA
     const off_t data = ::lseek(fd, offset, SEEK_DATA);
     if (data >= 0)
         return data;
     struct stat info = {};
     if (errno == ENXIO && ::fstat(fd, &info) == 0 && info.st_size > offset)
         return info.st_size;  // no data after `offset`: a hole to the end
+#else
+    // A system that cannot find holes (emscripten's file system) keeps no sparse files either.
+    (void)fd;
+#endif
     return offset;
+}
+
+// Where the next hole of the file starts from `offset` on (its end when there is none); -1 when the
+// file system cannot tell.
+off_t StartOfHole(int fd, off_t offset)
+{
+#ifdef SEEK_HOLE
+    return ::lseek(fd, offset, SEEK_HOLE);
+#else
+    (void)fd;
+    (void)offset;
+    return -1;
+#endif
 }
 
 }  // namespace
@@ -36,8 +54,8 @@ RecordBlocks::RecordBlocks(int fd, std::size_t recordSize, long long maxRecords,
     m_blockSize = std::max(blockBytes, m_recordSize);
     if (m_maxBytes >= 0)
         m_blockSize = std::max(m_recordSize, std::min(m_blockSize, static_cast<std::size_t>(m_maxBytes)));
-    // Left unset: every byte handed over was read first.
-    m_block = std::make_unique_for_overwrite<std::uint8_t[]>(m_blockSize);
+    // Left unset (no value-initialising "()"): every byte handed over was read first.
+    m_block.reset(new std::uint8_t[m_blockSize]);
 }
 
 long long RecordBlocks::bytesLeft() const
@@ -82,7 +100,7 @@ RecordBlocks::Step RecordBlocks::next()
         // A read ends where a hole begins, but for what completes a record held: the hole's whole
         // records are then stepped over at the next record boundary instead of read.
         const off_t at = m_offset + static_cast<off_t>(m_held);
-        const off_t dataEnd = holesMatter ? ::lseek(m_fd, at, SEEK_HOLE) : -1;
+        const off_t dataEnd = holesMatter ? StartOfHole(m_fd, at) : -1;
         if (dataEnd >= at) {
             const auto data = static_cast<unsigned long long>(std::max<off_t>(dataEnd - at, 0));
             const std::size_t atLeast = m_recordSize - m_held;
