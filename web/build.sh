@@ -1,0 +1,26 @@
+#!/usr/bin/env bash
+# Builds the web edition into build-web/site: the core to WebAssembly with em++ (emcmake), the
+# front end type-checked with TypeScript and bundled with esbuild, and the page's static files.
+# The folder is the whole site: any static web server can serve it as it is.
+# Needs emscripten, node and npm (scripts/install-deps.sh web installs them).
+set -euo pipefail
+cd "$(dirname "$0")"
+root=$(cd .. && pwd)
+out=$root/build-web
+# Debian's emscripten runs its JavaScript tools with node and finds their modules (acorn) among
+# Debian's node packages, which a node from elsewhere does not look in.
+export NODE_PATH=/usr/share/nodejs${NODE_PATH:+:$NODE_PATH}
+jobs=$(nproc)
+[ "$jobs" -gt 8 ] && jobs=8
+emcmake cmake -S . -B "$out" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out" -j"$jobs"
+# The pinned packages, installed again only when the lock file changed.
+if [ ! -f node_modules/.package-lock.json ] || ! cmp -s package-lock.json node_modules/.kilu-lock; then
+  npm ci --no-audit --no-fund
+  cp package-lock.json node_modules/.kilu-lock
+fi
+npx tsc --noEmit -p .
+npx esbuild src/main.ts --bundle --format=esm --target=es2020 --minify --sourcemap --log-level=warning \
+  --outfile="$out/site/app.js"
+cp static/index.html static/style.css "$out/site/"
+echo "web edition: $out/site"

@@ -1,0 +1,283 @@
+// The game's rules for the page: a Game whose view hands every report to a JavaScript object, and
+// its scene handed over as a plain JavaScript value. The page maps pointers and keys to the board
+// cells, icons and palette cells itself, as the desktop window does, and calls in here with them.
+#include "files/Cp932.h"
+#include "files/Folders.h"
+#include "files/LocalDateTime.h"
+#include "files/SettingsFile.h"
+#include "game/Game.h"
+#include "game/GameView.h"
+#include "game/RuleTexts.h"
+#include "game/Scene.h"
+#include "model/Orientations.h"
+#include "model/RectConfig.h"
+#include "model/StartCells.h"
+
+#include <emscripten/bind.h>
+#include <emscripten/val.h>
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace kilu {
+namespace {
+
+using emscripten::val;
+
+val PointValue(ScreenPoint point)
+{
+    val value = val::object();
+    value.set("x", point.x);
+    value.set("y", point.y);
+    return value;
+}
+
+val CellValue(BoardCell cell)
+{
+    val value = val::object();
+    value.set("column", cell.column);
+    value.set("row", cell.row);
+    return value;
+}
+
+val TextValue(const GameText& text)
+{
+    val value = val::object();
+    value.set("context", std::string(text.context));
+    value.set("source", std::string(text.source));
+    value.set("argument", text.argument);
+    value.set("secondArgument", text.secondArgument);
+    value.set("japanese", text.japanese());
+    return value;
+}
+
+// The scene as the page draws it. The board goes over as the cells' letters, column by column
+// (Board's bytes, cell (column, row) at column * (height + 1) + row).
+val SceneValue(const Scene& scene)
+{
+    val value = val::object();
+    value.set("rectKind", scene.rectKind);
+    value.set("width", scene.width);
+    value.set("height", scene.height);
+    value.set("areaCleared", scene.areaCleared);
+    value.set("starsShown", scene.starsShown);
+    value.set("board", std::string(scene.board.begin(), scene.board.end()));
+    val palette = val::array();
+    for (const PaletteLook look : scene.palette)
+        palette.call<void>("push", static_cast<int>(look));
+    value.set("palette", palette);
+    value.set("chooserPiece", scene.chooserPiece);
+    value.set("markedOrientation", scene.markedOrientation);
+    val carried = val::object();
+    carried.set("piece", scene.carried.piece);
+    carried.set("orientation", scene.carried.orientation);
+    carried.set("onCell", scene.carried.onCell);
+    carried.set("point", PointValue(scene.carried.point));
+    carried.set("cell", CellValue(scene.carried.cell));
+    value.set("carried", carried);
+    value.set("hint", CellValue(scene.hint));
+    value.set("cursor", CellValue(scene.cursor));
+    value.set("cursorShown", scene.cursorShown);
+    // -1 while the start cell offers no mirror, else the MirrorKind.
+    value.set("mirror", scene.mirror ? static_cast<int>(*scene.mirror) : -1);
+    value.set("message", TextValue(scene.message));
+    val acting = val::array();
+    for (const bool acts : scene.acting)
+        acting.call<void>("push", acts);
+    value.set("acting", acting);
+    return value;
+}
+
+// Every report goes to the page object's method of the same name; a question waits for its answer.
+class PageView final : public GameView {
+  public:
+    explicit PageView(val page) : m_page(std::move(page)) {}
+
+    void sceneChanged(const Scene& scene) override { m_page.call<void>("sceneChanged", SceneValue(scene)); }
+    void browsersClosed() override { m_page.call<void>("browsersClosed"); }
+    void shapeStored() override { m_page.call<void>("shapeStored"); }
+    // The question by its Question number and its Japanese text.
+    bool ask(Question question) override
+    {
+        return m_page.call<bool>("ask", static_cast<int>(question), std::string(texts::QuestionText(question)));
+    }
+    void beep() override { m_page.call<void>("beep"); }
+    void folderUnusable(std::string_view folder, FolderProblem problem) override
+    {
+        m_page.call<void>("folderUnusable", std::string(folder), static_cast<int>(problem));
+    }
+    void fileInUse(std::string_view file) override { fileProblem("inUse", file); }
+    void fileNotOurs(std::string_view file) override { fileProblem("notOurs", file); }
+    void fileTooLarge(std::string_view file) override { fileProblem("tooLarge", file); }
+    void showNow() override { m_page.call<void>("showNow"); }
+
+  private:
+    void fileProblem(const char* kind, std::string_view file)
+    {
+        m_page.call<void>("fileProblem", std::string(kind), std::string(file));
+    }
+
+    val m_page;
+};
+
+PointerButton ButtonOf(int button)
+{
+    // The DOM's MouseEvent.button numbers.
+    switch (button) {
+    case 0:
+        return PointerButton::Left;
+    case 1:
+        return PointerButton::Middle;
+    case 2:
+        return PointerButton::Right;
+    default:
+        return PointerButton::Other;
+    }
+}
+
+BoardPress PressOf(int column, int row, int orientation, int x, int y)
+{
+    return {column, row, orientation, {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}};
+}
+
+// The game of one page. Its files live in `folder` of the page's file system: the settings file and
+// the saved boards (the page keeps that folder in the browser's storage); the read-only data, such
+// as the answer archives, in `sharedFolder`.
+class PageGame {
+  public:
+    explicit PageGame(val page) : m_view(std::move(page)), m_game(m_view, SystemNow, std::nullopt) {}
+
+    void start(const std::string& folder, const std::string& sharedFolder)
+    {
+        const GameFolders folders{folder, folder, {sharedFolder}};
+        m_game.start(folders, LoadSettings(SettingsPath(folders.config)));
+    }
+    val scene() const { return SceneValue(m_game.scene()); }
+
+    void boardPress(int button, int column, int row, int orientation, int x, int y, bool secondOfDoubleClick)
+    {
+        m_game.boardPress(ButtonOf(button), PressOf(column, row, orientation, x, y), secondOfDoubleClick);
+    }
+    void boardRelease(int button, int column, int row, int orientation, int x, int y)
+    {
+        m_game.boardRelease(ButtonOf(button), PressOf(column, row, orientation, x, y));
+    }
+    void boardMove(int column, int row, int orientation, int x, int y)
+    {
+        m_game.boardMove(PressOf(column, row, orientation, x, y));
+    }
+    void palettePress(int button, int piece, bool otherButtonsHeld, bool secondOfDoubleClick)
+    {
+        m_game.palettePress(ButtonOf(button), piece, otherButtonsHeld, secondOfDoubleClick);
+    }
+    void paletteRelease(int button) { m_game.paletteRelease(ButtonOf(button)); }
+    // `key` is a PlayKey; (x, y) the icon's centre for an Orientation key.
+    void keyPress(int key, int value, bool autoRepeat, int x, int y)
+    {
+        m_game.keyPress({static_cast<PlayKey>(key), value, autoRepeat,
+                         {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}});
+    }
+
+    bool commandAvailable(int command) const { return m_game.commandAvailable(static_cast<Command>(command)); }
+    // What the page does next: the WindowStep and what it needs for it.
+    val run(int command)
+    {
+        const CommandStep step = m_game.run(static_cast<Command>(command));
+        val value = val::object();
+        value.set("step", static_cast<int>(step.step));
+        value.set("records", static_cast<double>(step.records));
+        value.set("hasAnswers", step.hasAnswers);
+        value.set("archive", step.archive.string());
+        return value;
+    }
+    void applyRectangle(int rectKind) { m_game.applyRectangle(rectKind); }
+    void rectangleDialogClosed() { m_game.rectangleDialogClosed(); }
+    // The creator-name dialog's OK with the name as the page typed it (UTF-8).
+    void setUserName(const std::string& name) { m_game.setUserName(Utf8ToCp932(name)); }
+    void useLanguage(int language) { m_game.useLanguage(static_cast<Language>(language)); }
+    void browserClosed(int browser) { m_game.browserClosed(static_cast<Browser>(browser)); }
+
+  private:
+    PageView m_view;
+    Game m_game;
+};
+
+// What the page needs to lay out and draw a rectangle's pictures, from the tables the rules use.
+
+// The starred cells of the rectangle, in position order.
+val StartCellsValue(int rectKind)
+{
+    val cells = val::array();
+    for (const StartCell& start : StartCellsOf(rectKind))
+        cells.call<void>("push", CellValue({start.column, start.row}));
+    return cells;
+}
+
+// The four cells of an orientation beside its anchor, as [columns right, rows down]; null when the
+// piece has no such orientation.
+val ShapeValue(int piece, int orientation)
+{
+    const OrientShape* shape = FindShape(piece, orientation);
+    if (shape == nullptr)
+        return val::null();
+    val cells = val::array();
+    for (const CellStep step : shape->cells) {
+        val cell = val::array();
+        cell.call<void>("push", step.dc);
+        cell.call<void>("push", step.dr);
+        cells.call<void>("push", cell);
+    }
+    return cells;
+}
+
+// Per piece: how many orientations the rectangle's chooser offers and in how many rows; and the
+// width of I's one row.
+val ChooserValue(int rectKind)
+{
+    const RectConfig* config = FindRectConfig(rectKind);
+    val value = val::object();
+    if (config == nullptr)
+        return val::null();
+    val counts = val::array();
+    val rows = val::array();
+    const auto maxima = OrientMaxFor(rectKind);
+    const auto rowCounts = ChooserRowsFor(rectKind);
+    for (int k = 0; k < PieceCount; ++k) {
+        counts.call<void>("push", maxima[static_cast<std::size_t>(k)] + 1);
+        rows.call<void>("push", rowCounts[static_cast<std::size_t>(k)]);
+    }
+    value.set("orientations", counts);
+    value.set("rows", rows);
+    value.set("iChooserWidth", config->IChooserWidth);
+    return value;
+}
+
+}  // namespace
+}  // namespace kilu
+
+EMSCRIPTEN_BINDINGS(kilu_page)
+{
+    using kilu::PageGame;
+    emscripten::class_<PageGame>("PageGame")
+        .constructor<emscripten::val>()
+        .function("start", &PageGame::start)
+        .function("scene", &PageGame::scene)
+        .function("boardPress", &PageGame::boardPress)
+        .function("boardRelease", &PageGame::boardRelease)
+        .function("boardMove", &PageGame::boardMove)
+        .function("palettePress", &PageGame::palettePress)
+        .function("paletteRelease", &PageGame::paletteRelease)
+        .function("keyPress", &PageGame::keyPress)
+        .function("commandAvailable", &PageGame::commandAvailable)
+        .function("run", &PageGame::run)
+        .function("applyRectangle", &PageGame::applyRectangle)
+        .function("rectangleDialogClosed", &PageGame::rectangleDialogClosed)
+        .function("setUserName", &PageGame::setUserName)
+        .function("useLanguage", &PageGame::useLanguage)
+        .function("browserClosed", &PageGame::browserClosed);
+    emscripten::function("startCells", &kilu::StartCellsValue);
+    emscripten::function("shape", &kilu::ShapeValue);
+    emscripten::function("chooser", &kilu::ChooserValue);
+}

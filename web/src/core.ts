@@ -1,0 +1,161 @@
+// The game's rules as the WebAssembly core hands them over (web/core/PageGame.cpp): the scene, the
+// game's calls and the page's answers to it, and the tables the pictures are laid out from.
+
+export interface Cell {
+  column: number;
+  row: number;
+}
+
+export interface Point {
+  x: number;
+  y: number;
+}
+
+export interface GameText {
+  context: string;
+  source: string;
+  argument: string;
+  secondArgument: string;
+  japanese: string;
+}
+
+// Which look a palette cell shows, by the core's PaletteLook.
+export const enum PaletteLook {
+  Free = 0,
+  Selected = 1,
+  Placed = 2,
+}
+
+export interface Scene {
+  rectKind: number;
+  width: number;
+  height: number;
+  areaCleared: boolean;
+  starsShown: boolean;
+  // The board's bytes as characters: cell (column, row) at column * (height + 1) + row.
+  board: string;
+  palette: PaletteLook[];
+  chooserPiece: number;
+  markedOrientation: number;
+  carried: { piece: number; orientation: number; onCell: boolean; point: Point; cell: Cell };
+  hint: Cell;
+  cursor: Cell;
+  cursorShown: boolean;
+  // -1 without a mirror, 0 left-right, 1 top-bottom.
+  mirror: number;
+  message: GameText;
+  acting: boolean[];
+}
+
+// The commands by the core's Command numbers.
+export const enum Command {
+  ChooseRectangle = 0,
+  ClearBoard,
+  Mirror,
+  TakeBack,
+  Undo,
+  Redo,
+  Save,
+  BrowseShapes,
+  BrowseAnswers,
+  Analyse,
+  Hint,
+  CreatorName,
+  About,
+  Help,
+  Keys,
+  Quit,
+}
+
+// What the page does after a command, by the core's WindowStep numbers.
+export const enum WindowStep {
+  Nothing = 0,
+  OpenRectangleDialog,
+  OpenCreatorNameDialog,
+  OpenAboutBox,
+  OpenHelp,
+  OpenHelpKeys,
+  OpenShapeBrowser,
+  CloseShapeBrowser,
+  OpenAnswerBrowser,
+  CloseAnswerBrowser,
+  CloseWindow,
+}
+
+export interface CommandStep {
+  step: WindowStep;
+  records: number;
+  hasAnswers: boolean;
+  archive: string;
+}
+
+// The keys of keyboard play, by the core's PlayKey numbers.
+export const enum PlayKey {
+  Left = 0,
+  Right,
+  Up,
+  Down,
+  Press,
+  Cancel,
+  Piece,
+  Orientation,
+}
+
+// What the game calls on the page; a question returns the player's answer.
+export interface PageView {
+  sceneChanged(scene: Scene): void;
+  browsersClosed(): void;
+  shapeStored(): void;
+  ask(question: number, text: string): boolean;
+  beep(): void;
+  folderUnusable(folder: string, problem: number): void;
+  fileProblem(kind: string, file: string): void;
+  showNow(): void;
+}
+
+export interface PageGame {
+  start(folder: string, sharedFolder: string): void;
+  scene(): Scene;
+  boardPress(button: number, column: number, row: number, orientation: number, x: number, y: number,
+             secondOfDoubleClick: boolean): void;
+  boardRelease(button: number, column: number, row: number, orientation: number, x: number, y: number): void;
+  boardMove(column: number, row: number, orientation: number, x: number, y: number): void;
+  palettePress(button: number, piece: number, otherButtonsHeld: boolean, secondOfDoubleClick: boolean): void;
+  paletteRelease(button: number): void;
+  keyPress(key: PlayKey, value: number, autoRepeat: boolean, x: number, y: number): void;
+  commandAvailable(command: Command): boolean;
+  run(command: Command): CommandStep;
+  applyRectangle(rectKind: number): void;
+  rectangleDialogClosed(): void;
+  setUserName(name: string): void;
+  useLanguage(language: number): void;
+  browserClosed(browser: number): void;
+}
+
+export interface ChooserTable {
+  orientations: number[];
+  rows: number[];
+  iChooserWidth: number;
+}
+
+// The parts of emscripten's file system the page uses.
+export interface FileSystem {
+  mkdir(path: string): void;
+  mount(type: unknown, options: object, path: string): void;
+  syncfs(populate: boolean, done: (error: unknown) => void): void;
+  filesystems: { IDBFS: unknown };
+}
+
+export interface Core {
+  PageGame: new (view: PageView) => PageGame;
+  startCells(rectKind: number): Cell[];
+  shape(piece: number, orientation: number): [number, number][] | null;
+  chooser(rectKind: number): ChooserTable | null;
+  FS: FileSystem;
+}
+
+// kilu-core.js, loaded by its own script tag before the page's script, defines the factory.
+declare global {
+  // eslint-disable-next-line no-var
+  var KiluCore: (options?: object) => Promise<Core>;
+}
