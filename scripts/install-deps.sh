@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs the Debian packages a profile needs, skipping what is present: "play" what building and
-# playing the game needs, "test" (the default) also what its tests, checks and tools need.
-# Usage: scripts/install-deps.sh [play|test]
+# playing the game needs, "test" (the default) also what its tests, checks and tools need, "web"
+# what building the web edition and its browser test need.
+# Usage: scripts/install-deps.sh [play|test|web]
 set -euo pipefail
 profile=${1:-test}
 play=(g++ cmake make pkg-config qt6-base-dev libgl-dev fonts-ipaexfont-mincho qt6-translations-l10n qt6-l10n-tools)
@@ -14,8 +15,13 @@ case $profile in
               python3-pyatspi at-spi2-core dbus-x11 openbox weston qt6-wayland adwaita-qt6)
     if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
     ;;
+  web)
+    packages=(emscripten chromium python3)
+    # A machine may have its node and npm from elsewhere than Debian; they serve as well.
+    command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
+    ;;
   *)
-    echo "usage: scripts/install-deps.sh [play|test]" >&2
+    echo "usage: scripts/install-deps.sh [play|test|web]" >&2
     exit 2
     ;;
 esac

@@ -13,10 +13,9 @@
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 
+#include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
-
-#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -176,7 +175,9 @@ class PageGame {
     // `key` is a PlayKey; (x, y) the icon's centre for an Orientation key.
     void keyPress(int key, int value, bool autoRepeat, int x, int y)
     {
-        m_game.keyPress({static_cast<PlayKey>(key), value, autoRepeat,
+        m_game.keyPress({static_cast<PlayKey>(key),
+                         value,
+                         autoRepeat,
                          {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}});
     }
 

@@ -22,10 +22,10 @@ import {
   squareAt,
 } from "./layout";
 
-// One colour a piece, N .. I, X.
+// One colour a piece, N .. I, X: the colours the game's board picture paints them in.
 export const PieceColours = [
-  "#e0533d", "#e88c1f", "#d9c21a", "#8cc63e", "#2fa84f", "#2bb3a6",
-  "#2e8fd6", "#4b5fd1", "#8a52c9", "#c94fa6", "#8b6b4a", "#d0313d",
+  "#000080", "#008080", "#c000c0", "#0000ff", "#ff8000", "#00ff00",
+  "#c00000", "#00ffff", "#008000", "#ff00ff", "#808080", "#ff0000",
 ];
 const EmptyColour = "#ffffff";
 const GridColour = "#000000";
@@ -144,14 +144,15 @@ export function drawPalette(canvas: HTMLCanvasElement, scene: Scene, zoom: numbe
   for (let k = 0; k < PaletteCount; ++k) {
     const look = scene.palette[k];
     const top = PaletteStep * k;
-    context.fillStyle = look === PaletteLook.Placed ? "#808080" : PieceColours[k];
+    const placed = look === PaletteLook.Placed;
+    context.fillStyle = placed ? "#e0e0e0" : PieceColours[k];
     context.fillRect(0, top, PaletteCellSize, PaletteCellSize);
     if (look === PaletteLook.Selected) {
       context.strokeStyle = "#000000";
       context.lineWidth = 3;
       context.strokeRect(1.5, top + 1.5, PaletteCellSize - 3, PaletteCellSize - 3);
     }
-    context.fillStyle = "#ffffff";
+    context.fillStyle = placed ? "#808080" : "#ffffff";
     context.fillText(PieceLetters[k], PaletteCellSize / 2, top + PaletteCellSize / 2);
   }
 }

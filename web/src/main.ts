@@ -56,8 +56,12 @@ function beep() {
 const view: PageView = {
   sceneChanged: show,
   browsersClosed() {},
+  // The board is in the core's file; it is kept once the browser's storage has it too, which the
+  // page's body counts in data-stored.
   shapeStored() {
-    void syncFiles(false);
+    void syncFiles(false).then(() => {
+      document.body.dataset.stored = String(Number(document.body.dataset.stored ?? 0) + 1);
+    });
   },
   ask: (_question, text) => window.confirm(text),
   beep,

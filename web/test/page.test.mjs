@@ -1,0 +1,278 @@
+// The web edition in headless Chromium: the page served as a static site, the core started, the
+// game played by the pointer and by keys, a board saved and still there after a reload.
+// Usage: node --test web/test/  (web/build.sh first; KILU_SITE names another site folder, KILU_CHROMIUM
+// another browser).
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
+const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
+
+// The texts the game shows, as the core has them.
+const ChooseStartFirst = "駒Ｘを置く位置を＊から選択して下さい。";
+const DoesNotFit = "置けませんよ！";
+const BoardStoredAlready = "同形が保存済みです";
+
+// The first 6x10 answer with X on start 1 (centre (1, 2)), row by row, and the moves that lay it:
+// piece (palette order), orientation, and the column and row of the anchor, the piece's first cell
+// in column order.
+const Solution = ["LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"];
+const Moves = [
+  [0, 0, 1, 4], [1, 2, 2, 1], [2, 2, 0, 3], [3, 1, 0, 0], [4, 3, 5, 4], [5, 0, 4, 2],
+  [6, 7, 2, 3], [7, 0, 7, 3], [8, 0, 5, 0], [9, 1, 7, 1], [10, 1, 9, 0],
+];
+const Letters = "NYVLUWFZTPI";
+// The colours the board picture paints the pieces in.
+const Colours = {
+  N: [0, 0, 128], Y: [0, 128, 128], V: [192, 0, 192], L: [0, 0, 255], U: [255, 128, 0], W: [0, 255, 0],
+  F: [192, 0, 0], Z: [0, 255, 255], T: [0, 128, 0], P: [255, 0, 255], I: [128, 128, 128], X: [255, 0, 0],
+};
+
+// Design pixels of the board picture: a cell's centre, a chooser icon's centre, a palette cell's.
+const cellCentre = (column, row) => [30 + 25 * column + 12, 30 + 25 * row + 12];
+const iconCentre = (o) => [400 + 40 * (o % 4) + 20, 220 + 40 * Math.floor(o / 4) + 20];
+
+let server;
+let origin;
+let browser;
+let profile;
+
+before(async () => {
+  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  origin = await new Promise((resolve, reject) => {
+    let seen = "";
+    server.stdout.on("data", (chunk) => {
+      seen += chunk;
+      const port = /port (\d+)/.exec(seen);
+      if (port) resolve(`http://127.0.0.1:${port[1]}`);
+    });
+    server.on("exit", (code) => reject(new Error(`the static server ended (${code})`)));
+  });
+  profile = mkdtempSync(path.join(tmpdir(), "kilu-chromium-"));
+  // Chromium refuses to run as root inside its sandbox; the network features it reaches out with
+  // at start are of no use to a page on this machine.
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// A page of its own storage (a browser context), or another page of `context`, with the game started.
+async function openPage(context) {
+  context ??= await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 700, height: 420 });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  // The game's questions are answered Yes.
+  page.on("dialog", (dialog) => dialog.accept());
+  await page.goto(`${origin}/index.html`);
+  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+  assert.deepEqual(errors, []);
+  return { page, context };
+}
+
+const scene = (page) => page.evaluate(() => window.kiluScene());
+const message = (page) => page.$eval("#message", (element) => element.textContent);
+
+async function at(page, selector, [x, y]) {
+  const box = await (await page.$(selector)).boundingBox();
+  return [box.x + x, box.y + y];
+}
+async function clickBoard(page, point) {
+  const [x, y] = await at(page, "#board", point);
+  await page.mouse.click(x, y);
+}
+async function clickPalette(page, piece) {
+  const [x, y] = await at(page, "#palette", [15, 30 * piece + 15]);
+  await page.mouse.click(x, y);
+}
+
+// The colour of design pixel (x, y) of a canvas as drawn, at the page's pixel ratio.
+function pixel(page, id, [x, y]) {
+  return page.evaluate(
+    (id, x, y) => {
+      const canvas = document.getElementById(id);
+      const ratio = canvas.width / parseFloat(canvas.style.width);
+      const data = canvas.getContext("2d").getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
+      return [data[0], data[1], data[2]];
+    },
+    id, x, y,
+  );
+}
+
+// The letter the scene has on cell (column, row).
+const letterAt = (s, column, row) => s.board[column * (s.height + 1) + row];
+
+async function expectSolution(page, what) {
+  const s = await scene(page);
+  for (let row = 0; row < 6; ++row) {
+    let letters = "";
+    for (let column = 0; column < 10; ++column) letters += letterAt(s, column, row);
+    assert.equal(letters, Solution[row], `${what}: row ${row} of the board`);
+  }
+  for (let row = 0; row < 6; ++row)
+    for (let column = 0; column < 10; ++column)
+      assert.deepEqual(await pixel(page, "board", cellCentre(column, row)), Colours[Solution[row][column]],
+                       `${what}: the picture of cell (${column}, ${row})`);
+}
+
+async function playByPointer(page) {
+  await clickBoard(page, cellCentre(1, 2));
+  for (const [index, [piece, orientation, column, row]] of Moves.entries()) {
+    await clickPalette(page, piece);
+    await clickBoard(page, iconCentre(orientation));
+    if (index === Moves.length - 1) {
+      // The last piece is dragged: pressed on its marked icon, moved, released on the board.
+      const [fromX, fromY] = await at(page, "#board", iconCentre(orientation));
+      const [toX, toY] = await at(page, "#board", cellCentre(column, row));
+      await page.mouse.move(fromX, fromY);
+      await page.mouse.down();
+      await page.mouse.move(toX, toY, { steps: 4 });
+      const carried = (await scene(page)).carried;
+      assert.equal(carried.piece, piece, "the dragged piece follows the pointer");
+      await page.mouse.up();
+    } else {
+      await clickBoard(page, cellCentre(column, row));
+    }
+  }
+}
+
+// The save's question is answered Yes (openPage); the message panel then tells what became of it.
+async function save(page) {
+  await page.click("#BtnSave");
+  await page.waitForFunction(() => document.getElementById("message").textContent !== "");
+}
+
+test("the page starts the game: its title, the X start question, the pictures and their names", async () => {
+  const { page, context } = await openPage();
+  assert.equal(await page.title(), "キルー KILU16W.EXE");
+  assert.equal(await message(page), ChooseStartFirst);
+  // The 6x10 board's grid and an empty square; the palette's first cell in N's colour.
+  assert.deepEqual(await pixel(page, "board", [30, 30]), [0, 0, 0]);
+  assert.deepEqual(await pixel(page, "board", [42, 42]), [255, 255, 255]);
+  assert.deepEqual(await pixel(page, "palette", [3, 3]), Colours.N);
+  const tree = await page.accessibility.snapshot({ interestingOnly: false });
+  const names = [];
+  const walk = (node) => {
+    if (node.name) names.push(`${node.role}:${node.name}`);
+    (node.children ?? []).forEach(walk);
+  };
+  walk(tree);
+  for (const expected of ["image:盤面", "image:駒パレット", "status:メッセージ欄", "button:長方形選択", "button:完成形保存",
+                          "button:前に置いた駒削除", "button:全回答閲覧"])
+    assert.ok(names.includes(expected), `the accessibility tree names ${expected}: ${names.join(", ")}`);
+  await context.close();
+});
+
+test("X goes down on a starred cell only", async (t) => {
+  const cases = [
+    { what: "start 1", cell: [1, 2], placed: [[0, 2], [1, 1], [1, 2], [1, 3], [2, 2]] },
+    { what: "start 7", cell: [4, 2], placed: [[3, 2], [4, 1], [4, 2], [4, 3], [5, 2]] },
+    { what: "a cell without a star", cell: [0, 0], placed: null },
+  ];
+  const { page, context } = await openPage();
+  for (const { what, cell, placed } of cases) {
+    await t.test(what, async () => {
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      await clickBoard(page, cellCentre(...cell));
+      const s = await scene(page);
+      if (placed === null) {
+        // The press empties the message panel and nothing else changes.
+        assert.equal(s.starsShown, true);
+        assert.equal(await message(page), "");
+        assert.deepEqual(await pixel(page, "board", cellCentre(...cell)), [255, 255, 255]);
+        return;
+      }
+      assert.equal(s.starsShown, false);
+      assert.notEqual(await message(page), ChooseStartFirst);
+      for (const [column, row] of placed) {
+        assert.equal(letterAt(s, column, row), "X", `X on (${column}, ${row})`);
+        assert.deepEqual(await pixel(page, "board", cellCentre(column, row)), Colours.X);
+      }
+    });
+  }
+  await context.close();
+});
+
+test("a game by the pointer: a refusal, take back, the whole board, saved and kept across a reload", async () => {
+  const { page, context } = await openPage();
+  await clickBoard(page, cellCentre(1, 2));
+  // I lying across row 2 does not fit over the X.
+  await clickPalette(page, 10);
+  await clickBoard(page, iconCentre(0));
+  await clickBoard(page, cellCentre(0, 2));
+  assert.equal(await message(page), DoesNotFit);
+  assert.equal((await scene(page)).palette[10], 1, "I stays chosen after the refusal");
+  await page.keyboard.press("Escape");
+  // A piece put down and taken back leaves its cells empty and its palette cell free.
+  await clickPalette(page, 0);
+  await clickBoard(page, iconCentre(0));
+  await clickBoard(page, cellCentre(1, 4));
+  assert.equal(letterAt(await scene(page), 1, 4), "N");
+  await page.click("#BtnBack");
+  let s = await scene(page);
+  assert.equal(letterAt(s, 1, 4), "\\");
+  assert.equal(s.palette[0], 0);
+  assert.deepEqual(await pixel(page, "board", cellCentre(1, 4)), [255, 255, 255]);
+
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+  await playByPointer(page);
+  await expectSolution(page, "played by the pointer");
+  s = await scene(page);
+  assert.deepEqual(s.palette, Array(11).fill(2), "every palette cell shows its piece placed");
+  await save(page);
+  assert.notEqual(await message(page), BoardStoredAlready);
+  await page.waitForSelector("body[data-stored='1']");
+
+  // Another page of the same browser storage finds the board saved: the same board is refused.
+  await page.close();
+  const again = (await openPage(context)).page;
+  await playByPointer(again);
+  await save(again);
+  assert.equal(await message(again), BoardStoredAlready);
+  await context.close();
+});
+
+test("the same game by keys alone", async () => {
+  const { page, context } = await openPage();
+  let cursor = [0, 0];
+  const cursorTo = async ([column, row]) => {
+    for (; cursor[0] < column; ++cursor[0]) await page.keyboard.press("ArrowRight");
+    for (; cursor[0] > column; --cursor[0]) await page.keyboard.press("ArrowLeft");
+    for (; cursor[1] < row; ++cursor[1]) await page.keyboard.press("ArrowDown");
+    for (; cursor[1] > row; --cursor[1]) await page.keyboard.press("ArrowUp");
+  };
+  // The first arrow shows the frame on the first cell.
+  await page.keyboard.press("ArrowDown");
+  assert.equal((await scene(page)).cursorShown, true);
+  await cursorTo([1, 2]);
+  await page.keyboard.press("Enter");
+  for (const [index, [piece, orientation, column, row]] of Moves.entries()) {
+    await page.keyboard.press(Letters[piece].toLowerCase());
+    await page.keyboard.press(String(orientation + 1));
+    // The last piece is carried: its number again picks it up, Space puts it down at the frame.
+    if (index === Moves.length - 1) await page.keyboard.press(String(orientation + 1));
+    await cursorTo([column, row]);
+    await page.keyboard.press(index === Moves.length - 1 ? "Space" : "Enter");
+  }
+  await expectSolution(page, "played by keys");
+  await context.close();
+});
