@@ -69,7 +69,7 @@ void RecordBrowser::drawPicture()
         // The squares start at the picture's corner, as a cell's square does one pixel inside the
         // main board's grid, and keep one size at any ratio.
         const PixelScale scale = PixelScale::board(ratio).shifted(31, 31);
-        const QSize size = scale.size(m_picture->width(), m_picture->height());
+        const QSize size = ToQSize(scale.size(m_picture->width(), m_picture->height()));
         m_picture->setPicture(NewPicture(size.width(), size.height(), Qt::white), scale, ratio, Qt::white);
     }
     FillRect(m_picture->picture(),

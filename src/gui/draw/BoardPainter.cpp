@@ -43,7 +43,7 @@ namespace {
 
 void PaintCell(QImage& mainImg, const PixelScale& scale, int c, int r, std::uint8_t code)
 {
-    FillDeviceRect(mainImg, scale.rect(31 + 25 * c, 31 + 25 * r, 54 + 25 * c, 54 + 25 * r), CellColor(code));
+    FillDeviceRect(mainImg, ToQRect(scale.rect(31 + 25 * c, 31 + 25 * r, 54 + 25 * c, 54 + 25 * r)), CellColor(code));
 }
 
 void PaintCells(QImage& mainImg, const PixelScale& scale, const GameState& state)
@@ -70,7 +70,7 @@ void PaintRecordCells(QImage& picture, const PixelScale& scale, const std::uint8
     for (int r = 0; r < height; ++r) {
         for (int c = 0; c < width; ++c)
             squares[k++] = {scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23),
-                            CellColor(board[c * (height + 1) + r])};
+                            CellColor(board[c * (height + 1) + r]).rgb()};
     }
     FillDeviceRects(picture, squares);
 }

@@ -398,7 +398,7 @@ QImage MakePalettePicture(const PixelScale& scale)
 {
     if (scale.isIdentity())
         return MakePalettePicture();
-    return MakePaletteIcons(scale).copy(scale.rect(0, 0, 30, 330));
+    return MakePaletteIcons(scale).copy(ToQRect(scale.rect(0, 0, 30, 330)));
 }
 
 }  // namespace kilu

@@ -2,7 +2,7 @@
 // panel, the orientation icon sheet and the palette icons, drawn to their exact sizes and places.
 #pragma once
 
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include <QImage>
 #include <QString>

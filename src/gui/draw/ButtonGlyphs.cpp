@@ -6,7 +6,7 @@
 #include "draw/Colours.h"
 #include "draw/PictureDrawing.h"
 #include "draw/ProgramIcons.h"
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -176,7 +176,7 @@ QImage Snake(double factor)
 {
     constexpr int Size = 28;
     const PixelScale scale = GlyphScale(Size, factor);
-    QImage img = Transparent(scale.size(Size, Size));
+    QImage img = Transparent(ToQSize(scale.size(Size, Size)));
     const Drawing d{img, scale};
     for (int y = 0; y < Size; y += 4)
         for (int x = 0; x < Size; x += 4)

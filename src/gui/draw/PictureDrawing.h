@@ -3,8 +3,8 @@
 // glyphs and the program icons only.
 #pragma once
 
+#include "pictures/PixelScale.h"
 #include "platform/Canvas.h"
-#include "platform/PixelScale.h"
 
 #include <QColor>
 #include <QImage>
@@ -57,7 +57,7 @@ struct Drawing {
     // Fills columns left..right-1 and rows top..bottom-1.
     void fill(int left, int top, int right, int bottom, QColor color) const
     {
-        FillDeviceRect(img, scale.rect(left, top, right, bottom), color);
+        FillDeviceRect(img, ToQRect(scale.rect(left, top, right, bottom)), color);
     }
     // Inclusive lines, as the picture descriptions give them.
     void hline(int x0, int x1, int y, QColor color) const { fill(x0, y, x1 + 1, y + 1, color); }
@@ -65,7 +65,7 @@ struct Drawing {
     // Every device pixel of the design rectangle whose middle, in design coordinates, passes `inside`.
     template <typename Inside> void plot(int left, int top, int right, int bottom, QColor color, Inside inside) const
     {
-        const QRect area = scale.rect(left, top, right, bottom).intersected(img.rect());
+        const QRect area = ToQRect(scale.rect(left, top, right, bottom)).intersected(img.rect());
         // A pixel's middle is its column's and its row's: each worked out once.
         std::vector<double> columns(static_cast<std::size_t>(std::max(0, area.width())));
         for (std::size_t i = 0; i < columns.size(); ++i)
@@ -83,8 +83,8 @@ struct Drawing {
 // A new picture `width` x `height` design pixels large at `scale`, filled with `ground`.
 inline QImage NewScaledPicture(const PixelScale& scale, int width, int height, QColor ground)
 {
-    const QSize size = scale.size(width, height);
-    return NewPicture(size.width(), size.height(), ground);
+    const DeviceSize size = scale.size(width, height);
+    return NewPicture(size.width, size.height, ground);
 }
 
 // The mapping of a glyph `size` design pixels square at `scale`: a whole number of device pixels

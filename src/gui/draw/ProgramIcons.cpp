@@ -2,7 +2,7 @@
 #include "draw/ProgramIcons.h"
 
 #include "draw/PictureDrawing.h"
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include <QColor>
 #include <QPixmap>

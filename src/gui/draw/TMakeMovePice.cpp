@@ -61,7 +61,7 @@ void TMakeMovePice::MakePice(int piece, int orientation)
 void TMakeMovePice::paintMasks(const PixelScale& scale)
 {
     m_maskScale = scale;
-    const QSize size = scale.size(PictureSize, PictureSize);
+    const QSize size = ToQSize(scale.size(PictureSize, PictureSize));
     if (m_moveXor.size() != size) {
         m_moveXor = NewPicture(size.width(), size.height(), Qt::black);
         m_moveAnd = NewPicture(size.width(), size.height(), Qt::white);
@@ -76,7 +76,7 @@ void TMakeMovePice::paintMasks(const PixelScale& scale)
     auto cellSquare = [&](int column, int row) {
         const int x = left + 1 + Pitch * column;
         const int y = top + 1 + Pitch * row;
-        return scale.rect(x, y, x + CellSide, y + CellSide);
+        return ToQRect(scale.rect(x, y, x + CellSide, y + CellSide));
     };
 
     const QColor color = PieceColors()[m_shape->piece];
@@ -108,7 +108,7 @@ void TMakeMovePice::draw(QImage& mainImg, const PixelScale& scale, int x, int y)
         scale.shifted(geometry::BoardOrigin - m_spriteBox.left, geometry::BoardOrigin - m_spriteBox.top);
     if (!(masks == m_maskScale))
         paintMasks(masks);
-    const QRect box = m_maskScale.rect(m_spriteBox);
+    const QRect box = ToQRect(m_maskScale.rect(m_spriteBox));
     const QRect to(scale.x(left), scale.y(top), box.width(), box.height());
 
     CopyDeviceRect(m_moveOld, box, mainImg, to);  // save-under

@@ -1,6 +1,8 @@
 // An overlay's place over a cell of the board picture, at the picture's zoom and pixel ratio.
 #include "mainwindow/CellOverlay.h"
 
+#include "platform/Canvas.h"
+
 #include <QRectF>
 
 namespace kilu {
@@ -17,7 +19,7 @@ void CellOverlay::moveTo(int column, int row)
 {
     m_column = column;
     m_row = row;
-    const QRect device = m_scale.rect(area(column, row));
+    const QRect device = ToQRect(m_scale.rect(area(column, row)));
     setGeometry(QRectF(QPointF(device.topLeft()) / m_ratio, QSizeF(device.size()) / m_ratio).toAlignedRect());
 }
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "model/GameState.h"
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include <QWidget>
 

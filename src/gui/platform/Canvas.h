@@ -1,7 +1,10 @@
-// Solid fills and rectangle copies with raster operations on pictures held as QImage (RGB32).
+// Solid fills and rectangle copies with raster operations on pictures held as QImage (RGB32): the
+// bitmaps' raster operations on a QImage's own pixels.
 #pragma once
 
 #include "model/GameState.h"
+#include "pictures/Bitmap.h"
+#include "pictures/RasterOps.h"
 #include "platform/ScaledPicture.h"
 
 #include <QColor>
@@ -15,8 +18,23 @@ namespace kilu {
 // Rectangles are (left, top)-(right, bottom) with right and bottom exclusive, as PixelRect;
 // one whose right <= left or bottom <= top is empty (a null QRect).
 QRect ToQRect(const PixelRect& rect);
+inline QRect ToQRect(const DeviceRect& rect)
+{
+    return rect.isEmpty() ? QRect() : QRect(rect.x, rect.y, rect.width, rect.height);
+}
+inline DeviceRect ToDeviceRect(const QRect& rect)
+{
+    return rect.isEmpty() ? DeviceRect{} : DeviceRect{rect.x(), rect.y(), rect.width(), rect.height()};
+}
+inline QSize ToQSize(const DeviceSize& size)
+{
+    return QSize(size.width, size.height);
+}
 
-enum class RasterOp { Copy, SourceOr, SourceAnd, DestInvert };
+// The pixels of a 32-bit picture (RGB32 or ARGB32, plain or premultiplied) to draw on in place;
+// no pixels for any other format.
+PixelView PixelsOf(QImage& picture);
+ConstPixelView PixelsOf(const QImage& picture);
 
 // A new picture of the given size filled with `ground`, in the format every picture uses.
 QImage NewPicture(int width, int height, QColor ground);
@@ -25,7 +43,9 @@ QImage NewPicture(int width, int height, QColor ground);
 void FillRect(QImage& picture, const PixelRect& rect, QColor color);
 
 // Copies `source[sourceRect]` onto `target[targetRect]`, stretching when the sizes differ,
-// combining by `op` and clipping to the target. DestInvert ignores the source.
+// combining by `op` and clipping to the target (RasterOps.h). DestInvert ignores the source. The
+// target is a 32-bit picture (nothing is drawn on another); a source of another format is read as
+// RGB32.
 void CopyRect(QImage& target, const PixelRect& targetRect, const QImage& source, const PixelRect& sourceRect,
               RasterOp op = RasterOp::Copy);
 
@@ -38,12 +58,7 @@ void CopyDeviceRect(QImage& target, const QRect& targetRect, const QImage& sourc
                     RasterOp op = RasterOp::Copy);
 void InvertDeviceRect(QImage& picture, const QRect& rect);
 
-// Many fills at once, as FillDeviceRect one after another, through one painter: a board of squares
-// costs one painter rather than one per square.
-struct DeviceFill {
-    QRect rect;
-    QColor color;
-};
+// Many fills at once, as FillDeviceRect one after another.
 void FillDeviceRects(QImage& picture, std::span<const DeviceFill> fills);
 
 // The same on pictures drawn for a scale: the design rectangles are mapped by each picture's own

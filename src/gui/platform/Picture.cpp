@@ -43,7 +43,7 @@ void Picture::setPicture(QImage image, const PixelScale& scale, qreal ratio, QCo
 
 void Picture::refresh(const PixelRect& area)
 {
-    const QRect device = m_picture.scale.rect(area);
+    const QRect device = ToQRect(m_picture.scale.rect(area));
     const qreal r = ratio();
     if (r == 1.0) {
         update(device);

@@ -1,7 +1,7 @@
 // A picture held at device resolution together with the mapping its design pixels are drawn by.
 #pragma once
 
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include <QImage>
 

@@ -167,7 +167,7 @@ void BoardPainterTest::recordBoardScaled()
     constexpr int width = 3, height = 2;
     const std::uint8_t board[] = {'N', 'Y', 'B', EmptyCell, 'L', 'B', 'U', 'q', 'B'};
     ScaledPicture picture{QImage(), PixelScale::board(factor).shifted(shift, shift)};
-    const QSize size = picture.scale.size(width * 25 + 10, height * 25 + 10);
+    const QSize size = ToQSize(picture.scale.size(width * 25 + 10, height * 25 + 10));
     picture.image = NewPicture(size.width(), size.height(), Qt::white);
     PaintRecordBoard(picture, board, width, height);
     for (int y = 0; y < size.height(); ++y) {

@@ -47,7 +47,7 @@ void ChooserTitleTest::english()
         QCOMPARE(ChooserTitle(), QStringLiteral("Orientation"));
         const QImage panel = MakeChooserPanel(scale);
         QCOMPARE(panel.size(), japanese.size());
-        const QRect band = scale.rect(5, 10, 165, 23);
+        const QRect band = ToQRect(scale.rect(5, 10, 165, 23));
         QRect ink;
         for (int y = 0; y < panel.height(); ++y) {
             for (int x = 0; x < panel.width(); ++x) {
@@ -66,7 +66,7 @@ void ChooserTitleTest::english()
         QVERIFY(std::abs(scale.designX(ink.center().x()) - 85) <= 3);
 
         const QImage board = MakeMainImg(main);
-        const QRect title = main.rect(395 + 5, 189 + 10, 395 + 165, 189 + 23);
+        const QRect title = ToQRect(main.rect(395 + 5, 189 + 10, 395 + 165, 189 + 23));
         QVERIFY(board != japaneseMain);
         for (int y = 0; y < board.height(); y += 1)
             for (int x = 0; x < board.width(); x += title.contains(x, y) ? title.width() : 1)

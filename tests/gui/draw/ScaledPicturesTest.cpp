@@ -141,7 +141,7 @@ void ScaledPicturesTest::board()
     const int half = scale.x(31) - scale.x(30);
     const int square = scale.pitch() - 2 * half;
     ScaledPicture main{MakeMainImg(scale), scale};
-    QCOMPARE(main.image.size(), scale.size(598, 332));
+    QCOMPARE(main.image.size(), ToQSize(scale.size(598, 332)));
 
     // The shipped 6 x 10 board, along its row 0 and column 9, all four borders.
     Runs across = RunsAlong(main.image, true, scale.y(42), scale.x(20), scale.x(290));
@@ -191,7 +191,7 @@ void ScaledPicturesTest::star()
     const PixelScale scale = PixelScale::board(factor);
     const QImage main = MakeMainImg(scale);
     // The star of cell (2, 1), whose interior starts at (81, 56).
-    const QRect interior = scale.rect(81, 56, 104, 79);
+    const QRect interior = ToQRect(scale.rect(81, 56, 104, 79));
     const QImage drawn = main.copy(interior);
     QVERIFY(drawn != Enlarged(MakeMainImg(), QRect(81, 56, 23, 23), interior.size()));
     if (factor == 2.0)
@@ -222,7 +222,7 @@ void ScaledPicturesTest::title()
     const PixelScale scale = PixelScale::board(2.0).shifted(395, 189);
     const QImage panel = MakeChooserPanel(scale);
     QCOMPARE(panel.size(), QSize(340, 232));
-    const QRect band = scale.rect(5, 5, 165, 29);
+    const QRect band = ToQRect(scale.rect(5, 5, 165, 29));
     QRect ink;
     for (int y = band.top(); y <= band.bottom(); ++y)
         for (int x = band.left(); x <= band.right(); ++x)
@@ -413,7 +413,7 @@ void ScaledPicturesTest::sprite()
         if (at == QPoint(150, 120) || at == QPoint(153, 127)) {
             // Wholly over the board: four squares in the piece's colour, one yellow, all one size,
             // the board showing everywhere else.
-            const QRect target = board.rect(sprite.spriteRect());
+            const QRect target = ToQRect(board.rect(sprite.spriteRect()));
             int coloured = 0, yellow = 0;
             QRect anchor;
             for (int y = target.top(); y <= target.bottom(); ++y) {

@@ -3,6 +3,7 @@
 #include "draw/BoardPainter.h"
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/HintMark.h"
+#include "platform/Canvas.h"
 #include "support/PixelAt.h"
 #include "support/TestRegistry.h"
 #include "support/WindowGame.h"
@@ -167,7 +168,7 @@ void HintTest::oneClickPlaces()
     HintMark* mark = Mark(game);
     QVERIFY(mark && mark->isVisible());
     QCOMPARE(QPoint(mark->column(), mark->row()), QPoint(0, 0));
-    const QRect square = board->scale().rect(geometry::BoardSquare(0, 0));
+    const QRect square = ToQRect(board->scale().rect(geometry::BoardSquare(0, 0)));
     QVERIFY(square.contains(mark->geometry()));
     QCOMPARE(mark->geometry().center(), square.center());
     QVERIFY(mark->width() >= square.width() / 3);
@@ -182,7 +183,7 @@ void HintTest::oneClickPlaces()
     // frame that moved to the mark.
     QImage rest = hinted;
     QPainter restore(&rest);
-    QList<QRect> changes{board->scale().rect(layout::ChooserPanelRect), mark->geometry()};
+    QList<QRect> changes{ToQRect(board->scale().rect(layout::ChooserPanelRect)), mark->geometry()};
     if (frameShown)
         changes << frameBefore << cursor->geometry();
     for (const QRect& changed : changes)

@@ -1,6 +1,7 @@
 // The main window's zoom: its layout and pictures at 150 and 200 %, a game played by the mouse at
 // a zoom, the pictures drawn again when the zoom changes, the keys, and the setting kept.
 #include "draw/BoardGeometry.h"
+#include "platform/Canvas.h"
 #include "support/FileBytes.h"
 #include "support/PixelAt.h"
 #include "support/TestRegistry.h"
@@ -132,11 +133,11 @@ void ZoomTest::layout()
     // The board picture for the zoom: one pitch for every cell, the shipped board's squares black.
     QCOMPARE(game.mainImg()->scale().pitch(), pitch);
     const QImage& board = game.board();
-    QCOMPARE(board.size(), game.mainImg()->scale().size(598, 332));
+    QCOMPARE(board.size(), ToQSize(game.mainImg()->scale().size(598, 332)));
     const PixelScale& scale = game.mainImg()->scale();
     for (int c = 0; c < 10; ++c) {
-        const QRect square = scale.rect(geometry::BoardSquare(c, 0));
-        QCOMPARE(square.size(), QSize(scale.rect(geometry::BoardSquare(0, 0)).size()));
+        const QRect square = ToQRect(scale.rect(geometry::BoardSquare(c, 0)));
+        QCOMPARE(square.size(), ToQRect(scale.rect(geometry::BoardSquare(0, 0))).size());
         QCOMPARE(At(board, square.left(), square.top()), QColor(0, 0, 0));
         QCOMPARE(At(board, square.left() - 1, square.top()), QColor(192, 192, 192));
     }

@@ -235,15 +235,18 @@ void CanvasTest::emptyRectangles()
 void CanvasTest::manyFills()
 {
     const DeviceFill fills[] = {
-        {QRect(2, 2, 9, 6), Qt::red},         {QRect(5, 4, 9, 6), QColor(0, 128, 255)},
-        {QRect(-3, 9, 6, 20), Qt::green},     {QRect(16, -2, 8, 5), QColor(10, 20, 30, 128)},
-        {QRect(30, 30, 4, 4), Qt::yellow},    {QRect(7, 7, 0, 3), Qt::magenta},
-        {QRect(1, 1, 1, 1), QColor(1, 2, 3)},
+        {ToDeviceRect(QRect(2, 2, 9, 6)), QColor(Qt::red).rgba()},
+        {ToDeviceRect(QRect(5, 4, 9, 6)), QColor(0, 128, 255).rgba()},
+        {ToDeviceRect(QRect(-3, 9, 6, 20)), QColor(Qt::green).rgba()},
+        {ToDeviceRect(QRect(16, -2, 8, 5)), QColor(10, 20, 30, 128).rgba()},
+        {ToDeviceRect(QRect(30, 30, 4, 4)), QColor(Qt::yellow).rgba()},
+        {ToDeviceRect(QRect(7, 7, 0, 3)), QColor(Qt::magenta).rgba()},
+        {ToDeviceRect(QRect(1, 1, 1, 1)), QColor(1, 2, 3).rgba()},
     };
     QImage oneByOne = Numbered(20, 16, 3);
     QImage together = oneByOne;
     for (const DeviceFill& fill : fills)
-        FillDeviceRect(oneByOne, fill.rect, fill.color);
+        FillDeviceRect(oneByOne, ToQRect(fill.rect), QColor::fromRgba(fill.colour));
     FillDeviceRects(together, fills);
     QVERIFY(SameBits(together, oneByOne));
 
@@ -276,14 +279,14 @@ void CanvasTest::scaledCopies()
     const PixelRect from = Rect(12, 37, 111, 86);  // a sprite box
     const PixelRect to = Rect(at.x(), at.y(), at.x() + 99, at.y() + 49);
     const PixelScale sourceScale = board.shifted(to.left - from.left, to.top - from.top);
-    const QSize sourceSize = sourceScale.size(125, 125), targetSize = board.size(180, 140);
+    const QSize sourceSize = ToQSize(sourceScale.size(125, 125)), targetSize = ToQSize(board.size(180, 140));
     const ScaledPicture source{Numbered(sourceSize.width(), sourceSize.height(), 5), sourceScale};
     ScaledPicture target{Numbered(targetSize.width(), targetSize.height(), 9), board};
     const QImage before = target.image;
 
     CopyRect(target, to, source, from, op);
-    const QRect device = board.rect(to);
-    const QRect read = sourceScale.rect(from);
+    const QRect device = ToQRect(board.rect(to));
+    const QRect read = ToQRect(sourceScale.rect(from));
     QCOMPARE(read.size(), device.size());
     for (int y = 0; y < targetSize.height(); ++y) {
         for (int x = 0; x < targetSize.width(); ++x) {

@@ -2,10 +2,7 @@
 #pragma once
 
 #include "model/GameState.h"
-
-#include <QPointF>
-#include <QRect>
-#include <QSize>
+#include "pictures/DeviceRect.h"
 
 #include <array>
 
@@ -35,19 +32,17 @@ class PixelScale {
 
     int x(int designX) const { return m_identity ? designX : map(designX, m_originX); }
     int y(int designY) const { return m_identity ? designY : map(designY, m_originY); }
-    QRect rect(const PixelRect& design) const;
-    QRect rect(int left, int top, int right, int bottom) const;
+    DeviceRect rect(const PixelRect& design) const;
+    DeviceRect rect(int left, int top, int right, int bottom) const;
     // The device size of a picture of this design size.
-    QSize size(int width, int height) const { return QSize(x(width), y(height)); }
+    DeviceSize size(int width, int height) const { return DeviceSize{x(width), y(height)}; }
     // A length that lies anywhere: its design size times the factor, rounded, at least 1.
     int length(int designLength) const;
 
     // The design pixel whose device pixels hold device x (or y).
     int designX(int deviceX) const { return unmap(deviceX, m_originX); }
     int designY(int deviceY) const { return unmap(deviceY, m_originY); }
-    // Where the middle of device pixel (x, y) lies in design coordinates, fractions kept.
-    QPointF designCentre(int deviceX, int deviceY) const;
-    // Its two coordinates apart, for a whole row or column of pixels at a time.
+    // Where the middle of device pixel x (or y) lies in design coordinates, fractions kept.
     double designCentreX(int deviceX) const { return centre(deviceX, m_originX); }
     double designCentreY(int deviceY) const { return centre(deviceY, m_originY); }
 

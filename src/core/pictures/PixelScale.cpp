@@ -1,5 +1,5 @@
 // The design-to-device pixel mapping: whole periods of device pixels, rounding only inside them.
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include <algorithm>
 #include <cmath>
@@ -134,21 +134,16 @@ double PixelScale::centre(int device, int origin) const
     return m_phase + period * m_unit + j - origin;
 }
 
-QPointF PixelScale::designCentre(int deviceX, int deviceY) const
-{
-    return QPointF(centre(deviceX, m_originX), centre(deviceY, m_originY));
-}
-
-QRect PixelScale::rect(int left, int top, int right, int bottom) const
+DeviceRect PixelScale::rect(int left, int top, int right, int bottom) const
 {
     const int l = x(left), t = y(top);
-    return QRect(l, t, std::max(0, x(right) - l), std::max(0, y(bottom) - t));
+    return DeviceRect{l, t, std::max(0, x(right) - l), std::max(0, y(bottom) - t)};
 }
 
-QRect PixelScale::rect(const PixelRect& design) const
+DeviceRect PixelScale::rect(const PixelRect& design) const
 {
     if (design.right <= design.left || design.bottom <= design.top)
-        return QRect();
+        return {};
     return rect(design.left, design.top, design.right, design.bottom);
 }
 

@@ -1,6 +1,6 @@
 // The design-to-device mapping: whole cell pitches, equal borders, shifted sheets that line up,
 // and device pixels read back as the design pixel that holds them.
-#include "platform/PixelScale.h"
+#include "pictures/PixelScale.h"
 
 #include "support/TestRegistry.h"
 
@@ -40,10 +40,11 @@ void PixelScaleTest::identity()
             QCOMPARE(scale.x(v), v);
             QCOMPARE(scale.y(v), v);
             QCOMPARE(scale.designX(v), v);
-            QCOMPARE(scale.designCentre(v, v), QPointF(v + 0.5, v + 0.5));
+            QCOMPARE(scale.designCentreX(v), v + 0.5);
+            QCOMPARE(scale.designCentreY(v), v + 0.5);
         }
-        QCOMPARE(scale.rect(PixelRect{395, 189, 565, 304}), QRect(395, 189, 170, 115));
-        QCOMPARE(scale.rect(PixelRect{10, 10, 10, 20}), QRect());
+        QVERIFY(scale.rect(PixelRect{395, 189, 565, 304}) == (DeviceRect{395, 189, 170, 115}));
+        QVERIFY(scale.rect(PixelRect{10, 10, 10, 20}).isEmpty());
         QVERIFY(scale.shifted(7, 13) == scale);
     }
 }
@@ -79,7 +80,9 @@ void PixelScaleTest::boardGrid()
             QCOMPARE(map(30 + 25 * (c + 1)) - map(30 + 25 * c), pitch);
         }
     }
-    QCOMPARE(scale.rect(PixelRect{31, 31, 54, 54}).size(), QSize(square, square));
+    const DeviceRect cell = scale.rect(PixelRect{31, 31, 54, 54});
+    QCOMPARE(cell.width, square);
+    QCOMPARE(cell.height, square);
 }
 
 void PixelScaleTest::shiftedLinesUp_data()
@@ -112,7 +115,8 @@ void PixelScaleTest::shiftedLinesUp()
     const PixelRect from{0, 300, 249, 449};
     const PixelRect to{static_cast<std::int16_t>(dx), static_cast<std::int16_t>(300 + dy),
                        static_cast<std::int16_t>(249 + dx), static_cast<std::int16_t>(449 + dy)};
-    QCOMPARE(sheet.rect(from).size(), board.rect(to).size());
+    QCOMPARE(sheet.rect(from).width, board.rect(to).width);
+    QCOMPARE(sheet.rect(from).height, board.rect(to).height);
 }
 
 void PixelScaleTest::readsBack_data()
@@ -134,8 +138,9 @@ void PixelScaleTest::readsBack()
         QVERIFY2(scale.x(design) <= d && d < scale.x(design + 1), qPrintable(QStringLiteral("device %1").arg(d)));
         QCOMPARE(scale.designY(d), design);
         // The middle of the device pixel lies inside the design pixel that holds it.
-        const QPointF middle = scale.designCentre(d, d);
-        QVERIFY(design <= middle.x() && middle.x() < design + 1);
+        const double middle = scale.designCentreX(d);
+        QVERIFY(design <= middle && middle < design + 1);
+        QCOMPARE(scale.designCentreY(d), middle);
     }
     for (int v = -20; v < 700; ++v)
         QCOMPARE(scale.designX(scale.x(v)), v);
@@ -147,8 +152,8 @@ void PixelScaleTest::even()
     QCOMPARE(palette.factor(), 1.5);
     for (int k = -2; k <= 11; ++k)
         QCOMPARE(palette.x(30 * k), 45 * k);
-    QCOMPARE(palette.rect(PixelRect{30, 60, 59, 89}), QRect(45, 90, 44, 44));
-    QCOMPARE(palette.size(30, 330), QSize(45, 495));
+    QVERIFY(palette.rect(PixelRect{30, 60, 59, 89}) == (DeviceRect{45, 90, 44, 44}));
+    QVERIFY(palette.size(30, 330) == (DeviceSize{45, 495}));
     QCOMPARE(palette.length(5), 8);
     QVERIFY(palette.shifted(30, -60) == palette);
 }
