@@ -1,0 +1,15 @@
+// The bitmaps of the drawing library shown through QImage: the pixels are shared, not copied.
+#pragma once
+
+#include "pictures/Bitmap.h"
+
+#include <QImage>
+
+namespace kilu {
+
+// A QImage over the bitmap's own pixels, which it keeps until its last copy is gone; drawing on a
+// copy detaches it as on any QImage. `format` is the one whose pixels are the bitmap's words:
+// RGB32 for an opaque picture, ARGB32 for one with transparent parts.
+QImage ImageOf(Bitmap bitmap, QImage::Format format = QImage::Format_RGB32);
+
+}  // namespace kilu
