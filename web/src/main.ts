@@ -90,11 +90,13 @@ function runCommand(command: Command) {
   }
 }
 
-rectangleDialog.addEventListener("close", () => {
-  const kind = Number(rectangleDialog.returnValue);
+// The rectangle dialog's buttons act as they are pressed (its form's submit), Escape as its cancel.
+rectangleDialog.querySelector("form")!.addEventListener("submit", (event) => {
+  const kind = Number((event.submitter as HTMLButtonElement | null)?.value ?? "");
   if (kind >= 3 && kind <= 6) game.applyRectangle(kind);
   game.rectangleDialogClosed();
 });
+rectangleDialog.addEventListener("cancel", () => game.rectangleDialogClosed());
 
 // The design pixel of the board picture under a mouse event, wherever the pointer is.
 function boardPoint(event: MouseEvent) {

@@ -17,7 +17,9 @@ const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
 
 // The texts the game shows, as the core has them.
 const ChooseStartFirst = "駒Ｘを置く位置を＊から選択して下さい。";
+const ChooseStart = "駒Ｘを置く位置を＊から選択";
 const DoesNotFit = "置けませんよ！";
+const ClearBoardQuestion = "現在の駒組みが失われますがいいですか？";
 const BoardStoredAlready = "同形が保存済みです";
 
 // The first 6x10 answer with X on start 1 (centre (1, 2)), row by row, and the moves that lay it:
@@ -79,8 +81,13 @@ async function openPage(context) {
   await page.setViewport({ width: 700, height: 420 });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  // The game's questions are answered Yes.
-  page.on("dialog", (dialog) => dialog.accept());
+  // The game's questions are answered as `answers` says (Yes by default), and noted in `asked`.
+  page.answers = [];
+  page.asked = [];
+  page.on("dialog", (dialog) => {
+    page.asked.push(dialog.message());
+    return page.answers.shift() === false ? dialog.dismiss() : dialog.accept();
+  });
   await page.goto(`${origin}/index.html`);
   await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
   assert.deepEqual(errors, []);
@@ -208,6 +215,51 @@ test("X goes down on a starred cell only", async (t) => {
       }
     });
   }
+  await context.close();
+});
+
+test("the rectangle dialog starts a game on the rectangle chosen; its cancel keeps the game", async (t) => {
+  const cases = [
+    { button: "3", width: 20, height: 3 },
+    { button: "4", width: 15, height: 4 },
+    { button: "5", width: 12, height: 5 },
+    { button: "", width: 10, height: 6, kept: true },
+  ];
+  const { page, context } = await openPage();
+  for (const { button, width, height, kept } of cases) {
+    await t.test(`${width}x${height}${kept ? ", cancelled" : ""}`, async () => {
+      await page.reload();
+      await page.waitForSelector("body[data-ready=true]");
+      await clickBoard(page, cellCentre(1, 2));
+      await page.click("#BtnHebi");
+      await page.click(`#rectangle-dialog button[value="${button}"]`);
+      const s = await scene(page);
+      assert.deepEqual([s.width, s.height], [width, height]);
+      assert.equal(s.starsShown, !kept, "a new game shows the start cells");
+      if (!kept) assert.equal(await message(page), ChooseStart);
+      // The last cell of the rectangle lies inside the grid; the one past it is outside.
+      assert.deepEqual(await pixel(page, "board", cellCentre(width - 1, height - 1)), [255, 255, 255]);
+      assert.deepEqual(await pixel(page, "board", [30 + 25 * width + 3, 30 + 25 * height + 3]), [255, 255, 255]);
+      assert.deepEqual(await pixel(page, "board", [30 + 25 * width, 30 + 25 * height]), [0, 0, 0]);
+    });
+  }
+  await context.close();
+});
+
+test("clearing the board asks first: No keeps the pieces, Yes shows the start cells again", async () => {
+  const { page, context } = await openPage();
+  await clickBoard(page, cellCentre(1, 2));
+  page.answers.push(false);
+  await page.click("#BtnNew");
+  assert.deepEqual(page.asked, [ClearBoardQuestion]);
+  assert.equal((await scene(page)).starsShown, false);
+  assert.deepEqual(await pixel(page, "board", cellCentre(1, 2)), Colours.X);
+  page.answers.push(true);
+  await page.click("#BtnNew");
+  assert.equal(page.asked.length, 2);
+  assert.equal((await scene(page)).starsShown, true);
+  // The square's corner: its centre holds the star.
+  assert.deepEqual(await pixel(page, "board", [30 + 25 + 3, 30 + 50 + 3]), [255, 255, 255]);
   await context.close();
 });
 
