@@ -1,5 +1,6 @@
 // The web edition in headless Chromium: the page served as a static site, the core started, the
-// game played by the pointer and by keys, a board saved and still there after a reload.
+// game played by the pointer and by keys, the commands and their questions, the hint and the
+// analysis, a board saved and still there after a reload.
 // Usage: node --test web/test/  (web/build.sh first; KILU_SITE names another site folder, KILU_CHROMIUM
 // another browser).
 import assert from "node:assert/strict";
@@ -21,6 +22,9 @@ const ChooseStart = "駒Ｘを置く位置を＊から選択";
 const DoesNotFit = "置けませんよ！";
 const ClearBoardQuestion = "現在の駒組みが失われますがいいですか？";
 const BoardStoredAlready = "同形が保存済みです";
+const AnalysisDone = "解析終了しました。";
+const SaveCompletionQuestion = "保存しますか？";
+const GoOnQuestion = "解析を続けますか";
 
 // The first 6x10 answer with X on start 1 (centre (1, 2)), row by row, and the moves that lay it:
 // piece (palette order), orientation, and the column and row of the anchor, the piece's first cell
@@ -139,9 +143,10 @@ async function expectSolution(page, what) {
                        `${what}: the picture of cell (${column}, ${row})`);
 }
 
-async function playByPointer(page) {
+// X and the first `count` moves, the last of all dragged.
+async function playByPointer(page, count = Moves.length) {
   await clickBoard(page, cellCentre(1, 2));
-  for (const [index, [piece, orientation, column, row]] of Moves.entries()) {
+  for (const [index, [piece, orientation, column, row]] of Moves.slice(0, count).entries()) {
     await clickPalette(page, piece);
     await clickBoard(page, iconCentre(orientation));
     if (index === Moves.length - 1) {
@@ -300,6 +305,32 @@ test("a game by the pointer: a refusal, take back, the whole board, saved and ke
   await playByPointer(again);
   await save(again);
   assert.equal(await message(again), BoardStoredAlready);
+  await context.close();
+});
+
+test("the hint on a board with one piece to go: one completion, I chosen and marked, Return puts it down", async () => {
+  const { page, context } = await openPage();
+  await playByPointer(page, Moves.length - 1);
+  await page.keyboard.press("h");
+  assert.equal(await message(page), "この形から完成できるのは 1 通り");
+  const s = await scene(page);
+  assert.deepEqual(s.hint, { column: 9, row: 0 });
+  assert.deepEqual([s.chooserPiece, s.markedOrientation], [10, 1]);
+  await page.keyboard.press("Enter");
+  await expectSolution(page, "the hint's piece put down");
+  await context.close();
+});
+
+test("the analysis asks at the completion it finds and gives the player's board back", async () => {
+  const { page, context } = await openPage();
+  await playByPointer(page, Moves.length - 1);
+  const before = (await scene(page)).board;
+  page.answers.push(false, false);
+  await page.click("#BtnAuto");
+  assert.deepEqual(page.asked, [SaveCompletionQuestion, GoOnQuestion]);
+  assert.equal(await message(page), AnalysisDone);
+  assert.equal((await scene(page)).board, before);
+  assert.deepEqual(await pixel(page, "board", cellCentre(9, 0)), [255, 255, 255]);
   await context.close();
 });
 
