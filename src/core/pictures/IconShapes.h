@@ -14,8 +14,8 @@ namespace kilu {
 // Piece colours of the palette and sheet icons: the board's, with V, U, F and I in the darker
 // or plainer colours the icons have always had. X appears only on the sheet's spare icon.
 inline constexpr std::array<Colour, PieceCount> IconColours{
-    colours::Navy, colours::Teal,  colours::Purple, colours::Blue,    colours::Olive, colours::Lime,
-    colours::Maroon, colours::Aqua, colours::Green, colours::Magenta, colours::White, colours::Red};
+    colours::Navy,   colours::Teal, colours::Purple, colours::Blue,    colours::Olive, colours::Lime,
+    colours::Maroon, colours::Aqua, colours::Green,  colours::Magenta, colours::White, colours::Red};
 
 struct ShapeCell {
     int column = 0, row = 0;
