@@ -3,6 +3,7 @@
 // glyphs and the program icons only.
 #pragma once
 
+#include "pictures/GlyphScale.h"
 #include "pictures/PixelScale.h"
 #include "platform/Canvas.h"
 
@@ -87,13 +88,7 @@ inline QImage NewScaledPicture(const PixelScale& scale, int width, int height, Q
     return NewPicture(size.width, size.height, ground);
 }
 
-// The mapping of a glyph `size` design pixels square at `scale`: a whole number of device pixels
-// for the whole glyph, so that a button's icon is exactly as large as it asks.
-inline PixelScale GlyphScale(int size, double scale)
-{
-    if (scale == 1.0)
-        return PixelScale();
-    return PixelScale::even(size, std::max(1, static_cast<int>(std::lround(size * scale))));
-}
+// The mapping of a glyph `size` design pixels square at `scale` (pictures/GlyphScale.h).
+using kilu::GlyphScale;
 
 }  // namespace kilu::pictures
