@@ -2,11 +2,11 @@
 // keys and commands into calls of the game and draws the scene the game reports.
 #pragma once
 
-#include "draw/TMakeMovePice.h"
 #include "files/Language.h"
 #include "files/LocalDateTime.h"
 #include "game/Game.h"
 #include "game/GameView.h"
+#include "pictures/TMakeMovePice.h"
 #include "platform/ScaledPicture.h"
 
 #include <QImage>

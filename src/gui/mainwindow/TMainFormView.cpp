@@ -108,7 +108,7 @@ void TMainForm::drawPictures(const Scene& from, const Scene& to)
     // The carried piece is lifted off while anything under it changes, and drawn again over it.
     const bool lift = m_sprite.isShown() && (from.carried != to.carried || startPicture || cells || chooser || mark);
     if (lift) {
-        m_sprite.EraseSprite(board);
+        m_sprite.EraseSprite(PixelsOf(board.image));
         MainImg->refresh(m_sprite.spriteRect());
     }
     if (startPicture) {
@@ -153,7 +153,7 @@ void TMainForm::drawPictures(const Scene& from, const Scene& to)
             m_sprite.MakePice(to.carried.piece, to.carried.orientation);
         const ScreenPoint at =
             to.carried.onCell ? layout::CarryPoint(to.carried.cell.column, to.carried.cell.row) : to.carried.point;
-        m_sprite.DrawSprite(board, at.x, at.y);
+        m_sprite.DrawSprite(PixelsOf(board.image), board.scale, at.x, at.y);
         MainImg->refresh(m_sprite.spriteRect());
     }
 

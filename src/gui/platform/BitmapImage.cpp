@@ -14,4 +14,12 @@ QImage ImageOf(Bitmap bitmap, QImage::Format format)
         [](void* info) { delete static_cast<Bitmap*>(info); }, kept);
 }
 
+QImage ImageView(const Bitmap& bitmap, QImage::Format format)
+{
+    if (bitmap.isNull())
+        return {};
+    return QImage(reinterpret_cast<const uchar*>(bitmap.data()), bitmap.width(), bitmap.height(),
+                  static_cast<qsizetype>(bitmap.width()) * static_cast<qsizetype>(sizeof(Colour)), format);
+}
+
 }  // namespace kilu

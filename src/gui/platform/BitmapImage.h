@@ -12,4 +12,8 @@ namespace kilu {
 // RGB32 for an opaque picture, ARGB32 for one with transparent parts.
 QImage ImageOf(Bitmap bitmap, QImage::Format format = QImage::Format_RGB32);
 
+// A QImage that reads the bitmap's pixels where they lie, for as long as the bitmap stays as it
+// is; drawing on it, or on a copy, draws on a copy of its own.
+QImage ImageView(const Bitmap& bitmap, QImage::Format format = QImage::Format_RGB32);
+
 }  // namespace kilu

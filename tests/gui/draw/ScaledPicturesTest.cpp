@@ -5,9 +5,9 @@
 #include "draw/BoardSheets.h"
 #include "draw/ButtonGlyphs.h"
 #include "draw/ProgramIcons.h"
-#include "draw/TMakeMovePice.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/TMakeMovePice.h"
 #include "platform/Canvas.h"
 #include "support/PixelAt.h"
 #include "support/TestRegistry.h"
@@ -408,7 +408,7 @@ void ScaledPicturesTest::sprite()
     const QPoint places[] = {{150, 120}, {153, 127}, {450, 250}, {3, 320}, {597, 5}, {590, 331}, {-40, 100}};
     const QColor color = PieceColors()[static_cast<std::size_t>(piece)];
     for (const QPoint at : places) {
-        sprite.MoveSprite(main, at.x(), at.y());
+        sprite.MoveSprite(PixelsOf(main.image), main.scale, at.x(), at.y());
         QVERIFY(sprite.isShown());
         if (at == QPoint(150, 120) || at == QPoint(153, 127)) {
             // Wholly over the board: four squares in the piece's colour, one yellow, all one size,
@@ -436,7 +436,7 @@ void ScaledPicturesTest::sprite()
             QCOMPARE(coloured, 4 * yellow);
         }
     }
-    sprite.EraseSprite(main);
+    sprite.EraseSprite(PixelsOf(main.image));
     QCOMPARE(main.image, before);
 }
 

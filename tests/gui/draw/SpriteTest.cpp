@@ -1,9 +1,10 @@
 // The moving-piece sprite: geometry of every orientation, masks, and drawing without a trace.
 #include "draw/BoardPainter.h"
 #include "draw/BoardSheets.h"
-#include "draw/TMakeMovePice.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/TMakeMovePice.h"
+#include "platform/BitmapImage.h"
 #include "platform/Canvas.h"
 #include "support/PixelAt.h"
 #include "support/TestRegistry.h"
@@ -136,8 +137,9 @@ void SpriteTest::examples()
     QCOMPARE(QRect(QPoint(got.left, got.top), QPoint(got.right, got.bottom)), box);
     QCOMPARE(sprite.offsetY(), offset);
     for (const QPoint& cell : cells) {
-        QVERIFY(SquareIs(sprite.moveXor(), cell.x(), cell.y(), 22, White));
-        QVERIFY(SquareIs(sprite.moveAnd(), cell.x(), cell.y(), 22, cell == anchor ? Yellow : PieceColors()[piece]));
+        QVERIFY(SquareIs(ImageView(sprite.moveXor()), cell.x(), cell.y(), 22, White));
+        QVERIFY(SquareIs(ImageView(sprite.moveAnd()), cell.x(), cell.y(), 22,
+                         cell == anchor ? Yellow : PieceColors()[piece]));
     }
 }
 
@@ -167,8 +169,8 @@ void SpriteTest::everyOrientation()
                                             std::int16_t(top + 25 * h - 1)}));
     QCOMPARE(sprite.offsetY(), offset);
 
-    const QImage& xorMask = sprite.moveXor();
-    const QImage& andMask = sprite.moveAnd();
+    const QImage& xorMask = ImageView(sprite.moveXor());
+    const QImage& andMask = ImageView(sprite.moveAnd());
     int cells = 0;
     for (int r = 0; r < h; ++r) {
         for (int c = 0; c < w; ++c) {
@@ -204,10 +206,10 @@ void SpriteTest::nothingToCarry()
     for (const QPoint& pick : {QPoint(PieceX, 0), QPoint(PieceI, 2), QPoint(PieceV, 4), QPoint(NoPiece, 0)}) {
         TMakeMovePice sprite = Built(pick.x(), pick.y());
         QImage mainImg = before;
-        sprite.DrawSprite(mainImg, 100, 100);
-        sprite.MoveSprite(mainImg, 120, 90);
+        sprite.DrawSprite(PixelsOf(mainImg), 100, 100);
+        sprite.MoveSprite(PixelsOf(mainImg), 120, 90);
         QCOMPARE(mainImg, before);
-        sprite.EraseSprite(mainImg);
+        sprite.EraseSprite(PixelsOf(mainImg));
         QCOMPARE(mainImg, before);
     }
 }
@@ -218,11 +220,11 @@ void SpriteTest::drawnSpriteShowsBoardBeneath()
     QImage mainImg = before;
     TMakeMovePice sprite = Built(PieceL, 4);  // anchor bottom-left, box reaching 85 above the pointer
     const int px = 150, py = 140;
-    sprite.DrawSprite(mainImg, px, py);
+    sprite.DrawSprite(PixelsOf(mainImg), px, py);
 
     const PixelRect r = sprite.spriteRect();
     QCOMPARE(r, (PixelRect{140, 55, 189, 154}));
-    QCOMPARE(sprite.lastPointer(), QPoint(px, py));
+    QVERIFY(sprite.lastPointer() == (ScreenPoint{px, py}));
     QVERIFY(SquareIs(mainImg, px - 9, py - 9, 22, Yellow));                           // anchor under the pointer
     QVERIFY(SquareIs(mainImg, px - 9 + 25, py - 9 - 75, 22, PieceColors()[PieceL]));  // top of the long column
     QCOMPARE(At(mainImg, px - 10, py - 9), At(before, px - 10, py - 9));              // margin
@@ -260,12 +262,12 @@ void SpriteTest::moveAndEraseLeaveNoTrace()
     const QImage before = BusyBoard();
     QImage mainImg = before;
     TMakeMovePice sprite = Built(piece, orientation);
-    sprite.DrawSprite(mainImg, path[0].x(), path[0].y());
+    sprite.DrawSprite(PixelsOf(mainImg), path[0].x(), path[0].y());
     for (qsizetype k = 1; k < path.size(); ++k) {
-        sprite.MoveSprite(mainImg, path[k].x(), path[k].y());
+        sprite.MoveSprite(PixelsOf(mainImg), path[k].x(), path[k].y());
         QVERIFY(sprite.isShown());
     }
-    sprite.EraseSprite(mainImg);
+    sprite.EraseSprite(PixelsOf(mainImg));
     QVERIFY(!sprite.isShown());
     QCOMPARE(mainImg.format(), before.format());
     QVERIFY(std::memcmp(mainImg.constBits(), before.constBits(), std::size_t(before.sizeInBytes())) == 0);
@@ -276,16 +278,16 @@ void SpriteTest::repeatedEraseAndDraw()
     const QImage before = BusyBoard();
     QImage mainImg = before;
     TMakeMovePice sprite = Built(PieceT, 0);
-    sprite.DrawSprite(mainImg, 100, 80);
-    sprite.DrawSprite(mainImg, 110, 85);  // drawn again without an erase
-    sprite.EraseSprite(mainImg);
+    sprite.DrawSprite(PixelsOf(mainImg), 100, 80);
+    sprite.DrawSprite(PixelsOf(mainImg), 110, 85);  // drawn again without an erase
+    sprite.EraseSprite(PixelsOf(mainImg));
     QCOMPARE(mainImg, before);
 
-    sprite.DrawSprite(mainImg, 100, 80);
-    sprite.EraseSprite(mainImg);
+    sprite.DrawSprite(PixelsOf(mainImg), 100, 80);
+    sprite.EraseSprite(PixelsOf(mainImg));
     FillRect(mainImg, PixelRect{81, 56, 104, 79}, PieceColors()[PieceT]);  // the board repainted
     const QImage repainted = mainImg;
-    sprite.EraseSprite(mainImg);
+    sprite.EraseSprite(PixelsOf(mainImg));
     QCOMPARE(mainImg, repainted);
 }
 

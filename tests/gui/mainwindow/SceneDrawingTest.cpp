@@ -4,11 +4,11 @@
 #include "draw/BoardGeometry.h"
 #include "draw/BoardPainter.h"
 #include "draw/BoardSheets.h"
-#include "draw/TMakeMovePice.h"
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/HintMark.h"
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
+#include "pictures/TMakeMovePice.h"
 #include "platform/Canvas.h"
 #include "platform/TranslatedText.h"
 #include "support/GameMoves.h"
@@ -52,7 +52,7 @@ QImage ExpectedBoard(const Scene& scene)
         const ScreenPoint at = scene.carried.onCell
                                    ? layout::CarryPoint(scene.carried.cell.column, scene.carried.cell.row)
                                    : scene.carried.point;
-        sprite.DrawSprite(board, at.x, at.y);
+        sprite.DrawSprite(PixelsOf(board), at.x, at.y);
     }
     return board;
 }
