@@ -1,56 +1,15 @@
-// Code page 932 conversion through the C library's iconv.
+// Code page 932 conversion by the table of Cp932Table.h, the same on every platform.
 #include "files/Cp932.h"
+
+#include "files/Cp932Table.h"
 
 #include <algorithm>
 #include <array>
-#include <cerrno>
-#include <iconv.h>
+#include <cstdint>
+#include <memory>
 
 namespace kilu {
 namespace {
-
-// One conversion descriptor per direction and thread, opened on first use.
-class Converter {
-  public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(m_cd);
-    }
-    Converter(const Converter&) = delete;
-    Converter& operator=(const Converter&) = delete;
-
-    // Converts `in` whole; at each byte sequence the target cannot take, `onError` appends its
-    // replacement and returns how many input bytes it stands for.
-    template <typename OnError> std::string convert(std::string_view in, OnError onError)
-    {
-        std::string out;
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
-            return out;
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        char* next = const_cast<char*>(in.data());
-        std::size_t left = in.size();
-        std::array<char, 256> buffer{};
-        while (left > 0) {
-            char* write = buffer.data();
-            std::size_t room = buffer.size();
-            const std::size_t result = iconv(m_cd, &next, &left, &write, &room);
-            out.append(buffer.data(), static_cast<std::size_t>(write - buffer.data()));
-            if (result != static_cast<std::size_t>(-1) || errno == E2BIG)
-                continue;
-            // EILSEQ, or EINVAL for a sequence cut off at the end: replace it and go on after it.
-            const std::size_t skip = onError(std::string_view(next, left), out);
-            next += skip;
-            left -= skip;
-            iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
-        }
-        return out;
-    }
-
-  private:
-    iconv_t m_cd;
-};
 
 // The length of the UTF-8 sequence that starts `text`, 1 for a byte that starts none.
 std::size_t Utf8SequenceLength(std::string_view text)
@@ -108,57 +67,121 @@ void AppendUtf8(char32_t c, std::string& out)
     }
 }
 
-// A code that JIS X 0201, 0208 and 0212 tables read as one character and code page 932 as
-// another: Shift_JIS and EUC-JP decoders and Linux input methods give the first, code page 932
-// encodes only the second.
-struct JisTwin {
-    char32_t jis;
-    char32_t microsoft;
+constexpr char16_t NoCharacter = 0xFFFF;  // a noncharacter, which no code reads as
+constexpr std::uint16_t NoCode = 0xFFFF;  // no code has 0xFF as its trail byte
+constexpr std::size_t Rows = (0xA0 - 0x81) + (0xFD - 0xE0);
+constexpr std::size_t TrailsPerRow = (0x7F - 0x40) + (0xFD - 0x80);
+constexpr std::size_t CodeCount = 0x100 + Rows * TrailsPerRow;
+
+constexpr bool IsLead(unsigned char byte)
+{
+    return (byte >= 0x81 && byte <= 0x9F) || (byte >= 0xE0 && byte <= 0xFC);
+}
+
+constexpr bool IsTrail(unsigned char byte)
+{
+    return byte >= 0x40 && byte <= 0xFC && byte != 0x7F;
+}
+
+// The place of a single byte, or of a lead and a trail byte, in the table's code order.
+constexpr std::size_t Index(unsigned char single)
+{
+    return single;
+}
+
+constexpr std::size_t Index(unsigned char lead, unsigned char trail)
+{
+    const std::size_t row = lead <= 0x9F ? lead - 0x81 : lead - 0xE0 + (0xA0 - 0x81);
+    return 0x100 + row * TrailsPerRow + (trail < 0x7F ? trail - 0x40 : trail - 0x41);
+}
+
+constexpr std::size_t Index(std::uint16_t code)
+{
+    return code < 0x100 ? Index(static_cast<unsigned char>(code))
+                        : Index(static_cast<unsigned char>(code >> 8), static_cast<unsigned char>(code & 0xFF));
+}
+
+// The code at a place in code order.
+constexpr std::uint16_t CodeAt(std::size_t index)
+{
+    if (index < 0x100)
+        return static_cast<std::uint16_t>(index);
+    const std::size_t row = (index - 0x100) / TrailsPerRow;
+    const std::size_t column = (index - 0x100) % TrailsPerRow;
+    const std::size_t lead = row < 0xA0 - 0x81 ? 0x81 + row : 0xE0 + row - (0xA0 - 0x81);
+    const std::size_t trail = column < 0x7F - 0x40 ? 0x40 + column : 0x41 + column;
+    return static_cast<std::uint16_t>(lead << 8 | trail);
+}
+
+// The table unpacked for lookups both ways: what each code reads as, and what each character of
+// the basic plane is written as (every character code page 932 has lies there).
+struct Tables {
+    std::array<char16_t, CodeCount> reads;
+    std::array<std::uint16_t, 0x10000> writes;
 };
 
-constexpr std::array<JisTwin, 10> JisTwins{{
-    {0x00A2, 0xFFE0},  // ¢ 0x8191
-    {0x00A3, 0xFFE1},  // £ 0x8192
-    {0x00A5, 0x005C},  // ¥ 0x5C, the yen sign of JIS X 0201 where ASCII has the backslash
-    {0x00A6, 0xFFE4},  // ¦ 0xFA55 (JIS X 0212 0x2243)
-    {0x00AC, 0xFFE2},  // ¬ 0x81CA
-    {0x2014, 0x2015},  // — 0x815C
-    {0x2016, 0x2225},  // ‖ 0x8161
-    {0x203E, 0x007E},  // ‾ 0x7E, the overline of JIS X 0201 where ASCII has the tilde
-    {0x2212, 0xFF0D},  // − 0x817C
-    {0x301C, 0xFF5E},  // 〜 0x8160
-}};
-
-// The text with every JIS-style character replaced by its code page 932 twin; the C library's
-// table maps some of them and not others, and another library's table may map none.
-std::string WithMicrosoftTwins(std::string_view utf8)
+std::unique_ptr<const Tables> UnpackTables()
 {
-    std::string out;
-    out.reserve(utf8.size());
-    for (std::size_t i = 0; i < utf8.size();) {
-        const std::size_t length = Utf8SequenceLength(utf8.substr(i));
-        const std::string_view sequence = utf8.substr(i, length);
-        const char32_t c = ScalarValue(sequence);
-        const auto twin =
-            std::find_if(JisTwins.begin(), JisTwins.end(), [c](const JisTwin& pair) { return pair.jis == c; });
-        if (twin != JisTwins.end())
-            AppendUtf8(twin->microsoft, out);
-        else
-            out += sequence;
-        i += length;
+    auto tables = std::make_unique<Tables>();
+    tables->reads.fill(NoCharacter);
+    for (const cp932::Run& run : cp932::Runs)
+        for (std::size_t i = 0; i < run.count; ++i)
+            tables->reads[Index(run.code) + i] = static_cast<char16_t>(run.first + i);
+    for (const cp932::Span& span : cp932::Spans)
+        std::copy(span.text.begin(), span.text.end(), tables->reads.begin() + std::ptrdiff_t(Index(span.code)));
+
+    tables->writes.fill(NoCode);
+    for (std::size_t index = 0; index < CodeCount; ++index) {
+        const char16_t c = tables->reads[index];
+        const std::uint16_t code = CodeAt(index);
+        const bool readOnly =
+            std::any_of(std::begin(cp932::ReadOnly), std::end(cp932::ReadOnly),
+                        [code](const cp932::CodeRange& range) { return code >= range.first && code <= range.last; });
+        if (c != NoCharacter && !readOnly)
+            tables->writes[c] = code;
     }
-    return out;
+    for (const cp932::WrittenAs& written : cp932::WrittenOnly)
+        tables->writes[written.character] = written.code;
+    return tables;
+}
+
+const Tables& TheTables()
+{
+    static const std::unique_ptr<const Tables> tables = UnpackTables();
+    return *tables;
+}
+
+bool IsDropped(char32_t c)
+{
+    return std::any_of(std::begin(cp932::Dropped), std::end(cp932::Dropped),
+                       [c](const cp932::CharacterRange& range) { return c >= range.first && c <= range.last; });
 }
 
 }  // namespace
 
 std::string Cp932ToUtf8(std::string_view cp932)
 {
-    thread_local Converter decoder("UTF-8", "CP932");
-    return decoder.convert(cp932, [](std::string_view, std::string& out) {
-        out += "\xEF\xBF\xBD";
-        return std::size_t{1};
-    });
+    const Tables& tables = TheTables();
+    std::string out;
+    out.reserve(cp932.size() * 3);
+    for (std::size_t i = 0; i < cp932.size();) {
+        const auto byte = static_cast<unsigned char>(cp932[i]);
+        if (IsLead(byte) && i + 1 < cp932.size()) {
+            const auto trail = static_cast<unsigned char>(cp932[i + 1]);
+            const char16_t c = IsTrail(trail) ? tables.reads[Index(byte, trail)] : NoCharacter;
+            if (c != NoCharacter) {
+                AppendUtf8(c, out);
+                i += 2;
+                continue;
+            }
+        }
+        // A lead byte without a trail that makes a code with it stands for one unknown character,
+        // and what follows it is read afresh.
+        const char16_t c = tables.reads[Index(byte)];
+        AppendUtf8(c != NoCharacter ? char32_t{c} : char32_t{0xFFFD}, out);
+        ++i;
+    }
+    return out;
 }
 
 std::string Utf8ToCp932(std::string_view utf8)
@@ -168,16 +191,28 @@ std::string Utf8ToCp932(std::string_view utf8)
 
 Cp932Encoding Utf8ToCp932Checked(std::string_view utf8)
 {
-    thread_local Converter encoder("CP932", "UTF-8");
+    const Tables& tables = TheTables();
     Cp932Encoding result;
-    result.bytes = encoder.convert(WithMicrosoftTwins(utf8), [&result](std::string_view rest, std::string& out) {
-        out += '?';
-        const std::size_t length = Utf8SequenceLength(rest);
-        const char32_t c = ScalarValue(rest.substr(0, length));
-        if (result.unencodable.find(c) == std::u32string::npos)
-            result.unencodable += c;
-        return length;
-    });
+    result.bytes.reserve(utf8.size());
+    for (std::size_t i = 0; i < utf8.size();) {
+        const std::size_t length = Utf8SequenceLength(utf8.substr(i));
+        const char32_t c = ScalarValue(utf8.substr(i, length));
+        i += length;
+        // The tag characters, which say a text's language, are left out as the C library's
+        // converter leaves them out.
+        if (IsDropped(c))
+            continue;
+        const std::uint16_t code = c < tables.writes.size() ? tables.writes[c] : NoCode;
+        if (code == NoCode) {
+            result.bytes += '?';
+            if (result.unencodable.find(c) == std::u32string::npos)
+                result.unencodable += c;
+        } else {
+            if (code > 0xFF)
+                result.bytes += static_cast<char>(code >> 8);
+            result.bytes += static_cast<char>(code & 0xFF);
+        }
+    }
     return result;
 }
 

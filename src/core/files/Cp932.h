@@ -1,4 +1,5 @@
-// Code page 932 (Shift-JIS) at the edge where the program's UTF-8 texts meet its files.
+// Code page 932 (Shift-JIS) at the edge where the program's UTF-8 texts meet its files. Both ways
+// go by one table built into the program (Cp932Table.h), so every platform converts alike.
 #pragma once
 
 #include <string>
@@ -12,7 +13,8 @@ std::string Cp932ToUtf8(std::string_view cp932);
 // Encodes UTF-8 to code page 932. A character of JIS-style tables whose code page 932 code reads
 // as another character (〜 U+301C, ‖ U+2016, − U+2212, — U+2014, ¢ £ ¬ ¦, ¥ U+00A5, ‾ U+203E) is
 // stored as that code, so it reads back as its twin (～ U+FF5E, ∥, －, ―, ￠ ￡ ￢ ￤, backslash, tilde).
-// A character code page 932 cannot hold, and a byte that is not UTF-8, becomes '?'.
+// A character code page 932 cannot hold, and a byte that is not UTF-8, becomes '?'; the tag
+// characters (U+E0000 to U+E007F), which only say what language a text is in, are left out.
 std::string Utf8ToCp932(std::string_view utf8);
 
 // What Utf8ToCp932Checked made of a text.
