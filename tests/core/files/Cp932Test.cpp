@@ -34,6 +34,14 @@ class Cp932Test : public QObject {
     // a '?' typed as such is not.
     void unencodableNamed_data();
     void unencodableNamed();
+    // Bytes that make no code read as U+FFFD each, and reading goes on at the next byte; a code of
+    // the extensions is read as the C library reads it.
+    void reads_data();
+    void reads();
+    // A character with more than one code is written as the one the C library writes; the tag
+    // characters are left out.
+    void writes_data();
+    void writes();
 };
 
 void Cp932Test::jisTwins_data()
@@ -98,6 +106,53 @@ void Cp932Test::unencodableNamed()
     QCOMPARE(Bytes(checked.bytes), bytes);
     QCOMPARE(QString::fromUcs4(checked.unencodable.data(), qsizetype(checked.unencodable.size())), unencodable);
     QCOMPARE(Bytes(Utf8ToCp932(utf8.toStdString())), bytes);
+}
+
+void Cp932Test::reads_data()
+{
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("single bytes") << QByteArray("A\\~\xA1\xB1\xDF") << QStringLiteral("A\\~｡ｱﾟ");
+    QTest::newRow("a lead byte at the end") << QByteArray("a\x82") << QStringLiteral("a\uFFFD");
+    QTest::newRow("a lead byte before no trail")
+        << QByteArray("\x82 \x82\x7F\x82\xFD") << QStringLiteral("\uFFFD \uFFFD\x7F\uFFFD\uFFFD");
+    QTest::newRow("a lead and a trail that make no code")
+        << QByteArray("\x85\x40\xEB\xDF") << QStringLiteral("\uFFFD@\uFFFD\uFF9F");
+    QTest::newRow("a lead byte as the trail") << QByteArray("\x82\x82\xA0") << QStringLiteral("ｂ\uFFFD");
+    QTest::newRow("bytes that start nothing")
+        << QByteArray("\x80\xA0\xFD\xFE\xFF") << QStringLiteral("\uFFFD\uFFFD\uFFFD\uFFFD\uFFFD");
+    QTest::newRow("user-defined codes") << QByteArray("\xF0\x40\xF9\xFC") << QStringLiteral("\uE000\uE757");
+    QTest::newRow("NEC and IBM extensions")
+        << QByteArray("\x87\x40\x87\x90\xED\x40\xFA\x5C\xFC\x4B") << QStringLiteral("①≒纊纊黑");
+}
+
+void Cp932Test::reads()
+{
+    QFETCH(QByteArray, bytes);
+    QFETCH(QString, text);
+    QCOMPARE(QString::fromStdString(Cp932ToUtf8(bytes.toStdString())), text);
+}
+
+void Cp932Test::writes_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QByteArray>("bytes");
+    QTest::newRow("approximately equal") << QStringLiteral("≒") << QByteArray("\x81\xE0");
+    QTest::newRow("because") << QStringLiteral("∵") << QByteArray("\x81\xE6");
+    QTest::newRow("small roman numeral one") << QStringLiteral("ⅰ") << QByteArray("\xFA\x40");
+    QTest::newRow("IBM kanji") << QStringLiteral("纊") << QByteArray("\xFA\x5C");
+    QTest::newRow("fullwidth not sign") << QStringLiteral("\uFFE2") << QByteArray("\x81\xCA");
+    QTest::newRow("private use") << QStringLiteral("\uE000") << QByteArray("\xF0\x40");
+    QTest::newRow("tag characters") << QStringLiteral("a\U000E0001\U000E006Ab\U000E007F") << QByteArray("ab");
+}
+
+void Cp932Test::writes()
+{
+    QFETCH(QString, text);
+    QFETCH(QByteArray, bytes);
+    const Cp932Encoding checked = Utf8ToCp932Checked(Utf8(text));
+    QCOMPARE(Bytes(checked.bytes), bytes);
+    QVERIFY(checked.unencodable.empty());
 }
 
 KILU_TEST(Cp932Test);
