@@ -1,12 +1,15 @@
-// The tool buttons' glyphs: lettering in a bitmap typeface and three pictures, each with its
-// disabled look; the ones at one device pixel per design pixel cached after the first use, the
-// icons at other zooms and screen ratios once drawn.
+// The tool buttons' glyphs as QImage and QIcon: the lettering, the mosaic and the disabled looks
+// drawn by the drawing library, the snake's coil and the all-answers box by Qt's painter; the ones
+// at one device pixel per design pixel cached after the first use, the icons at other zooms and
+// screen ratios once drawn.
 #include "draw/ButtonGlyphs.h"
 
 #include "draw/Colours.h"
 #include "draw/PictureDrawing.h"
-#include "draw/ProgramIcons.h"
+#include "pictures/GlyphPictures.h"
+#include "pictures/Mosaic.h"
 #include "pictures/PixelScale.h"
+#include "platform/BitmapImage.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,7 +17,6 @@
 
 #include <array>
 #include <cmath>
-#include <functional>
 #include <map>
 #include <numbers>
 #include <string_view>
@@ -27,100 +29,6 @@ namespace {
 
 using namespace pictures;
 
-// A narrow, tall bitmap typeface: each letter on a grid of 10 rows (rows 0-7 capitals and
-// ascenders, 2-7 the x-height, 8-9 descenders), drawn at twice its size.
-struct Letter {
-    char ch;
-    std::array<std::string_view, 10> rows;
-};
-
-constexpr Letter Letters[] = {
-    {'B', {"##.", "#.#", "#.#", "##.", "#.#", "#.#", "#.#", "##.", "...", "..."}},
-    {'E', {"###", "#..", "#..", "###", "#..", "#..", "#..", "###", "...", "..."}},
-    {'H', {"#.#", "#.#", "#.#", "#.#", "###", "#.#", "#.#", "#.#", "...", "..."}},
-    {'L', {"#..", "#..", "#..", "#..", "#..", "#..", "#..", "###", "...", "..."}},
-    {'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#", "#..#", "#..#", "....", "...."}},
-    {'S', {".##", "#..", "#..", ".#.", "..#", "..#", "#.#", ".#.", "...", "..."}},
-    {'U', {"#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", ".#.", "...", "..."}},
-    {'a', {"...", "...", "##.", "..#", ".##", "#.#", "#.#", ".##", "...", "..."}},
-    {'c', {"...", "...", ".##", "#..", "#..", "#..", "#..", ".##", "...", "..."}},
-    {'d', {"..#", "..#", ".##", "#.#", "#.#", "#.#", "#.#", ".##", "...", "..."}},
-    {'e', {"...", "...", ".#.", "#.#", "###", "#..", "#..", ".##", "...", "..."}},
-    {'k', {"#..", "#..", "#.#", "#.#", "##.", "##.", "#.#", "#.#", "...", "..."}},
-    {'l', {"#", "#", "#", "#", "#", "#", "#", "#", ".", "."}},
-    {'n', {"...", "...", "##.", "#.#", "#.#", "#.#", "#.#", "#.#", "...", "..."}},
-    {'o', {"...", "...", ".#.", "#.#", "#.#", "#.#", "#.#", ".#.", "...", "..."}},
-    {'p', {"...", "...", "##.", "#.#", "#.#", "#.#", "#.#", "##.", "#..", "#.."}},
-    {'t', {"...", ".#.", "###", ".#.", ".#.", ".#.", ".#.", "..#", "...", "..."}},
-    {'u', {"...", "...", "#.#", "#.#", "#.#", "#.#", "#.#", ".##", "...", "..."}},
-    {'v', {"...", "...", "#.#", "#.#", "#.#", "#.#", ".#.", ".#.", "...", "..."}},
-    {'w', {".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#.", ".....", "....."}},
-    {'y', {"...", "...", "#.#", "#.#", "#.#", "#.#", "#.#", ".##", "..#", "##."}},
-};
-
-const Letter* FindLetter(char ch)
-{
-    for (const Letter& letter : Letters)
-        if (letter.ch == ch)
-            return &letter;
-    return nullptr;
-}
-
-// The word's ink as a mask (black on white) of `size`, centred; lettering is 20 pixels high. Each
-// square of a letter's grid is two design pixels. Drawn larger than one device pixel per design
-// pixel, the lettering also gets its diagonal strokes: where two squares of a letter touch only at
-// a corner, a stroke as wide as the lettering's joins them, so that slopes and round letters step
-// in device pixels rather than in whole squares.
-QImage WordMask(std::string_view word, int size, const PixelScale& scale)
-{
-    constexpr int Scale = 2;
-    int inkWidth = 0;
-    for (char ch : word)
-        inkWidth += Scale * static_cast<int>(FindLetter(ch)->rows[0].size());
-    const int gaps = static_cast<int>(word.size()) - 1;
-    const int gap = inkWidth + 2 * gaps <= size - 2 ? 2 : 1;
-    const int width = inkWidth + gap * gaps;
-
-    QImage mask = NewScaledPicture(scale, size, size, White);
-    const Drawing d{mask, scale};
-    int x = (size - width) / 2;
-    const int y = (size - 10 * Scale) / 2;
-    for (char ch : word) {
-        const Letter& letter = *FindLetter(ch);
-        const int columns = static_cast<int>(letter.rows[0].size());
-        const auto ink = [&letter, columns](int c, int r) {
-            return c >= 0 && c < columns && r >= 0 && r < 10 &&
-                   letter.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
-        };
-        for (int r = 0; r < 10; ++r)
-            for (int c = 0; c < columns; ++c)
-                if (ink(c, r))
-                    d.fill(x + Scale * c, y + Scale * r, x + Scale * (c + 1), y + Scale * (r + 1), Black);
-        if (!scale.isIdentity()) {
-            for (int r = 0; r + 1 < 10; ++r) {
-                for (int c = 0; c + 1 < columns; ++c) {
-                    const bool falling = ink(c, r) && ink(c + 1, r + 1) && !ink(c + 1, r) && !ink(c, r + 1);
-                    const bool rising = ink(c + 1, r) && ink(c, r + 1) && !ink(c, r) && !ink(c + 1, r + 1);
-                    if (!falling && !rising)
-                        continue;
-                    // The 2 x 2 squares' block, its middle, and the stroke along its diagonal.
-                    const int left = x + Scale * c, top = y + Scale * r;
-                    const double mx = left + Scale, my = top + Scale;
-                    // A device pixel is ink when its middle lies within half a square's width
-                    // (Scale / 2 design pixels) of the diagonal through the block's middle.
-                    d.plot(left, top, left + 2 * Scale, top + 2 * Scale, Black, [=](QPointF p) {
-                        const double u = p.x() - mx, v = p.y() - my;
-                        const double across = (falling ? u - v : u + v) / std::numbers::sqrt2;
-                        return std::abs(across) <= Scale / 2.0;
-                    });
-                }
-            }
-        }
-        x += Scale * columns + gap;
-    }
-    return mask;
-}
-
 QImage Transparent(QSize size)
 {
     QImage img(size, QImage::Format_ARGB32);
@@ -128,48 +36,11 @@ QImage Transparent(QSize size)
     return img;
 }
 
-// The engraved look of a disabled button: dark grey ink over a white copy one design pixel down
-// and right (`offset` device pixels), on `ground`.
-QImage Embossed(const QImage& ground, const std::function<bool(int, int)>& ink, int offset)
-{
-    QImage img = ground.convertToFormat(QImage::Format_ARGB32);
-    // The ink is asked once for each pixel: it reads another picture, not this one.
-    const int width = img.width(), height = img.height();
-    std::vector<char> inked(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            inked[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
-                ink(x, y) ? 1 : 0;
-    const auto at = [&](int x, int y) {
-        return inked[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0;
-    };
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (at(x, y))
-                Dot(img, x + offset, y + offset, White);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
-            if (at(x, y))
-                Dot(img, x, y, DarkGrey);
-    return img;
-}
-
 // Lettering on a transparent ground, in colour or embossed.
 QImage Lettered(std::string_view word, QColor color, bool disabled, double factor)
 {
-    constexpr int Size = 28;
-    const PixelScale scale = GlyphScale(Size, factor);
-    const QImage mask = WordMask(word, Size, scale);
-    const QRgb black = Black.rgb();
-    const auto ink = [&mask, black](int x, int y) { return Pixel32(mask, x, y) == black; };
-    if (disabled)
-        return Embossed(Transparent(mask.size()), ink, scale.length(1));
-    QImage img = Transparent(mask.size());
-    for (int y = 0; y < img.height(); ++y)
-        for (int x = 0; x < img.width(); ++x)
-            if (ink(x, y))
-                Dot(img, x, y, color);
-    return img;
+    return ImageOf(disabled ? DrawEngravedLettering(word, factor) : DrawLettering(word, color.rgb(), factor),
+                   QImage::Format_ARGB32);
 }
 
 QImage Snake(double factor)
@@ -249,35 +120,22 @@ QImage AllAnswersBox(double factor)
 // button shows them. The mosaic keeps the borders between its tiles, the snake its body, the
 // all-answers box its outline on the raised face. Lines are one design pixel wide, `line` device
 // pixels.
-QImage DisabledPicture(ButtonGlyph glyph, const QImage& picture, int line)
+QImage DisabledPicture(ButtonGlyph glyph, const Bitmap& picture, int line)
 {
-    const auto rgb = [&picture](int x, int y) { return Pixel32(picture, x, y); };
-    const QRgb yellow = Yellow.rgb(), aqua = Aqua.rgb(), green = Green.rgb();
+    const Bitmap clear(picture.width(), picture.height(), kilu::Transparent);
     switch (glyph) {
     case ButtonGlyph::Abort:
-        return Embossed(
-            Transparent(picture.size()),
-            [&](int x, int y) {
-                for (int k = 1; k <= line; ++k) {
-                    if (x + k < picture.width() && rgb(x + k, y) != rgb(x, y))
-                        return true;
-                    if (y + k < picture.height() && rgb(x, y + k) != rgb(x, y))
-                        return true;
-                }
-                return false;
-            },
-            line);
+        return ImageOf(Embossed(clear, MosaicBorders(picture, line), line), QImage::Format_ARGB32);
     case ButtonGlyph::Hebi:
-        return Embossed(
-            Transparent(picture.size()), [&](int x, int y) { return rgb(x, y) == yellow; }, line);
+        return ImageOf(Embossed(clear, PixelsOfColour(picture, Yellow.rgb()), line), QImage::Format_ARGB32);
     default: {
-        QImage face = picture;
+        Bitmap face = picture;
+        const Colour aqua = Aqua.rgb(), green = Green.rgb();
         for (int y = 0; y < face.height(); ++y)
             for (int x = 0; x < face.width(); ++x)
-                if (rgb(x, y) == aqua || rgb(x, y) == green)
+                if (face.pixel(x, y) == aqua || face.pixel(x, y) == green)
                     face.setPixel(x, y, LightGrey.rgb());
-        return Embossed(
-            face, [&](int x, int y) { return rgb(x, y) == green; }, line);
+        return ImageOf(Embossed(std::move(face), PixelsOfColour(picture, green), line), QImage::Format_ARGB32);
     }
     }
 }
@@ -304,19 +162,15 @@ QImage BuildGlyph(ButtonGlyph glyph, bool disabled, double factor)
     for (const WordGlyph& word : Words)
         if (word.glyph == glyph)
             return Lettered(word.word, word.color, disabled, factor);
-    QImage picture;
-    switch (glyph) {
-    case ButtonGlyph::Abort:
-        picture = MakeMosaic(28, factor).convertToFormat(QImage::Format_ARGB32);
-        break;
-    case ButtonGlyph::Hebi:
-        picture = Snake(factor);
-        break;
-    default:
-        picture = AllAnswersBox(factor);
-        break;
+    const int line = GlyphScale(GlyphSize(glyph), factor).length(1);
+    if (glyph == ButtonGlyph::Abort) {
+        // The mosaic's words are opaque, so that it shows as ARGB32 as it is.
+        Bitmap mosaic = DrawMosaic(28, factor);
+        return disabled ? DisabledPicture(glyph, mosaic, line) : ImageOf(std::move(mosaic), QImage::Format_ARGB32);
     }
-    return disabled ? DisabledPicture(glyph, picture, GlyphScale(GlyphSize(glyph), factor).length(1)) : picture;
+    // The snake's coil and the box's faces are paths that Qt's painter draws.
+    QImage drawn = glyph == ButtonGlyph::Hebi ? Snake(factor) : AllAnswersBox(factor);
+    return disabled ? DisabledPicture(glyph, BitmapOf(drawn), line) : drawn;
 }
 
 constexpr int GlyphCount = static_cast<int>(ButtonGlyph::Eturan) + 1;

@@ -16,4 +16,8 @@ QImage ImageOf(Bitmap bitmap, QImage::Format format = QImage::Format_RGB32);
 // is; drawing on it, or on a copy, draws on a copy of its own.
 QImage ImageView(const Bitmap& bitmap, QImage::Format format = QImage::Format_RGB32);
 
+// A bitmap of the picture's pixels, copied: the words of a 32-bit picture as they are, any other
+// format read as ARGB32.
+Bitmap BitmapOf(const QImage& image);
+
 }  // namespace kilu

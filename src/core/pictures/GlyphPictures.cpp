@@ -1,0 +1,188 @@
+// The lettering in a bitmap typeface drawn in design pixels, its diagonals in device pixels, and
+// the engraved look of a disabled glyph.
+#include "pictures/GlyphPictures.h"
+
+#include "pictures/Drawing.h"
+#include "pictures/GlyphScale.h"
+#include "pictures/ScaledBitmap.h"
+
+#include <array>
+#include <cmath>
+#include <cstddef>
+#include <numbers>
+
+namespace kilu {
+namespace {
+
+using namespace colours;
+
+// A narrow, tall bitmap typeface: each letter on a grid of 10 rows (rows 0-7 capitals and
+// ascenders, 2-7 the x-height, 8-9 descenders), drawn at twice its size.
+struct Letter {
+    char ch;
+    std::array<std::string_view, 10> rows;
+};
+
+constexpr Letter Letters[] = {
+    {'B', {"##.", "#.#", "#.#", "##.", "#.#", "#.#", "#.#", "##.", "...", "..."}},
+    {'E', {"###", "#..", "#..", "###", "#..", "#..", "#..", "###", "...", "..."}},
+    {'H', {"#.#", "#.#", "#.#", "#.#", "###", "#.#", "#.#", "#.#", "...", "..."}},
+    {'L', {"#..", "#..", "#..", "#..", "#..", "#..", "#..", "###", "...", "..."}},
+    {'N', {"#..#", "##.#", "##.#", "#.##", "#.##", "#..#", "#..#", "#..#", "....", "...."}},
+    {'S', {".##", "#..", "#..", ".#.", "..#", "..#", "#.#", ".#.", "...", "..."}},
+    {'U', {"#.#", "#.#", "#.#", "#.#", "#.#", "#.#", "#.#", ".#.", "...", "..."}},
+    {'a', {"...", "...", "##.", "..#", ".##", "#.#", "#.#", ".##", "...", "..."}},
+    {'c', {"...", "...", ".##", "#..", "#..", "#..", "#..", ".##", "...", "..."}},
+    {'d', {"..#", "..#", ".##", "#.#", "#.#", "#.#", "#.#", ".##", "...", "..."}},
+    {'e', {"...", "...", ".#.", "#.#", "###", "#..", "#..", ".##", "...", "..."}},
+    {'k', {"#..", "#..", "#.#", "#.#", "##.", "##.", "#.#", "#.#", "...", "..."}},
+    {'l', {"#", "#", "#", "#", "#", "#", "#", "#", ".", "."}},
+    {'n', {"...", "...", "##.", "#.#", "#.#", "#.#", "#.#", "#.#", "...", "..."}},
+    {'o', {"...", "...", ".#.", "#.#", "#.#", "#.#", "#.#", ".#.", "...", "..."}},
+    {'p', {"...", "...", "##.", "#.#", "#.#", "#.#", "#.#", "##.", "#..", "#.."}},
+    {'t', {"...", ".#.", "###", ".#.", ".#.", ".#.", ".#.", "..#", "...", "..."}},
+    {'u', {"...", "...", "#.#", "#.#", "#.#", "#.#", "#.#", ".##", "...", "..."}},
+    {'v', {"...", "...", "#.#", "#.#", "#.#", "#.#", ".#.", ".#.", "...", "..."}},
+    {'w', {".....", ".....", "#...#", "#...#", "#.#.#", "#.#.#", "#.#.#", ".#.#.", ".....", "....."}},
+    {'y', {"...", "...", "#.#", "#.#", "#.#", "#.#", "#.#", ".##", "..#", "##."}},
+};
+
+const Letter* FindLetter(char ch)
+{
+    for (const Letter& letter : Letters)
+        if (letter.ch == ch)
+            return &letter;
+    return nullptr;
+}
+
+// The word's ink as a mask (black on white) of `size`, centred; lettering is 20 pixels high. Each
+// square of a letter's grid is two design pixels. Drawn larger than one device pixel per design
+// pixel, the lettering also gets its diagonal strokes: where two squares of a letter touch only at
+// a corner, a stroke as wide as the lettering's joins them, so that slopes and round letters step
+// in device pixels rather than in whole squares.
+Bitmap WordMask(std::string_view word, int size, const PixelScale& scale)
+{
+    constexpr int Scale = 2;
+    int inkWidth = 0;
+    for (char ch : word)
+        inkWidth += Scale * static_cast<int>(FindLetter(ch)->rows[0].size());
+    const int gaps = static_cast<int>(word.size()) - 1;
+    const int gap = inkWidth + 2 * gaps <= size - 2 ? 2 : 1;
+    const int width = inkWidth + gap * gaps;
+
+    Bitmap mask = NewScaledBitmap(scale, size, size, White);
+    const Drawing d{mask, scale};
+    int x = (size - width) / 2;
+    const int y = (size - 10 * Scale) / 2;
+    for (char ch : word) {
+        const Letter& letter = *FindLetter(ch);
+        const int columns = static_cast<int>(letter.rows[0].size());
+        const auto ink = [&letter, columns](int c, int r) {
+            return c >= 0 && c < columns && r >= 0 && r < 10 &&
+                   letter.rows[static_cast<std::size_t>(r)][static_cast<std::size_t>(c)] == '#';
+        };
+        for (int r = 0; r < 10; ++r)
+            for (int c = 0; c < columns; ++c)
+                if (ink(c, r))
+                    d.fill(x + Scale * c, y + Scale * r, x + Scale * (c + 1), y + Scale * (r + 1), Black);
+        if (!scale.isIdentity()) {
+            for (int r = 0; r + 1 < 10; ++r) {
+                for (int c = 0; c + 1 < columns; ++c) {
+                    const bool falling = ink(c, r) && ink(c + 1, r + 1) && !ink(c + 1, r) && !ink(c, r + 1);
+                    const bool rising = ink(c + 1, r) && ink(c, r + 1) && !ink(c, r) && !ink(c + 1, r + 1);
+                    if (!falling && !rising)
+                        continue;
+                    // The 2 x 2 squares' block, its middle, and the stroke along its diagonal.
+                    const int left = x + Scale * c, top = y + Scale * r;
+                    const double mx = left + Scale, my = top + Scale;
+                    // A device pixel is ink when its middle lies within half a square's width
+                    // (Scale / 2 design pixels) of the diagonal through the block's middle.
+                    d.plot(left, top, left + 2 * Scale, top + 2 * Scale, Black, [=](double px, double py) {
+                        const double u = px - mx, v = py - my;
+                        const double across = (falling ? u - v : u + v) / std::numbers::sqrt2;
+                        return std::abs(across) <= Scale / 2.0;
+                    });
+                }
+            }
+        }
+        x += Scale * columns + gap;
+    }
+    return mask;
+}
+
+InkMask InkOf(const Bitmap& mask)
+{
+    InkMask ink(static_cast<std::size_t>(mask.width()) * static_cast<std::size_t>(mask.height()));
+    const Colour* pixel = mask.data();
+    for (std::size_t k = 0; k < ink.size(); ++k)
+        ink[k] = pixel[k] == Black ? 1 : 0;
+    return ink;
+}
+
+}  // namespace
+
+Bitmap DrawLettering(std::string_view word, Colour colour, double factor)
+{
+    const Bitmap mask = WordMask(word, LetteredGlyphSize, GlyphScale(LetteredGlyphSize, factor));
+    Bitmap out(mask.width(), mask.height(), Transparent);
+    const Colour* in = mask.data();
+    Colour* pixel = out.data();
+    for (std::size_t k = 0, n = static_cast<std::size_t>(mask.width()) * static_cast<std::size_t>(mask.height()); k < n;
+         ++k)
+        if (in[k] == Black)
+            pixel[k] = colour;
+    return out;
+}
+
+Bitmap DrawEngravedLettering(std::string_view word, double factor)
+{
+    const PixelScale scale = GlyphScale(LetteredGlyphSize, factor);
+    const Bitmap mask = WordMask(word, LetteredGlyphSize, scale);
+    return Embossed(Bitmap(mask.width(), mask.height(), Transparent), InkOf(mask), scale.length(1));
+}
+
+Bitmap Embossed(Bitmap ground, const InkMask& ink, int offset)
+{
+    const int width = ground.width(), height = ground.height();
+    const auto at = [&](int x, int y) {
+        return ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] != 0;
+    };
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (at(x, y))
+                ground.dot(x + offset, y + offset, White);
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x)
+            if (at(x, y))
+                ground.setPixel(x, y, DarkGrey);
+    return ground;
+}
+
+InkMask MosaicBorders(const Bitmap& mosaic, int line)
+{
+    const int width = mosaic.width(), height = mosaic.height();
+    InkMask ink(static_cast<std::size_t>(width) * static_cast<std::size_t>(height));
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
+            const Colour here = mosaic.pixel(x, y);
+            bool border = false;
+            for (int k = 1; k <= line && !border; ++k)
+                border = (x + k < width && mosaic.pixel(x + k, y) != here) ||
+                         (y + k < height && mosaic.pixel(x, y + k) != here);
+            ink[static_cast<std::size_t>(y) * static_cast<std::size_t>(width) + static_cast<std::size_t>(x)] =
+                border ? 1 : 0;
+        }
+    }
+    return ink;
+}
+
+InkMask PixelsOfColour(const Bitmap& picture, Colour colour)
+{
+    InkMask ink(static_cast<std::size_t>(picture.width()) * static_cast<std::size_t>(picture.height()));
+    const Colour* pixel = picture.data();
+    for (std::size_t k = 0; k < ink.size(); ++k)
+        ink[k] = pixel[k] == colour ? 1 : 0;
+    return ink;
+}
+
+}  // namespace kilu
