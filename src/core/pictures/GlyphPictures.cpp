@@ -141,6 +141,32 @@ Bitmap DrawEngravedLettering(std::string_view word, double factor)
     return Embossed(Bitmap(mask.width(), mask.height(), Transparent), InkOf(mask), scale.length(1));
 }
 
+Bitmap DrawSnakeGround(double factor)
+{
+    const PixelScale scale = GlyphScale(SnakeGlyphSize, factor);
+    Bitmap out = NewScaledBitmap(scale, SnakeGlyphSize, SnakeGlyphSize, Transparent);
+    const Drawing d{out, scale};
+    for (int y = 0; y < SnakeGlyphSize; y += 4)
+        for (int x = 0; x < SnakeGlyphSize; x += 4)
+            d.fill(x, y, x + 4, y + 4, (x / 4 + y / 4) % 2 == 0 ? Blue : White);
+    return out;
+}
+
+Bitmap DrawAnswersFace(double factor)
+{
+    constexpr int Size = AnswersGlyphSize;
+    const PixelScale scale = GlyphScale(Size, factor);
+    Bitmap out = NewScaledBitmap(scale, Size, Size, LightGrey);
+    const Drawing d{out, scale};
+    d.hline(0, Size - 1, 0, White);
+    d.vline(0, 0, Size - 1, White);
+    d.hline(1, Size - 1, Size - 1, Black);
+    d.vline(Size - 1, 1, Size - 1, Black);
+    d.hline(1, Size - 2, Size - 2, DarkGrey);
+    d.vline(Size - 2, 1, Size - 2, DarkGrey);
+    return out;
+}
+
 Bitmap Embossed(Bitmap ground, const InkMask& ink, int offset)
 {
     const int width = ground.width(), height = ground.height();

@@ -29,13 +29,6 @@ namespace {
 
 using namespace pictures;
 
-QImage Transparent(QSize size)
-{
-    QImage img(size, QImage::Format_ARGB32);
-    img.fill(Qt::transparent);
-    return img;
-}
-
 // Lettering on a transparent ground, in colour or embossed.
 QImage Lettered(std::string_view word, QColor color, bool disabled, double factor)
 {
@@ -45,13 +38,9 @@ QImage Lettered(std::string_view word, QColor color, bool disabled, double facto
 
 QImage Snake(double factor)
 {
-    constexpr int Size = 28;
+    constexpr int Size = SnakeGlyphSize;
     const PixelScale scale = GlyphScale(Size, factor);
-    QImage img = Transparent(ToQSize(scale.size(Size, Size)));
-    const Drawing d{img, scale};
-    for (int y = 0; y < Size; y += 4)
-        for (int x = 0; x < Size; x += 4)
-            d.fill(x, y, x + 4, y + 4, (x / 4 + y / 4) % 2 == 0 ? Blue : White);
+    QImage img = ImageOf(DrawSnakeGround(factor), QImage::Format_ARGB32);
 
     // A coil winding outwards from the middle, ending in the head at the upper right.
     QPainterPath body;
@@ -84,22 +73,15 @@ QImage Snake(double factor)
     painter.drawEllipse(QRectF(head.x() - 3, head.y() - 3, 6, 6));
     painter.end();
     const int eyeX = static_cast<int>(head.x()) + 1, eyeY = static_cast<int>(head.y()) - 1;
-    d.fill(eyeX, eyeY, eyeX + 1, eyeY + 1, Black);
+    FillRect(PixelsOf(img), scale.rect(eyeX, eyeY, eyeX + 1, eyeY + 1), Black.rgb());
     return img;
 }
 
 QImage AllAnswersBox(double factor)
 {
-    constexpr int Size = 32;
+    constexpr int Size = AnswersGlyphSize;
     const PixelScale scale = GlyphScale(Size, factor);
-    QImage img = NewScaledPicture(scale, Size, Size, LightGrey).convertToFormat(QImage::Format_ARGB32);
-    const Drawing d{img, scale};
-    d.hline(0, 31, 0, White);
-    d.vline(0, 0, 31, White);
-    d.hline(1, 31, 31, Black);
-    d.vline(31, 1, 31, Black);
-    d.hline(1, 30, 30, DarkGrey);
-    d.vline(30, 1, 30, DarkGrey);
+    QImage img = ImageOf(DrawAnswersFace(factor), QImage::Format_ARGB32);
 
     // A box seen from the front, above and right: aqua faces with green edges.
     QPainter painter(&img);
