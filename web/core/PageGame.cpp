@@ -5,6 +5,7 @@
 #include "files/Folders.h"
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
+#include "files/ShapeFile.h"
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "game/RuleTexts.h"
@@ -16,6 +17,7 @@
 #include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -141,17 +143,43 @@ BoardPress PressOf(int column, int row, int orientation, int x, int y)
     return {column, row, orientation, {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}};
 }
 
-// The game of one page. Its files live in `folder` of the page's file system: the settings file and
-// the saved boards (the page keeps that folder in the browser's storage); the read-only data, such
-// as the answer archives, in `sharedFolder`.
+// The game of one page. Its files live in the page's file system: the settings file in
+// `configFolder` and the saved boards in `saveFolder` (the page keeps both in the browser's
+// storage); the read-only data, such as the answer archives, in `sharedFolder`.
 class PageGame {
   public:
     explicit PageGame(val page) : m_view(std::move(page)), m_game(m_view, SystemNow, std::nullopt) {}
 
-    void start(const std::string& folder, const std::string& sharedFolder)
+    void start(const std::string& configFolder, const std::string& saveFolder, const std::string& sharedFolder)
     {
-        const GameFolders folders{folder, folder, {sharedFolder}};
-        m_game.start(folders, LoadSettings(SettingsPath(folders.config)));
+        const GameFolders folders{configFolder, saveFolder, {sharedFolder}};
+        m_settingsPath = SettingsPath(folders.config);
+        m_settingsRead = LoadSettings(m_settingsPath);
+        m_game.start(folders, m_settingsRead);
+    }
+    // The settings the page started with that are the page's own: the zoom in percent and the
+    // Language.
+    val settings() const
+    {
+        val value = val::object();
+        value.set("zoom", m_settingsRead.zoom);
+        value.set("language", static_cast<int>(m_settingsRead.language));
+        return value;
+    }
+    // The creator name as the game holds it (20 bytes, padded), in UTF-8.
+    std::string userName() const
+    {
+        return Cp932ToUtf8(FieldText(m_game.state().UserName.data(), m_game.state().UserName.size()));
+    }
+    // Writes the settings file as the desktop does when it quits, with the page's zoom and language:
+    // only what this page changed since it started is laid over the file as it is now. The
+    // SettingsSave.
+    int keepSettings(int zoom, int language)
+    {
+        Settings settings = m_game.settingsToKeep();
+        settings.zoom = zoom;
+        settings.language = static_cast<Language>(language);
+        return static_cast<int>(SaveSettingsFile(m_settingsPath, settings, m_settingsRead));
     }
     val scene() const { return SceneValue(m_game.scene()); }
 
@@ -203,6 +231,8 @@ class PageGame {
   private:
     PageView m_view;
     Game m_game;
+    std::filesystem::path m_settingsPath;
+    Settings m_settingsRead;
 };
 
 // What the page needs to lay out and draw a rectangle's pictures, from the tables the rules use.
@@ -264,6 +294,9 @@ EMSCRIPTEN_BINDINGS(kilu_page)
     emscripten::class_<PageGame>("PageGame")
         .constructor<emscripten::val>()
         .function("start", &PageGame::start)
+        .function("settings", &PageGame::settings)
+        .function("userName", &PageGame::userName)
+        .function("keepSettings", &PageGame::keepSettings)
         .function("scene", &PageGame::scene)
         .function("boardPress", &PageGame::boardPress)
         .function("boardRelease", &PageGame::boardRelease)

@@ -114,7 +114,12 @@ export interface PageView {
 }
 
 export interface PageGame {
-  start(folder: string, sharedFolder: string): void;
+  start(configFolder: string, saveFolder: string, sharedFolder: string): void;
+  // The zoom (percent) and language (0 Japanese, 1 English) the settings file gave at start.
+  settings(): { zoom: number; language: number };
+  userName(): string;
+  // The SettingsSave.
+  keepSettings(zoom: number, language: number): number;
   scene(): Scene;
   boardPress(button: number, column: number, row: number, orientation: number, x: number, y: number,
              secondOfDoubleClick: boolean): void;
@@ -143,6 +148,8 @@ export interface FileSystem {
   mkdir(path: string): void;
   mount(type: unknown, options: object, path: string): void;
   syncfs(populate: boolean, done: (error: unknown) => void): void;
+  writeFile(path: string, data: Uint8Array): void;
+  readFile(path: string): Uint8Array;
   filesystems: { IDBFS: unknown };
 }
 

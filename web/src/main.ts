@@ -5,9 +5,10 @@ import { Command, PlayKey, WindowStep } from "./core";
 import { AnswersButton, ToolButtons, commandOfKey, type ToolButton } from "./commands";
 import { drawBoard, drawPalette } from "./draw";
 import { IconSize, PieceLetters, PaletteCount, iconAt, paletteCellAt, pressAt } from "./layout";
+import { SettingsFolder, keepSettings, pageSettings, readPageSettings, restoreSettings } from "./settings";
 
-// The player's files (settings and saved boards) live here in the core's file system, kept in
-// IndexedDB; the read-only data (answer archives) in the shared folder.
+// The player's saved boards live here in the core's file system, kept in IndexedDB (the settings
+// file in the local storage, settings.ts); the read-only data (answer archives) in the shared folder.
 const SaveFolder = "/kilu";
 const SharedFolder = "/share";
 
@@ -81,8 +82,11 @@ function runCommand(command: Command) {
       rectangleDialog.showModal();
       break;
     case WindowStep.OpenCreatorNameDialog: {
-      const name = window.prompt("作成者名");
-      if (name !== null) game.setUserName(name);
+      const name = window.prompt("作成者名", game.userName());
+      if (name !== null) {
+        game.setUserName(name);
+        keepSettings(core, game);
+      }
       break;
     }
     default:
@@ -203,14 +207,19 @@ async function boot() {
   for (const button of ToolButtons) makeButton(button, tools);
   makeButton(AnswersButton, document.getElementById("board-area")!);
   mirrorButton.addEventListener("click", () => runCommand(Command.Mirror));
+  restoreSettings(core);
   game = new core.PageGame(view);
-  game.start(SaveFolder, SharedFolder);
+  game.start(SettingsFolder, SaveFolder, SharedFolder);
+  readPageSettings(game);
+  // The desktop writes its settings as it quits; a page is left without a word.
+  window.addEventListener("pagehide", () => keepSettings(core, game));
   show(game.scene());
   board.focus();
   document.body.dataset.ready = "true";
 }
 
-// For the page's tests: the scene as last drawn.
+// For the page's tests: the scene as last drawn, and the settings kept as a change of them keeps them.
 (window as unknown as { kiluScene: () => Scene | null }).kiluScene = () => scene;
+Object.assign(window, { kiluSettings: pageSettings, kiluKeepSettings: () => keepSettings(core, game) });
 
 void boot();

@@ -1,0 +1,119 @@
+// What the page's tests share: the site served on 127.0.0.1 by a static server, one headless
+// Chromium, and pages of it with the game started. A test file calls servePage() first; run as a
+// file of its own (node --test runs every file of this folder) it does nothing.
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { mkdtempSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before } from "node:test";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
+const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
+
+let server;
+let origin;
+let browser;
+let profile;
+
+export function servePage() {
+  before(startServing);
+  after(stopServing);
+}
+
+async function startServing() {
+  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  origin = await new Promise((resolve, reject) => {
+    let seen = "";
+    server.stdout.on("data", (chunk) => {
+      seen += chunk;
+      const port = /port (\d+)/.exec(seen);
+      if (port) resolve(`http://127.0.0.1:${port[1]}`);
+    });
+    server.on("exit", (code) => reject(new Error(`the static server ended (${code})`)));
+  });
+  profile = mkdtempSync(path.join(tmpdir(), "kilu-chromium-"));
+  // Chromium refuses to run as root inside its sandbox; the network features it reaches out with
+  // at start are of no use to a page on this machine.
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+}
+
+async function stopServing() {
+  await browser?.close();
+  server?.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+}
+
+// A page of its own storage (a browser context), or another page of `context`, with the game
+// started. The game's questions and messages are answered as `page.answers` says (Yes by default)
+// and noted in `page.asked`; `beforeStart` (a function and its arguments) runs in the page before
+// its script does, at every load.
+export async function openPage(context, ...beforeStart) {
+  context ??= await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1000, height: 700 });
+  const errors = [];
+  page.on("pageerror", (error) => errors.push(error.message));
+  page.answers = [];
+  page.asked = [];
+  page.on("dialog", (dialog) => {
+    page.asked.push(dialog.message());
+    return page.answers.shift() === false ? dialog.dismiss() : dialog.accept();
+  });
+  if (beforeStart.length > 0) await page.evaluateOnNewDocument(...beforeStart);
+  await page.goto(`${origin}/index.html`);
+  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+  assert.deepEqual(errors, []);
+  return { page, context };
+}
+
+export async function reload(page) {
+  await page.reload();
+  await page.waitForSelector("body[data-ready=true]");
+}
+
+export const scene = (page) => page.evaluate(() => window.kiluScene());
+export const message = (page) => page.$eval("#message", (element) => element.textContent);
+
+// Design pixels of the board picture: a cell's centre, a chooser icon's centre.
+export const cellCentre = (column, row) => [30 + 25 * column + 12, 30 + 25 * row + 12];
+export const iconCentre = (o) => [400 + 40 * (o % 4) + 20, 220 + 40 * Math.floor(o / 4) + 20];
+
+async function at(page, selector, [x, y]) {
+  const box = await (await page.$(selector)).boundingBox();
+  return [box.x + x, box.y + y];
+}
+export async function clickBoard(page, point) {
+  const [x, y] = await at(page, "#board", point);
+  await page.mouse.click(x, y);
+}
+export async function clickPalette(page, piece) {
+  const [x, y] = await at(page, "#palette", [15, 30 * piece + 15]);
+  await page.mouse.click(x, y);
+}
+
+// The first 6x10 answer with X on start 1 (centre (1, 2)), row by row, and the moves that lay it:
+// piece (palette order), orientation, and the column and row of the anchor.
+export const Solution = ["LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"];
+export const Moves = [
+  [0, 0, 1, 4], [1, 2, 2, 1], [2, 2, 0, 3], [3, 1, 0, 0], [4, 3, 5, 4], [5, 0, 4, 2],
+  [6, 7, 2, 3], [7, 0, 7, 3], [8, 0, 5, 0], [9, 1, 7, 1], [10, 1, 9, 0],
+];
+
+// X on start 1 and the whole of Solution laid by clicks.
+export async function playSolution(page) {
+  await clickBoard(page, cellCentre(1, 2));
+  for (const [piece, orientation, column, row] of Moves) {
+    await clickPalette(page, piece);
+    await clickBoard(page, iconCentre(orientation));
+    await clickBoard(page, cellCentre(column, row));
+  }
+}
