@@ -2,7 +2,7 @@
 // it, with the desktop's own lines kept.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { openPage, reload, servePage } from "./support.mjs";
+import { cellCentre, clickBoard, openPage, reload, servePage } from "./support.mjs";
 
 servePage();
 
@@ -58,5 +58,20 @@ test("a stored value that is no settings file is said and left as it is", async 
   await page.evaluate(() => window.kiluKeepSettings());
   assert.deepEqual(page.asked, ["ZUVAD16.INI は設定ファイルではないので、書き換えませんでした。"]);
   assert.equal(await stored(page), junk);
+  await context.close();
+});
+
+test("the creator name typed in its dialog is kept in code page 932 and offered again after a reload", async () => {
+  const { page, context } = await openPage();
+  await clickBoard(page, cellCentre(1, 2));
+  page.answers.push("太郎");
+  await page.click("#BtnUty");
+  // 太郎 in code page 932, padded with spaces to 20 bytes.
+  assert.ok((await stored(page)).includes("[User]\r\nName=\x91\xbe\x98\x59                \r\n"));
+  await reload(page);
+  await clickBoard(page, cellCentre(1, 2));
+  page.answers.push(false);
+  await page.click("#BtnUty");
+  assert.deepEqual(page.offered, [page.offered[0], "太郎                "]);
   await context.close();
 });

@@ -53,8 +53,8 @@ async function stopServing() {
 }
 
 // A page of its own storage (a browser context), or another page of `context`, with the game
-// started. The game's questions and messages are answered as `page.answers` says (Yes by default)
-// and noted in `page.asked`; `beforeStart` (a function and its arguments) runs in the page before
+// started. The game's questions, prompts and messages are answered as `page.answers` says (Yes by
+// default, a text for a prompt) and noted in `page.asked`, a prompt's given text in `page.offered`; `beforeStart` (a function and its arguments) runs in the page before
 // its script does, at every load.
 export async function openPage(context, ...beforeStart) {
   context ??= await browser.createBrowserContext();
@@ -64,9 +64,12 @@ export async function openPage(context, ...beforeStart) {
   page.on("pageerror", (error) => errors.push(error.message));
   page.answers = [];
   page.asked = [];
+  page.offered = [];
   page.on("dialog", (dialog) => {
     page.asked.push(dialog.message());
-    return page.answers.shift() === false ? dialog.dismiss() : dialog.accept();
+    if (dialog.type() === "prompt") page.offered.push(dialog.defaultValue());
+    const answer = page.answers.shift();
+    return answer === false ? dialog.dismiss() : dialog.accept(typeof answer === "string" ? answer : undefined);
   });
   if (beforeStart.length > 0) await page.evaluateOnNewDocument(...beforeStart);
   await page.goto(`${origin}/index.html`);
