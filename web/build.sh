@@ -19,8 +19,16 @@ if [ ! -f node_modules/.package-lock.json ] || ! cmp -s package-lock.json node_m
   npm ci --no-audit --no-fund
   cp package-lock.json node_modules/.kilu-lock
 fi
+# The English texts, read from the desktop's translation files into the page's script.
+mkdir -p src/generated
+node tools/translations.mjs src/generated/translations.json "$root"/translations/*_en.ts
 npx tsc --noEmit -p .
 npx esbuild src/main.ts --bundle --format=esm --target=es2020 --minify --sourcemap --log-level=warning \
   --outfile="$out/site/app.js"
 cp static/index.html static/style.css "$out/site/"
+# The desktop's help files, named as pages for any static server.
+mkdir -p "$out/site/help"
+cp "$root/resources/Redad16.eve" "$out/site/help/Redad16.html"
+cp "$root/resources/Redad16_en.eve" "$out/site/help/Redad16_en.html"
+node tools/icons.mjs "$out/site" 32 192 512
 echo "web edition: $out/site"

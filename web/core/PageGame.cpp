@@ -6,6 +6,7 @@
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
 #include "files/ShapeFile.h"
+#include "files/Version.h"
 #include "game/Game.h"
 #include "game/GameView.h"
 #include "game/RuleTexts.h"
@@ -123,6 +124,25 @@ class PageView final : public GameView {
     val m_page;
 };
 
+void AppendUtf8(char32_t c, std::string& out)
+{
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | c >> 6);
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | c >> 12);
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | c >> 18);
+        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
+        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
 PointerButton ButtonOf(int button)
 {
     // The DOM's MouseEvent.button numbers.
@@ -223,8 +243,18 @@ class PageGame {
     }
     void applyRectangle(int rectKind) { m_game.applyRectangle(rectKind); }
     void rectangleDialogClosed() { m_game.rectangleDialogClosed(); }
-    // The creator-name dialog's OK with the name as the page typed it (UTF-8).
-    void setUserName(const std::string& name) { m_game.setUserName(Utf8ToCp932(name)); }
+    // The creator-name dialog's OK with the name as the page typed it (UTF-8): the characters code
+    // page 932 cannot hold, each once (UTF-8), and the name kept only when there are none.
+    std::string setUserName(const std::string& name)
+    {
+        const Cp932Encoding encoded = Utf8ToCp932Checked(name);
+        std::string unusable;
+        for (const char32_t c : encoded.unencodable)
+            AppendUtf8(c, unusable);
+        if (unusable.empty())
+            m_game.setUserName(encoded.bytes);
+        return unusable;
+    }
     void useLanguage(int language) { m_game.useLanguage(static_cast<Language>(language)); }
     void browserClosed(int browser) { m_game.browserClosed(static_cast<Browser>(browser)); }
 
@@ -314,4 +344,5 @@ EMSCRIPTEN_BINDINGS(kilu_page)
     emscripten::function("startCells", &kilu::StartCellsValue);
     emscripten::function("shape", &kilu::ShapeValue);
     emscripten::function("chooser", &kilu::ChooserValue);
+    emscripten::function("version", +[] { return std::string(kilu::KiluVersion); });
 }

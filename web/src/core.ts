@@ -132,7 +132,9 @@ export interface PageGame {
   run(command: Command): CommandStep;
   applyRectangle(rectKind: number): void;
   rectangleDialogClosed(): void;
-  setUserName(name: string): void;
+  // The characters of `name` code page 932 cannot hold; the name is taken only when there are none.
+  setUserName(name: string): string;
+  userName(): string;
   useLanguage(language: number): void;
   browserClosed(browser: number): void;
 }
@@ -158,6 +160,7 @@ export interface Core {
   startCells(rectKind: number): Cell[];
   shape(piece: number, orientation: number): [number, number][] | null;
   chooser(rectKind: number): ChooserTable | null;
+  version(): string;
   FS: FileSystem;
 }
 

@@ -32,13 +32,15 @@ const GridColour = "#000000";
 const Ground = "#ffffff";
 const PanelGrey = "#c0c0c0";
 
-// Sizes a canvas to `width` x `height` design pixels at the screen's ratio and scales its context.
+// Sizes a canvas to `width` x `height` design pixels at the screen's ratio and the zoom, and scales
+// its context. The window's zoom is the CSS zoom of its client area, which shows the canvas at
+// `width` x `height` design pixels times the zoom.
 export function fitCanvas(canvas: HTMLCanvasElement, width: number, height: number, zoom: number) {
   const ratio = (window.devicePixelRatio || 1) * zoom;
   canvas.width = Math.round(width * ratio);
   canvas.height = Math.round(height * ratio);
-  canvas.style.width = `${width * zoom}px`;
-  canvas.style.height = `${height * zoom}px`;
+  canvas.style.width = `${width}px`;
+  canvas.style.height = `${height}px`;
   const context = canvas.getContext("2d")!;
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
   context.imageSmoothingEnabled = false;

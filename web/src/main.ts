@@ -2,10 +2,14 @@
 // game reports and hands it the player's presses, keys and commands.
 import type { Core, PageGame, PageView, Scene } from "./core";
 import { Command, PlayKey, WindowStep } from "./core";
-import { AnswersButton, ToolButtons, commandOfKey, type ToolButton } from "./commands";
+import { AnswersButtonId, ToolButtonIds, entryOfButton, entryOfKey, keyText } from "./commands";
+import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, editUserName, setAboutVersion, showAboutBox,
+         translateMarkup } from "./dialogs";
 import { drawBoard, drawPalette } from "./draw";
+import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
 import { IconSize, PieceLetters, PaletteCount, iconAt, paletteCellAt, pressAt } from "./layout";
 import { SettingsFolder, keepSettings, pageSettings, readPageSettings, restoreSettings } from "./settings";
+import { MenuBar, ZoomLevels } from "./menus";
 
 // The player's saved boards live here in the core's file system, kept in IndexedDB (the settings
 // file in the local storage, settings.ts); the read-only data (answer archives) in the shared folder.
@@ -17,11 +21,15 @@ const palette = document.getElementById("palette") as HTMLCanvasElement;
 const message = document.getElementById("message") as HTMLElement;
 const mirrorButton = document.getElementById("MirrBtn") as HTMLButtonElement;
 const rectangleDialog = document.getElementById("rectangle-dialog") as HTMLDialogElement;
+const client = document.getElementById("client") as HTMLElement;
 
 let core: Core;
 let game: PageGame;
 let scene: Scene | null = null;
-const zoom = 1;
+let menus: MenuBar;
+let help: HelpPanel;
+// The window's zoom as a factor (the View menu's levels in percent).
+let zoom = 1;
 
 function syncFiles(populate: boolean): Promise<void> {
   return new Promise((resolve) =>
@@ -36,12 +44,71 @@ function show(next: Scene) {
   scene = next;
   drawBoard(board, core, next, zoom);
   drawPalette(palette, next, zoom);
-  message.textContent = next.message.japanese;
-  for (const button of [...ToolButtons, AnswersButton])
-    (document.getElementById(button.id) as HTMLButtonElement).disabled = !next.acting[button.command];
+  message.textContent = gameText(next.message);
+  for (const id of [...ToolButtonIds, AnswersButtonId])
+    (document.getElementById(id) as HTMLButtonElement).disabled = !next.acting[entryOfButton(id).command];
+  showMirror(next);
+}
+
+// Hidden until the start cell offers a mirror; then its caption names it.
+function showMirror(next: Scene) {
   mirrorButton.hidden = next.mirror < 0;
-  mirrorButton.textContent = next.mirror === 1 ? "前後反転" : "左右反転";
-  mirrorButton.setAttribute("aria-label", next.mirror < 0 ? "反転" : mirrorButton.textContent);
+  if (next.mirror < 0) {
+    mirrorButton.setAttribute("aria-label", tr(MainForm, "反転"));
+    mirrorButton.setAttribute("aria-description", tr(MainForm, "盤の駒組みを反転します"));
+    return;
+  }
+  const leftRight = next.mirror === 0;
+  mirrorButton.textContent = tr(MainForm, leftRight ? "左右反転" : "前後反転");
+  mirrorButton.setAttribute("aria-label", mirrorButton.textContent);
+  mirrorButton.setAttribute("aria-description",
+                            tr(MainForm, leftRight ? "盤の駒組みを左右に反転します" : "盤の駒組みを前後に反転します"));
+}
+
+// Every text of the window, the dialogs and the help in the language in use.
+function retranslate() {
+  document.title = tr(MainForm, "キルー KILU16W.EXE");
+  board.setAttribute("aria-label", tr(MainForm, "盤面"));
+  palette.setAttribute("aria-label", tr(MainForm, "駒パレット"));
+  message.setAttribute("aria-label", tr(MainForm, "メッセージ欄"));
+  for (const id of [...ToolButtonIds, AnswersButtonId]) {
+    const entry = entryOfButton(id);
+    const button = document.getElementById(id) as HTMLButtonElement;
+    const hint = tr(MainForm, entry.hint!);
+    // The glyphs are drawn on the buttons later; until then the hint's first letters stand there.
+    button.textContent = hint.slice(0, 2);
+    button.title = entry.keys.length ? `${hint} (${keyText(entry.keys[0])})` : hint;
+    button.setAttribute("aria-label", hint);
+    button.setAttribute("aria-description", tr(MainForm, entry.description!));
+  }
+  translateMarkup(document);
+  setAboutVersion(core.version());
+  menus.retranslate();
+  help.retranslate();
+  if (scene) show(scene);
+}
+
+function chooseLanguage(next: Language) {
+  useLanguage(next);
+  // The default creator name and the analysis' name are the language's too.
+  game.useLanguage(next);
+  // Kept in the settings file as the page is left.
+  pageSettings.language = next;
+}
+
+function setZoom(percent: number) {
+  if (!ZoomLevels.includes(percent)) return;
+  zoom = percent / 100;
+  client.style.zoom = String(zoom);
+  pageSettings.zoom = percent;
+  if (scene) show(scene);
+}
+
+// The page cannot close a tab it did not open: where the browser keeps it, the window is put away.
+function closeWindow() {
+  window.close();
+  document.getElementById("page")!.hidden = true;
+  document.body.dataset.closed = "true";
 }
 
 let audio: AudioContext | null = null;
@@ -64,7 +131,7 @@ const view: PageView = {
       document.body.dataset.stored = String(Number(document.body.dataset.stored ?? 0) + 1);
     });
   },
-  ask: (_question, text) => window.confirm(text),
+  ask: (_question, text) => window.confirm(tr("GameTexts", text)),
   beep,
   folderUnusable(folder) {
     window.alert(`${folder}`);
@@ -75,20 +142,37 @@ const view: PageView = {
   showNow() {},
 };
 
+// A dialog of the page is open: the window takes no keys of its own.
+function dialogOpen(): boolean {
+  return document.querySelector("dialog[open]") !== null;
+}
+
 function runCommand(command: Command) {
+  if (!scene?.acting[command]) return;
   const step = game.run(command);
   switch (step.step) {
     case WindowStep.OpenRectangleDialog:
       rectangleDialog.showModal();
       break;
-    case WindowStep.OpenCreatorNameDialog: {
-      const name = window.prompt("作成者名", game.userName());
-      if (name !== null) {
-        game.setUserName(name);
-        keepSettings(core, game);
-      }
+    case WindowStep.OpenCreatorNameDialog:
+      editUserName(game.userName(), (name) => {
+        const unusable = game.setUserName(name);
+        if (unusable === "") keepSettings(core, game);
+        return unusable;
+      }, () => board.focus());
       break;
-    }
+    case WindowStep.OpenAboutBox:
+      showAboutBox(core.version(), () => board.focus());
+      break;
+    case WindowStep.OpenHelp:
+      help.show(HelpContentsAnchor);
+      break;
+    case WindowStep.OpenHelpKeys:
+      help.show(HelpKeysAnchor);
+      break;
+    case WindowStep.CloseWindow:
+      closeWindow();
+      break;
     default:
       break;
   }
@@ -169,13 +253,15 @@ function playKeyOf(event: KeyboardEvent): [PlayKey, number] | null {
 }
 
 window.addEventListener("keydown", (event) => {
-  if (!scene || rectangleDialog.open) return;
-  const command = commandOfKey(event);
-  if (command !== null) {
+  if (!scene || dialogOpen() || menus.isOpen()) return;
+  const entry = entryOfKey(event);
+  if (entry !== null) {
     event.preventDefault();
-    if (scene.acting[command] && (!event.repeat || command === Command.TakeBack || command === Command.Undo ||
-                                  command === Command.Redo))
-      runCommand(command);
+    if (!event.repeat || entry.repeats) runCommand(entry.command);
+    return;
+  }
+  if (menus.runShortcut(event)) {
+    event.preventDefault();
     return;
   }
   const play = playKeyOf(event);
@@ -186,14 +272,12 @@ window.addEventListener("keydown", (event) => {
   game.keyPress(key, value, event.repeat, icon.x + IconSize / 2, icon.y + IconSize / 2);
 });
 
-function makeButton(button: ToolButton, parent: HTMLElement) {
+function makeButton(id: string, parent: HTMLElement) {
   const element = document.createElement("button");
-  element.id = button.id;
+  element.id = id;
   element.className = "tool";
-  element.title = button.hint;
-  element.setAttribute("aria-label", button.hint);
-  element.textContent = button.hint.slice(0, 2);
-  element.addEventListener("click", () => runCommand(button.command));
+  const command = entryOfButton(id).command;
+  element.addEventListener("click", () => runCommand(command));
   parent.appendChild(element);
 }
 
@@ -204,15 +288,30 @@ async function boot() {
   await syncFiles(true);
   core.FS.mkdir(SharedFolder);
   const tools = document.getElementById("tools")!;
-  for (const button of ToolButtons) makeButton(button, tools);
-  makeButton(AnswersButton, document.getElementById("board-area")!);
+  for (const id of ToolButtonIds) makeButton(id, tools);
+  makeButton(AnswersButtonId, document.getElementById("board-area")!);
   mirrorButton.addEventListener("click", () => runCommand(Command.Mirror));
+  menus = new MenuBar(document.getElementById("menubar")!, {
+    acts: (command) => scene?.acting[command] ?? false,
+    run: runCommand,
+    quit: closeWindow,
+    zoom: () => Math.round(zoom * 100),
+    setZoom,
+    language,
+    chooseLanguage,
+  }, () => board.focus());
+  help = new HelpPanel("help", () => board.focus());
   restoreSettings(core);
   game = new core.PageGame(view);
   game.start(SettingsFolder, SaveFolder, SharedFolder);
   readPageSettings(game);
   // The desktop writes its settings as it quits; a page is left without a word.
   window.addEventListener("pagehide", () => keepSettings(core, game));
+  onLanguageChange(retranslate);
+  // The zoom and the language the settings file names.
+  setZoom(pageSettings.zoom);
+  if (pageSettings.language === Language.English) chooseLanguage(Language.English);
+  else retranslate();
   show(game.scene());
   board.focus();
   document.body.dataset.ready = "true";
