@@ -344,5 +344,6 @@ EMSCRIPTEN_BINDINGS(kilu_page)
     emscripten::function("startCells", &kilu::StartCellsValue);
     emscripten::function("shape", &kilu::ShapeValue);
     emscripten::function("chooser", &kilu::ChooserValue);
-    emscripten::function("version", +[] { return std::string(kilu::KiluVersion); });
+    emscripten::function(
+        "version", +[] { return std::string(kilu::KiluVersion); });
 }

@@ -48,6 +48,7 @@ function show(next: Scene) {
   for (const id of [...ToolButtonIds, AnswersButtonId])
     (document.getElementById(id) as HTMLButtonElement).disabled = !next.acting[entryOfButton(id).command];
   showMirror(next);
+  menus?.refresh();
 }
 
 // Hidden until the start cell offers a mirror; then its caption names it.
@@ -94,6 +95,7 @@ function chooseLanguage(next: Language) {
   game.useLanguage(next);
   // Kept in the settings file as the page is left.
   pageSettings.language = next;
+  menus.refresh();
 }
 
 function setZoom(percent: number) {
@@ -102,6 +104,7 @@ function setZoom(percent: number) {
   client.style.zoom = String(zoom);
   pageSettings.zoom = percent;
   if (scene) show(scene);
+  menus.refresh();
 }
 
 // The page cannot close a tab it did not open: where the browser keeps it, the window is put away.
@@ -277,6 +280,8 @@ function makeButton(id: string, parent: HTMLElement) {
   element.id = id;
   element.className = "tool";
   const command = entryOfButton(id).command;
+  // As on the desktop, a button's press leaves the keys with the board.
+  element.addEventListener("mousedown", (event) => event.preventDefault());
   element.addEventListener("click", () => runCommand(command));
   parent.appendChild(element);
 }

@@ -109,7 +109,7 @@ export class MenuBar {
   private open = -1;
   private openSub: HTMLElement | null = null;
 
-  constructor(bar: HTMLElement, host: MenuHost,
+  constructor(private readonly bar: HTMLElement, host: MenuHost,
               private readonly restoreFocus: () => void) {
     this.menus = menusOf(host);
     bar.setAttribute("role", "menubar");
@@ -144,6 +144,7 @@ export class MenuBar {
     // Before the page's own keys, so that an open menu has every key.
     window.addEventListener("keydown", (event) => this.key(event), true);
     this.retranslate();
+    this.refresh();
   }
 
   isOpen(): boolean {
@@ -223,7 +224,11 @@ export class MenuBar {
     }
   }
 
-  // The items' enabling and ticks, as the game and the page are now.
+  // The items' enabling and ticks, as the game and the page are now (each new scene calls this).
+  refresh() {
+    this.update(this.bar);
+  }
+
   private update(popup: HTMLElement) {
     for (const [item, element] of this.elements) {
       if (!popup.contains(element)) continue;

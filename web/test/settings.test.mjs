@@ -23,7 +23,8 @@ test("the settings kept in the storage come back at the next start", async (t) =
       expect: `${desktop}\n[View]\nZoom=200\n` },
     { what: "a file the page reads its zoom and language from", zoom: 300, language: 1, read: { zoom: 300, language: 1 },
       file: "[View]\r\nZoom=300\r\n[Language]\r\nName=en\r\n",
-      expect: `[View]\r\nZoom=300\r\n[Language]\r\nName=en\r\n\r\n${points}` },
+      // Started in English, the game offers the English default name, as the desktop does.
+      expect: `[View]\r\nZoom=300\r\n[Language]\r\nName=en\r\n\r\n${points.replace(/Name=.*\r\n$/, "Name=Anonymous           \r\n")}` },
   ];
   for (const { what, file, zoom, language, read, expect } of cases) {
     await t.test(what, async () => {
@@ -64,14 +65,14 @@ test("a stored value that is no settings file is said and left as it is", async 
 test("the creator name typed in its dialog is kept in code page 932 and offered again after a reload", async () => {
   const { page, context } = await openPage();
   await clickBoard(page, cellCentre(1, 2));
-  page.answers.push("太郎");
   await page.click("#BtnUty");
+  await page.$eval("#EditUser", (field) => { field.value = "太郎"; });
+  await page.click("#BtnOk");
   // 太郎 in code page 932, padded with spaces to 20 bytes.
   assert.ok((await stored(page)).includes("[User]\r\nName=\x91\xbe\x98\x59                \r\n"));
   await reload(page);
   await clickBoard(page, cellCentre(1, 2));
-  page.answers.push(false);
   await page.click("#BtnUty");
-  assert.deepEqual(page.offered, [page.offered[0], "太郎                "]);
+  assert.equal(await page.$eval("#EditUser", (field) => field.value), "太郎                ");
   await context.close();
 });

@@ -90,7 +90,7 @@ export const message = (page) => page.$eval("#message", (element) => element.tex
 export const cellCentre = (column, row) => [30 + 25 * column + 12, 30 + 25 * row + 12];
 export const iconCentre = (o) => [400 + 40 * (o % 4) + 20, 220 + 40 * Math.floor(o / 4) + 20];
 
-async function at(page, selector, [x, y]) {
+export async function at(page, selector, [x, y]) {
   const box = await (await page.$(selector)).boundingBox();
   return [box.x + x, box.y + y];
 }
@@ -111,12 +111,28 @@ export const Moves = [
   [6, 7, 2, 3], [7, 0, 7, 3], [8, 0, 5, 0], [9, 1, 7, 1], [10, 1, 9, 0],
 ];
 
-// X on start 1 and the whole of Solution laid by clicks.
-export async function playSolution(page) {
+// X on start 1 and the first `count` moves of Solution (all of them by default) laid by clicks.
+export async function playSolution(page, count = Moves.length) {
   await clickBoard(page, cellCentre(1, 2));
-  for (const [piece, orientation, column, row] of Moves) {
+  for (const [piece, orientation, column, row] of Moves.slice(0, count)) {
     await clickPalette(page, piece);
     await clickBoard(page, iconCentre(orientation));
     await clickBoard(page, cellCentre(column, row));
   }
+}
+
+// The letter the scene has on cell (column, row).
+export const letterAt = (s, column, row) => s.board[column * (s.height + 1) + row];
+
+// The colour of design pixel (x, y) of a canvas as drawn, at the page's pixel ratio and zoom.
+export function pixel(page, id, [x, y]) {
+  return page.evaluate(
+    (id, x, y) => {
+      const canvas = document.getElementById(id);
+      const ratio = canvas.width / parseFloat(canvas.style.width);
+      const data = canvas.getContext("2d").getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
+      return [data[0], data[1], data[2]];
+    },
+    id, x, y,
+  );
 }
