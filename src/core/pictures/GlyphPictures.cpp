@@ -6,10 +6,12 @@
 #include "pictures/GlyphScale.h"
 #include "pictures/ScaledBitmap.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstddef>
 #include <numbers>
+#include <utility>
 
 namespace kilu {
 namespace {
@@ -110,6 +112,57 @@ Bitmap WordMask(std::string_view word, int size, const PixelScale& scale)
     return mask;
 }
 
+struct DesignPoint {
+    int x = 0, y = 0;
+};
+
+// A convex polygon whose corners are the design pixels `corners`, in order: filled in `fill` where
+// a device pixel's middle lies strictly inside the polygon through the corners' middles, and
+// outlined in `pen` by every design pixel an edge passes through. An edge steps along its longer
+// axis; a device pixel is on it when its middle lies within half a design pixel of the edge across
+// that axis, so a flat or steep edge is one design pixel wide and a diagonal one its run along a
+// row.
+template <std::size_t N>
+void DrawConvexPolygon(const Drawing& d, const std::array<DesignPoint, N>& corners, Colour fill, Colour pen)
+{
+    int left = corners[0].x, top = corners[0].y, right = left, bottom = top;
+    for (const DesignPoint& p : corners) {
+        left = std::min(left, p.x);
+        right = std::max(right, p.x);
+        top = std::min(top, p.y);
+        bottom = std::max(bottom, p.y);
+    }
+    const auto edge = [&corners](std::size_t k) {
+        const DesignPoint a = corners[k], b = corners[(k + 1) % N];
+        return std::pair{a, b};
+    };
+    // The sign of the turn from one edge to the next tells inside from outside.
+    const auto cross = [](DesignPoint a, DesignPoint b, double px, double py) {
+        return (b.x - a.x) * (py - (a.y + 0.5)) - (b.y - a.y) * (px - (a.x + 0.5));
+    };
+    const double turn = cross(corners[0], corners[1], corners[2].x + 0.5, corners[2].y + 0.5) > 0 ? 1.0 : -1.0;
+    d.plot(left, top, right + 1, bottom + 1, fill, [&](double px, double py) {
+        for (std::size_t k = 0; k < N; ++k) {
+            const auto [a, b] = edge(k);
+            if (turn * cross(a, b, px, py) <= 0)
+                return false;
+        }
+        return true;
+    });
+    const auto near = [](double offset) { return -0.5 < offset && offset <= 0.5; };
+    for (std::size_t k = 0; k < N; ++k) {
+        const auto [a, b] = edge(k);
+        const int dx = b.x - a.x, dy = b.y - a.y;
+        d.plot(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1, pen,
+               [=](double px, double py) {
+                   const double u = px - (a.x + 0.5), v = py - (a.y + 0.5);
+                   if (std::abs(dx) > std::abs(dy))
+                       return near(v - u * dy / dx);
+                   return near(u - v * dx / dy);
+               });
+    }
+}
+
 InkMask InkOf(const Bitmap& mask)
 {
     InkMask ink(static_cast<std::size_t>(mask.width()) * static_cast<std::size_t>(mask.height()));
@@ -152,7 +205,7 @@ Bitmap DrawSnakeGround(double factor)
     return out;
 }
 
-Bitmap DrawAnswersFace(double factor)
+Bitmap DrawAnswersGlyph(double factor)
 {
     constexpr int Size = AnswersGlyphSize;
     const PixelScale scale = GlyphScale(Size, factor);
@@ -164,6 +217,10 @@ Bitmap DrawAnswersFace(double factor)
     d.vline(Size - 1, 1, Size - 1, Black);
     d.hline(1, Size - 2, Size - 2, DarkGrey);
     d.vline(Size - 2, 1, Size - 2, DarkGrey);
+    // The lid, the right side and the front, the later over the earlier.
+    DrawConvexPolygon<4>(d, {{{7, 12}, {12, 7}, {25, 7}, {20, 12}}}, Aqua, Green);
+    DrawConvexPolygon<4>(d, {{{20, 12}, {25, 7}, {25, 20}, {20, 25}}}, Aqua, Green);
+    DrawConvexPolygon<4>(d, {{{7, 12}, {20, 12}, {20, 25}, {7, 25}}}, Aqua, Green);
     return out;
 }
 

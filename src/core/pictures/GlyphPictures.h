@@ -19,12 +19,15 @@ Bitmap DrawLettering(std::string_view word, Colour colour, double factor);
 // The same word engraved, as a disabled button shows it (Embossed).
 Bitmap DrawEngravedLettering(std::string_view word, double factor);
 
-// The grounds of the two glyphs whose lines are painter paths, at `factor`: the snake's 28 x 28
-// chequerboard of blue and white squares of 4, and the all-answers glyph's raised 32 x 32 face
-// with its edges.
-inline constexpr int SnakeGlyphSize = 28, AnswersGlyphSize = 32;
+// The ground of the snake's glyph, whose coil is a painter path, at `factor`: a 28 x 28
+// chequerboard of blue and white squares of 4.
+inline constexpr int SnakeGlyphSize = 28;
 Bitmap DrawSnakeGround(double factor);
-Bitmap DrawAnswersFace(double factor);
+
+// The all-answers glyph at `factor`: a raised 32 x 32 face with a box on it seen from the front,
+// above and right, aqua faces with green edges one design pixel wide.
+inline constexpr int AnswersGlyphSize = 32;
+Bitmap DrawAnswersGlyph(double factor);
 
 // One flag a pixel, row after row: the ink of a picture of the same size.
 using InkMask = std::vector<unsigned char>;

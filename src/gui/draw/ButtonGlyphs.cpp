@@ -1,5 +1,5 @@
 // The tool buttons' glyphs as QImage and QIcon: the lettering, the mosaic and the disabled looks
-// drawn by the drawing library, the snake's coil and the all-answers box by Qt's painter; the ones
+// drawn by the drawing library, the snake's coil by Qt's painter; the ones
 // at one device pixel per design pixel cached after the first use, the icons at other zooms and
 // screen ratios once drawn.
 #include "draw/ButtonGlyphs.h"
@@ -77,27 +77,6 @@ QImage Snake(double factor)
     return img;
 }
 
-QImage AllAnswersBox(double factor)
-{
-    constexpr int Size = AnswersGlyphSize;
-    const PixelScale scale = GlyphScale(Size, factor);
-    QImage img = ImageOf(DrawAnswersFace(factor), QImage::Format_ARGB32);
-
-    // A box seen from the front, above and right: aqua faces with green edges.
-    QPainter painter(&img);
-    painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!scale.isIdentity())
-        painter.scale(scale.factor(), scale.factor());
-    painter.setPen(QPen(Green, 1));
-    painter.setBrush(Aqua);
-    const QPoint top[] = {QPoint(7, 12), QPoint(12, 7), QPoint(25, 7), QPoint(20, 12)};
-    const QPoint side[] = {QPoint(20, 12), QPoint(25, 7), QPoint(25, 20), QPoint(20, 25)};
-    painter.drawPolygon(top, 4);
-    painter.drawPolygon(side, 4);
-    painter.drawRect(7, 12, 13, 13);
-    return img;
-}
-
 // The disabled looks of the picture glyphs: the drawing's main lines embossed, as a disabled
 // button shows them. The mosaic keeps the borders between its tiles, the snake its body, the
 // all-answers box its outline on the raised face. Lines are one design pixel wide, `line` device
@@ -150,8 +129,12 @@ QImage BuildGlyph(ButtonGlyph glyph, bool disabled, double factor)
         Bitmap mosaic = DrawMosaic(28, factor);
         return disabled ? DisabledPicture(glyph, mosaic, line) : ImageOf(std::move(mosaic), QImage::Format_ARGB32);
     }
-    // The snake's coil and the box's faces are paths that Qt's painter draws.
-    QImage drawn = glyph == ButtonGlyph::Hebi ? Snake(factor) : AllAnswersBox(factor);
+    if (glyph == ButtonGlyph::Eturan) {
+        Bitmap box = DrawAnswersGlyph(factor);
+        return disabled ? DisabledPicture(glyph, box, line) : ImageOf(std::move(box), QImage::Format_ARGB32);
+    }
+    // The snake's coil is a path that Qt's painter draws.
+    QImage drawn = Snake(factor);
     return disabled ? DisabledPicture(glyph, BitmapOf(drawn), line) : drawn;
 }
 
