@@ -5,6 +5,7 @@
 #include "draw/PictureDrawing.h"
 #include "pictures/ChooserSheets.h"
 #include "pictures/PaletteIcons.h"
+#include "pictures/ScenePictures.h"
 #include "pictures/StartSheets.h"
 #include "platform/BitmapImage.h"
 #include "platform/Canvas.h"
@@ -80,10 +81,10 @@ QImage TitleGlyph(const QString& text, int maxHeight)
     return {};
 }
 
-QImage BuildChooserPanel(const PixelScale& scale)
-{
-    Bitmap panel = DrawChooserPanel(scale);
+}  // namespace
 
+void SetChooserTitle(Bitmap& panel, const PixelScale& scale)
+{
     // Title: the five characters on the band, spread evenly about its middle. The characters are
     // set anew in the size that fills the band at this scale. A translated title is one line about
     // the same middle.
@@ -104,6 +105,14 @@ QImage BuildChooserPanel(const PixelScale& scale)
                 if (glyph.pixel(x, y) == Black.rgb())
                     panel.dot(left + x, top + y, colours::Black);
     }
+}
+
+namespace {
+
+QImage BuildChooserPanel(const PixelScale& scale)
+{
+    Bitmap panel = DrawChooserPanel(scale);
+    SetChooserTitle(panel, scale);
     return ImageOf(std::move(panel));
 }
 
@@ -117,11 +126,7 @@ QImage BuildStartPictures(const PixelScale& scale)
 QImage BuildMainImg(const PixelScale& scale)
 {
     // Exactly what clearing the chooser draws, so a cleared panel equals the shipped one.
-    ScaledPicture main{ImageOf(DrawMainBoard(scale)), scale};
-    const PixelScale panelScale = scale.shifted(395, 189);
-    CopyRect(main, PixelRect{395, 189, 565, 304}, ScaledPicture{MakeChooserPanel(panelScale), panelScale},
-             PixelRect{0, 0, 169, 115});
-    return std::move(main.image);
+    return ImageOf(ScenePictures(SetChooserTitle).shippedBoard(scale));
 }
 
 QImage BuildOrientIconSheet(const PixelScale& scale)

@@ -2,6 +2,7 @@
 // panel, the orientation icon sheet and the palette icons, drawn to their exact sizes and places.
 #pragma once
 
+#include "pictures/Bitmap.h"
 #include "pictures/PixelScale.h"
 
 #include <QImage>
@@ -34,6 +35,10 @@ QImage MakePalettePicture(const PixelScale& scale);
 // The chooser panel's title "駒方向選択", as the translator installed now gives it. The two pictures
 // that show it are drawn anew when it changes. Its translation context is the one the translation
 // files know it by.
+// Sets ChooserTitle() on the empty chooser panel drawn for `scale`, in the Mincho font at the size
+// that fills the title's band there: the desktop's titler of ScenePictures.
+void SetChooserTitle(Bitmap& panel, const PixelScale& scale);
+
 inline constexpr const char* ChooserTitleSource = QT_TRANSLATE_NOOP("kilu::BuiltinPictures", "駒方向選択");
 QString ChooserTitle();
 

@@ -59,11 +59,8 @@ TMainForm::~TMainForm() = default;
 
 void TMainForm::FormCreate(const GameFolders& folders)
 {
-    m_startPictures = {MakeStartPictures(), PixelScale()};
-    m_chooserPanel = {MakeChooserPanel(), PixelScale()};
+    m_pictures = ScenePictures(SetChooserTitle);
     m_chooserTitle = ChooserTitle();
-    m_orientIcons = {MakeOrientIconSheet(), PixelScale()};
-    m_paletteIcons = {MakePaletteIcons(), PixelScale()};
     setObjectName(QStringLiteral("MainForm"));
     setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                    Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);

@@ -6,7 +6,7 @@
 #include "files/LocalDateTime.h"
 #include "game/Game.h"
 #include "game/GameView.h"
-#include "pictures/TMakeMovePice.h"
+#include "pictures/ScenePictures.h"
 #include "platform/ScaledPicture.h"
 
 #include <QImage>
@@ -193,19 +193,12 @@ class TMainForm : public QMainWindow, private GameView {
     void stepZoom(int step);
     bool zoomFits(int percent) const;
     void updateZoomItems();
-    // `sheet`, drawn so that its design rectangle `from` lands pixel for pixel on `to` of a picture
-    // drawn with `target`.
-    const ScaledPicture& sheetFor(ScaledPicture& sheet, QImage (*make)(const PixelScale&), const PixelScale& target,
-                                  const PixelRect& to, const PixelRect& from);
     void FormCreate(const GameFolders& folders);
     // Writes the settings file as the window closes.
     void FormCloseQuery();
 
     // The one-line message panel; an empty text clears it.
     void SetPanelText(const QString& text);
-    // The empty chooser panel over any icons and mark.
-    void ClearChooser();
-    void DrawPaletteCell(int k, PaletteLook look);
     // What the pointer at (x, y) on the board picture addresses in the scene shown.
     BoardPress pressAt(QPoint position) const;
     // Where the chooser shows the icons of the scene's piece; empty without one.
@@ -255,13 +248,11 @@ class TMainForm : public QMainWindow, private GameView {
     // What the pictures and controls show: the scene drawn last.
     Scene m_scene;
     bool m_controlsShown = false;
-    TMakeMovePice m_sprite;
-    ScaledPicture m_startPictures;  // ImgClrBmp
-    ScaledPicture m_chooserPanel;   // ImgVect
+    // The board and palette pictures put together from their sheets, the chooser's title set in
+    // the Mincho font.
+    ScenePictures m_pictures;
     // The chooser's title the pictures were drawn with; they are drawn again for another.
     QString m_chooserTitle;
-    ScaledPicture m_orientIcons;   // PenVect
-    ScaledPicture m_paletteIcons;  // ImgPIcon
     // The zoom chosen and shown, and the device pixel ratio the pictures are drawn for.
     int m_zoom = 100;
     int m_shownZoom = 100;

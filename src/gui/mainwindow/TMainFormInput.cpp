@@ -38,11 +38,7 @@ int PieceAt(QPoint position)
 
 PixelRect TMainForm::chooserRect(const Scene& scene) const
 {
-    const RectConfig* config = FindRectConfig(scene.rectKind);
-    if (scene.chooserPiece < 0 || config == nullptr)
-        return {};
-    return layout::ChooserRectFor(scene.chooserPiece, config->IChooserWidth,
-                                  ChooserRowsFor(scene.rectKind)[static_cast<std::size_t>(scene.chooserPiece)]);
+    return layout::ChooserRectOf(scene);
 }
 
 BoardPress TMainForm::pressAt(QPoint position) const

@@ -202,27 +202,16 @@ void TMainForm::layOutControls(double zoom)
 void TMainForm::redrawPictures(double scale)
 {
     const qreal ratio = m_shownRatio;
-    const PixelScale board = PixelScale::board(scale);
-    // The palette's eleven cells one whole pitch each, never more than the column has room for.
-    const PixelScale palette =
-        PixelScale::even(layout::PaletteStep, static_cast<int>(std::floor(layout::PaletteStep * scale + 1e-9)));
+    const PixelScale board = ScenePictures::BoardScale(scale);
+    const PixelScale palette = ScenePictures::PaletteScale(scale);
 
     // The pictures as shipped, then the scene over them, as it was drawn step by step.
-    m_sprite.forget();
+    m_pictures.boardRedrawn();
     MainImg->setPicture(MakeMainImg(board), board, ratio, Qt::white);
     ImgPice->setPicture(MakePalettePicture(palette), palette, ratio, LightGrey);
     drawPictures(Scene{}, m_scene);
 
     redrawGlyphs(scale);
-}
-
-const ScaledPicture& TMainForm::sheetFor(ScaledPicture& sheet, QImage (*make)(const PixelScale&),
-                                         const PixelScale& target, const PixelRect& to, const PixelRect& from)
-{
-    const PixelScale scale = target.shifted(to.left - from.left, to.top - from.top);
-    if (!(sheet.scale == scale))
-        sheet = ScaledPicture{make(scale), scale};
-    return sheet;
 }
 
 }  // namespace kilu

@@ -34,7 +34,7 @@ void TMainForm::retranslate()
     // The chooser's title is drawn on the board picture, which is drawn again with the new one.
     if (ChooserTitle() != m_chooserTitle) {
         m_chooserTitle = ChooserTitle();
-        m_chooserPanel = {MakeChooserPanel(), PixelScale()};
+        m_pictures.titleChanged();
         redrawPictures(m_shownRatio * m_shownZoom / 100.0);
     }
     SetPanelText(Translated(m_scene.message));

@@ -1,14 +1,12 @@
-// The scene the game reports, drawn on the board picture, the chooser and the palette by what
-// differs from the scene drawn before; the overlays, panels and commands set from it.
+// The scene the game reports, drawn on the board picture and the palette by what differs from the
+// scene drawn before (ScenePictures puts them together, the window shows them); the overlays,
+// panels and commands set from it.
 #include "mainwindow/TMainForm.h"
 
-#include "draw/BoardPainter.h"
-#include "draw/BoardSheets.h"
 #include "game/RuleTexts.h"
 #include "mainwindow/BoardCursor.h"
 #include "mainwindow/HintMark.h"
 #include "mainwindow/MainFormLayout.h"
-#include "model/RectConfig.h"
 #include "platform/Canvas.h"
 #include "platform/Picture.h"
 #include "platform/Prompter.h"
@@ -18,6 +16,8 @@
 #include <QFile>
 #include <QLabel>
 #include <QPushButton>
+
+#include <vector>
 
 namespace kilu {
 
@@ -92,74 +92,16 @@ void TMainForm::sceneChanged(const Scene& scene)
 
 void TMainForm::drawPictures(const Scene& from, const Scene& to)
 {
+    std::vector<PixelRect> changed;
     ScaledPicture& board = MainImg->picture();
-    const RectConfig* config = FindRectConfig(to.rectKind);
-    if (config == nullptr)
-        return;
-    const bool newRectangle = from.rectKind != to.rectKind;
-    // IntVect: the rectangle's empty board with its stars; the area any rectangle covers turns white
-    // first, so that remains of a longer board do not show beside a shorter one.
-    const bool clearArea = to.areaCleared && (newRectangle || !from.areaCleared);
-    const bool startPicture = clearArea || newRectangle || (to.starsShown && !from.starsShown);
-    const bool everyCell = !to.starsShown && (startPicture || from.starsShown);
-    const bool cells = everyCell || (!to.starsShown && from.board != to.board);
-    const bool chooser = from.chooserPiece != to.chooserPiece || (to.chooserPiece >= 0 && newRectangle);
-    const bool mark = chooser || from.markedOrientation != to.markedOrientation;
-    // The carried piece is lifted off while anything under it changes, and drawn again over it.
-    const bool lift = m_sprite.isShown() && (from.carried != to.carried || startPicture || cells || chooser || mark);
-    if (lift) {
-        m_sprite.EraseSprite(PixelsOf(board.image));
-        MainImg->refresh(m_sprite.spriteRect());
-    }
-    if (startPicture) {
-        if (clearArea) {
-            FillRect(board, ClearRect, Qt::white);
-            MainImg->refresh(ClearRect);
-        }
-        const PixelRect source = layout::StartPictureSource(to.rectKind);
-        CopyRect(board, config->BoardRect,
-                 sheetFor(m_startPictures, MakeStartPictures, board.scale, config->BoardRect, source), source);
-        MainImg->refresh(config->BoardRect);
-    }
-    if (cells) {
-        for (int c = 0; c < to.width; ++c)
-            for (int r = 0; r < to.height; ++r)
-                if (everyCell || from.cell(c, r) != to.cell(c, r))
-                    PaintBoardCell(board, c, r, to.cell(c, r));
-        MainImg->refresh(config->BoardRect);
-    }
-    if (chooser) {
-        ClearChooser();
-        if (to.chooserPiece >= 0) {
-            const PixelRect rect = chooserRect(to);
-            const PixelRect source = ChooserSourceFor(*config, to.chooserPiece);
-            CopyRect(board, rect, sheetFor(m_orientIcons, MakeOrientIconSheet, board.scale, rect, source), source);
-            MainImg->refresh(rect);
-        }
-    }
-    if (mark) {
-        // The mark inverts the icon's square, so inverting it again takes it away.
-        if (!chooser && from.markedOrientation >= 0) {
-            InvertRect(board, layout::OrientationMark(from.markedOrientation));
-            MainImg->refresh(layout::OrientationMark(from.markedOrientation));
-        }
-        if (to.markedOrientation >= 0) {
-            InvertRect(board, layout::OrientationMark(to.markedOrientation));
-            MainImg->refresh(layout::OrientationMark(to.markedOrientation));
-        }
-    }
-    if (to.carried.shown() && !m_sprite.isShown()) {
-        if (from.carried.piece != to.carried.piece || from.carried.orientation != to.carried.orientation)
-            m_sprite.MakePice(to.carried.piece, to.carried.orientation);
-        const ScreenPoint at =
-            to.carried.onCell ? layout::CarryPoint(to.carried.cell.column, to.carried.cell.row) : to.carried.point;
-        m_sprite.DrawSprite(PixelsOf(board.image), board.scale, at.x, at.y);
-        MainImg->refresh(m_sprite.spriteRect());
-    }
-
-    for (int k = 0; k < PaletteCount; ++k)
-        if (from.palette[static_cast<std::size_t>(k)] != to.palette[static_cast<std::size_t>(k)])
-            DrawPaletteCell(k, to.palette[static_cast<std::size_t>(k)]);
+    m_pictures.drawBoard(PixelsOf(board.image), board.scale, from, to, &changed);
+    for (const PixelRect& rect : changed)
+        MainImg->refresh(rect);
+    changed.clear();
+    ScaledPicture& palette = ImgPice->picture();
+    m_pictures.drawPalette(PixelsOf(palette.image), palette.scale, from, to, &changed);
+    for (const PixelRect& rect : changed)
+        ImgPice->refresh(rect);
 }
 
 void TMainForm::showControls(const Scene& from, const Scene& to, bool all)
@@ -194,26 +136,6 @@ void TMainForm::showControls(const Scene& from, const Scene& to, bool all)
         setDescribedCell(m_describedColumn, m_describedRow);
     describeBoard();
     describePalette();
-}
-
-void TMainForm::ClearChooser()
-{
-    CopyRect(MainImg->picture(), layout::ChooserPanelRect,
-             sheetFor(m_chooserPanel, MakeChooserPanel, MainImg->scale(), layout::ChooserPanelRect,
-                      layout::ChooserPanelSource),
-             layout::ChooserPanelSource);
-    MainImg->refresh(layout::ChooserPanelRect);
-}
-
-void TMainForm::DrawPaletteCell(int k, PaletteLook look)
-{
-    if (k < 0 || k >= PaletteCount)
-        return;
-    const PixelRect cell = layout::PaletteCell(k, PaletteLook::Free);
-    const PixelRect source = layout::PaletteCell(k, look);
-    CopyRect(ImgPice->picture(), cell, sheetFor(m_paletteIcons, MakePaletteIcons, ImgPice->scale(), cell, source),
-             source);
-    ImgPice->refresh(cell);
 }
 
 void TMainForm::browsersClosed()
