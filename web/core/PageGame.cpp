@@ -1,6 +1,7 @@
 // The game's rules for the page: a Game whose view hands every report to a JavaScript object, and
-// its scene handed over as a plain JavaScript value. The page maps pointers and keys to the board
-// cells, icons and palette cells itself, as the desktop window does, and calls in here with them.
+// its scene handed over as a plain JavaScript value, and drawn on the board and palette pictures as
+// the desktop draws them. The page maps pointers and keys to the board cells, icons and palette
+// cells itself, as the desktop window does, and calls in here with them.
 #include "files/Cp932.h"
 #include "files/Folders.h"
 #include "files/LocalDateTime.h"
@@ -14,7 +15,9 @@
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/ScenePictures.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
@@ -22,6 +25,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace kilu {
 namespace {
@@ -92,12 +96,128 @@ val SceneValue(const Scene& scene)
     return value;
 }
 
+// A picture of the scene as the page puts it on a canvas: the bitmap, and its pixels as ImageData
+// wants them (red, green, blue, alpha bytes) for the part that changed since the page last took it.
+class PagePicture {
+  public:
+    void reset(Bitmap bitmap, const PixelScale& scale)
+    {
+        m_bitmap = std::move(bitmap);
+        m_scale = scale;
+        m_bytes.assign(static_cast<std::size_t>(m_bitmap.width()) * static_cast<std::size_t>(m_bitmap.height()) * 4, 0);
+        m_changed = m_bitmap.rect();
+    }
+    PixelView view() { return m_bitmap.view(); }
+    const PixelScale& scale() const { return m_scale; }
+    void changed(const std::vector<PixelRect>& rects)
+    {
+        for (const PixelRect& rect : rects)
+            add(m_scale.rect(rect));
+    }
+
+    // { width, height, pixels: the bytes over the heap, x, y, w, h: the part to put }; the part is
+    // empty when nothing changed.
+    val take()
+    {
+        const DeviceRect part = m_changed.intersected(m_bitmap.rect());
+        for (int y = part.y; y < part.bottom(); ++y) {
+            const Colour* in = m_bitmap.row(y);
+            std::uint8_t* out = m_bytes.data() + (static_cast<std::size_t>(y) * m_bitmap.width() + part.x) * 4;
+            for (int x = part.x; x < part.right(); ++x, out += 4) {
+                const Colour pixel = in[x];
+                out[0] = static_cast<std::uint8_t>(pixel >> 16);
+                out[1] = static_cast<std::uint8_t>(pixel >> 8);
+                out[2] = static_cast<std::uint8_t>(pixel);
+                // The pictures are opaque; the carried piece's masks leave the alpha byte of no use.
+                out[3] = 0xFF;
+            }
+        }
+        m_changed = {};
+        val value = val::object();
+        value.set("width", m_bitmap.width());
+        value.set("height", m_bitmap.height());
+        value.set("pixels", val(emscripten::typed_memory_view(m_bytes.size(), m_bytes.data())));
+        value.set("x", part.x);
+        value.set("y", part.y);
+        value.set("w", part.width);
+        value.set("h", part.height);
+        return value;
+    }
+
+  private:
+    void add(const DeviceRect& rect)
+    {
+        if (rect.isEmpty())
+            return;
+        if (m_changed.isEmpty()) {
+            m_changed = rect;
+            return;
+        }
+        const int left = std::min(m_changed.x, rect.x), top = std::min(m_changed.y, rect.y);
+        const int right = std::max(m_changed.right(), rect.right());
+        const int bottom = std::max(m_changed.bottom(), rect.bottom());
+        m_changed = {left, top, right - left, bottom - top};
+    }
+
+    Bitmap m_bitmap;
+    PixelScale m_scale;
+    std::vector<std::uint8_t> m_bytes;
+    DeviceRect m_changed;
+};
+
+// The board picture and the palette of the scenes reported, drawn by what differs from the scene
+// drawn before. The chooser's title is the page's, set over the picture in its own font.
+class PagePictures {
+  public:
+    PagePictures() { setScale(1.0); }
+
+    // The pictures drawn anew for `scale` (the screen's pixel ratio times the zoom).
+    void setScale(double scale)
+    {
+        const PixelScale board = ScenePictures::BoardScale(scale);
+        const PixelScale palette = ScenePictures::PaletteScale(scale);
+        m_pictures.boardRedrawn();
+        m_board.reset(m_pictures.shippedBoard(board), board);
+        m_palette.reset(m_pictures.shippedPalette(palette), palette);
+        draw(Scene{}, m_scene);
+    }
+    void show(const Scene& scene)
+    {
+        draw(m_scene, scene);
+        m_scene = scene;
+    }
+    val board() { return m_board.take(); }
+    val palette() { return m_palette.take(); }
+
+  private:
+    void draw(const Scene& from, const Scene& to)
+    {
+        std::vector<PixelRect> changed;
+        m_pictures.drawBoard(m_board.view(), m_board.scale(), from, to, &changed);
+        m_board.changed(changed);
+        changed.clear();
+        m_pictures.drawPalette(m_palette.view(), m_palette.scale(), from, to, &changed);
+        m_palette.changed(changed);
+    }
+
+    ScenePictures m_pictures;
+    PagePicture m_board, m_palette;
+    Scene m_scene;
+};
+
 // Every report goes to the page object's method of the same name; a question waits for its answer.
+// The scene is drawn on the pictures before the page hears of it.
 class PageView final : public GameView {
   public:
     explicit PageView(val page) : m_page(std::move(page)) {}
 
-    void sceneChanged(const Scene& scene) override { m_page.call<void>("sceneChanged", SceneValue(scene)); }
+    PagePictures& pictures() { return m_pictures; }
+
+    void sceneChanged(const Scene& scene) override
+    {
+        m_pictures.show(scene);
+        m_page.call<void>("sceneChanged", SceneValue(scene));
+    }
     void browsersClosed() override { m_page.call<void>("browsersClosed"); }
     void shapeStored() override { m_page.call<void>("shapeStored"); }
     // The question by its Question number and its Japanese text.
@@ -122,6 +242,7 @@ class PageView final : public GameView {
     }
 
     val m_page;
+    PagePictures m_pictures;
 };
 
 void AppendUtf8(char32_t c, std::string& out)
@@ -258,6 +379,12 @@ class PageGame {
     void useLanguage(int language) { m_game.useLanguage(static_cast<Language>(language)); }
     void browserClosed(int browser) { m_game.browserClosed(static_cast<Browser>(browser)); }
 
+    // The pictures for the screen's pixel ratio times the zoom, and the part of each that changed
+    // since the page last put it on its canvas.
+    void setPictureScale(double scale) { m_view.pictures().setScale(scale); }
+    val boardPicture() { return m_view.pictures().board(); }
+    val palettePicture() { return m_view.pictures().palette(); }
+
   private:
     PageView m_view;
     Game m_game;
@@ -340,7 +467,10 @@ EMSCRIPTEN_BINDINGS(kilu_page)
         .function("rectangleDialogClosed", &PageGame::rectangleDialogClosed)
         .function("setUserName", &PageGame::setUserName)
         .function("useLanguage", &PageGame::useLanguage)
-        .function("browserClosed", &PageGame::browserClosed);
+        .function("browserClosed", &PageGame::browserClosed)
+        .function("setPictureScale", &PageGame::setPictureScale)
+        .function("boardPicture", &PageGame::boardPicture)
+        .function("palettePicture", &PageGame::palettePicture);
     emscripten::function("startCells", &kilu::StartCellsValue);
     emscripten::function("shape", &kilu::ShapeValue);
     emscripten::function("chooser", &kilu::ChooserValue);

@@ -113,6 +113,19 @@ export interface PageView {
   showNow(): void;
 }
 
+// A picture the core drew: its size in device pixels, its pixels (red, green, blue, alpha bytes,
+// row after row) as a view over the core's memory, good until the next call into the core, and
+// the part that changed since the page last took it (empty when none).
+export interface Picture {
+  width: number;
+  height: number;
+  pixels: Uint8Array;
+  x: number;
+  y: number;
+  w: number;
+  h: number;
+}
+
 export interface PageGame {
   start(configFolder: string, saveFolder: string, sharedFolder: string): void;
   // The zoom (percent) and language (0 Japanese, 1 English) the settings file gave at start.
@@ -137,6 +150,10 @@ export interface PageGame {
   userName(): string;
   useLanguage(language: number): void;
   browserClosed(browser: number): void;
+  // The pictures for the screen's pixel ratio times the zoom.
+  setPictureScale(scale: number): void;
+  boardPicture(): Picture;
+  palettePicture(): Picture;
 }
 
 export interface ChooserTable {

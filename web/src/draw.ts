@@ -1,160 +1,78 @@
-// The board picture and the palette drawn from the scene on canvases, at the screen's pixel ratio.
-// For now these are plain fills in colours of the page's own: the game's own pictures (its start
-// sheets, chooser icons and palette) are drawn by the shared drawing code once the page has it.
-import type { ChooserTable, Core, Scene } from "./core";
-import { PaletteLook } from "./core";
-import {
-  BoardOrigin,
-  BoardPictureHeight,
-  BoardPictureWidth,
-  CellPitch,
-  ChooserPanel,
-  IconSize,
-  PaletteCellSize,
-  PaletteCount,
-  PaletteHeight,
-  PaletteStep,
-  PaletteWidth,
-  PieceLetters,
-  SpriteAnchorInset,
-  SquareSize,
-  iconAt,
-  squareAt,
-} from "./layout";
+// The board picture and the palette on their canvases: the core draws them as the desktop does
+// and hands over each picture's pixels; the page puts the part that changed on its canvas, device
+// pixel for device pixel, and sizes the canvas to the picture's design size in CSS pixels. Over
+// the board lie what the desktop draws over its picture too: the chooser's title in the page's
+// font, the hint's disc and the keyboard's frame.
+import type { PageGame, Picture, Scene } from "./core";
+import { BoardPictureHeight, BoardPictureWidth, PaletteHeight, PaletteWidth, SquareSize, squareAt } from "./layout";
 
-// One colour a piece, N .. I, X: the colours the game's board picture paints them in.
-export const PieceColours = [
-  "#000080", "#008080", "#c000c0", "#0000ff", "#ff8000", "#00ff00",
-  "#c00000", "#00ffff", "#008000", "#ff00ff", "#808080", "#ff0000",
-];
-const EmptyColour = "#ffffff";
-const GridColour = "#000000";
-const Ground = "#ffffff";
-const PanelGrey = "#c0c0c0";
+// The hint's disc, in the middle of its cell's square; the keyboard's frame round its cell, two
+// rings of grid-line width outside and one inside, as the desktop's.
+const HintDiscSize = 11;
+const HintColour = "#ffffff";
+const CursorOuter = "#ffff00";
+const CursorInner = "#000000";
+const CursorGridLines = 2;
 
-// Sizes a canvas to `width` x `height` design pixels at the screen's ratio and the zoom, and scales
-// its context. The window's zoom is the CSS zoom of its client area, which shows the canvas at
-// `width` x `height` design pixels times the zoom.
-export function fitCanvas(canvas: HTMLCanvasElement, width: number, height: number, zoom: number) {
-  const ratio = (window.devicePixelRatio || 1) * zoom;
-  canvas.width = Math.round(width * ratio);
-  canvas.height = Math.round(height * ratio);
+// The device pixels a picture is drawn at for one CSS pixel: the screen's ratio times the zoom.
+export function pictureScale(zoom: number) {
+  return (window.devicePixelRatio || 1) * zoom;
+}
+
+// Puts the changed part of `picture` on `canvas`, sized anew (and so wholly drawn) when the
+// picture's size changed. The canvas's CSS size is its design size: the window's zoom is the CSS
+// zoom of its client area, which shows it at the picture's device pixels.
+function put(canvas: HTMLCanvasElement, picture: Picture, width: number, height: number) {
+  const context = canvas.getContext("2d")!;
+  let { x, y, w, h } = picture;
+  if (canvas.width !== picture.width || canvas.height !== picture.height) {
+    canvas.width = picture.width;
+    canvas.height = picture.height;
+    [x, y, w, h] = [0, 0, picture.width, picture.height];
+  }
   canvas.style.width = `${width}px`;
   canvas.style.height = `${height}px`;
+  if (w <= 0 || h <= 0) return;
+  // The core's memory is a plain ArrayBuffer (the core runs without threads).
+  const bytes = new Uint8ClampedArray(picture.pixels.buffer as ArrayBuffer, picture.pixels.byteOffset,
+                                      picture.pixels.length);
+  context.putImageData(new ImageData(bytes, picture.width, picture.height), 0, 0, x, y, w, h);
+}
+
+export function drawPictures(game: PageGame, board: HTMLCanvasElement, palette: HTMLCanvasElement) {
+  // Each view over the core's memory is used before the next call into the core.
+  put(board, game.boardPicture(), BoardPictureWidth, BoardPictureHeight);
+  put(palette, game.palettePicture(), PaletteWidth, PaletteHeight);
+}
+
+// The marks over the board picture, on a canvas of its own that lies over it.
+export function drawMarks(canvas: HTMLCanvasElement, scene: Scene, zoom: number) {
+  const ratio = pictureScale(zoom);
+  canvas.width = Math.round(BoardPictureWidth * ratio);
+  canvas.height = Math.round(BoardPictureHeight * ratio);
+  canvas.style.width = `${BoardPictureWidth}px`;
+  canvas.style.height = `${BoardPictureHeight}px`;
   const context = canvas.getContext("2d")!;
   context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.imageSmoothingEnabled = false;
-  return context;
-}
-
-function colourOfCell(code: number): string {
-  const piece = PieceLetters.indexOf(String.fromCharCode(code));
-  return piece >= 0 ? PieceColours[piece] : EmptyColour;
-}
-
-function drawShape(context: CanvasRenderingContext2D, core: Core, piece: number, orientation: number,
-                   left: number, top: number, pitch: number, size: number) {
-  const cells = core.shape(piece, orientation);
-  if (cells === null) return;
-  context.fillStyle = PieceColours[piece];
-  for (const [dc, dr] of [[0, 0] as [number, number], ...cells])
-    context.fillRect(left + pitch * dc, top + pitch * dr, size, size);
-}
-
-function drawChooser(context: CanvasRenderingContext2D, core: Core, scene: Scene, table: ChooserTable | null) {
-  const { left, top, right, bottom } = ChooserPanel;
-  context.fillStyle = PanelGrey;
-  context.fillRect(left, top, right - left, bottom - top);
-  if (scene.chooserPiece < 0 || table === null) return;
-  const count = table.orientations[scene.chooserPiece];
-  const pitch = 7;
-  for (let o = 0; o < count; ++o) {
-    const icon = iconAt(o);
-    // The anchor is the shape's top cell of its first column: the shape is centred from its box.
-    const cells = core.shape(scene.chooserPiece, o) ?? [];
-    const rows = cells.map(([, dr]) => dr).concat(0);
-    const columns = cells.map(([dc]) => dc).concat(0);
-    const boxTop = Math.min(...rows);
-    const width = (Math.max(...columns) + 1) * pitch;
-    const height = (Math.max(...rows) - boxTop + 1) * pitch;
-    drawShape(context, core, scene.chooserPiece, o, icon.x + (IconSize - width) / 2,
-              icon.y + (IconSize - height) / 2 - boxTop * pitch, pitch, pitch - 1);
-  }
-  if (scene.markedOrientation >= 0) {
-    const icon = iconAt(scene.markedOrientation);
-    context.strokeStyle = "#ff0000";
-    context.lineWidth = 1;
-    context.strokeRect(icon.x + 2.5, icon.y + 2.5, IconSize - 5, IconSize - 5);
-  }
-}
-
-export function drawBoard(canvas: HTMLCanvasElement, core: Core, scene: Scene, zoom: number) {
-  const context = fitCanvas(canvas, BoardPictureWidth, BoardPictureHeight, zoom);
-  const table = core.chooser(scene.rectKind);
-  context.fillStyle = Ground;
-  context.fillRect(0, 0, BoardPictureWidth, BoardPictureHeight);
-  context.fillStyle = GridColour;
-  context.fillRect(BoardOrigin, BoardOrigin, CellPitch * scene.width + 1, CellPitch * scene.height + 1);
-  for (let column = 0; column < scene.width; ++column) {
-    for (let row = 0; row < scene.height; ++row) {
-      const code = scene.starsShown ? 0 : scene.board.charCodeAt(column * (scene.height + 1) + row);
-      const square = squareAt(column, row);
-      context.fillStyle = colourOfCell(code);
-      context.fillRect(square.x, square.y, SquareSize, SquareSize);
-    }
-  }
-  if (scene.starsShown) {
-    context.fillStyle = "#000000";
-    context.font = "16px sans-serif";
-    context.textAlign = "center";
-    context.textBaseline = "middle";
-    for (const start of core.startCells(scene.rectKind)) {
-      const square = squareAt(start.column, start.row);
-      context.fillText("＊", square.x + SquareSize / 2, square.y + SquareSize / 2);
-    }
-  }
-  drawChooser(context, core, scene, table);
+  context.clearRect(0, 0, BoardPictureWidth, BoardPictureHeight);
   if (scene.hint.column >= 0) {
     const square = squareAt(scene.hint.column, scene.hint.row);
-    context.strokeStyle = "#ff0000";
-    context.lineWidth = 2;
-    context.strokeRect(square.x + 3, square.y + 3, SquareSize - 6, SquareSize - 6);
+    const margin = (SquareSize - HintDiscSize) / 2;
+    context.fillStyle = HintColour;
+    context.beginPath();
+    context.arc(square.x + margin + HintDiscSize / 2, square.y + margin + HintDiscSize / 2, HintDiscSize / 2, 0,
+                2 * Math.PI);
+    context.fill();
   }
   if (scene.cursorShown) {
     const square = squareAt(scene.cursor.column, scene.cursor.row);
-    context.strokeStyle = "#0000ff";
-    context.lineWidth = 2;
-    context.strokeRect(square.x - 1, square.y - 1, SquareSize + 2, SquareSize + 2);
-  }
-  const carried = scene.carried;
-  if (carried.piece >= 0) {
-    const anchor = carried.onCell ? squareAt(carried.cell.column, carried.cell.row)
-                                  : { x: carried.point.x - SpriteAnchorInset, y: carried.point.y - SpriteAnchorInset };
-    context.globalAlpha = 0.7;
-    drawShape(context, core, carried.piece, carried.orientation, anchor.x, anchor.y, CellPitch, SquareSize);
-    context.globalAlpha = 1;
-  }
-}
-
-export function drawPalette(canvas: HTMLCanvasElement, scene: Scene, zoom: number) {
-  const context = fitCanvas(canvas, PaletteWidth, PaletteHeight, zoom);
-  context.fillStyle = PanelGrey;
-  context.fillRect(0, 0, PaletteWidth, PaletteHeight);
-  context.font = "bold 16px sans-serif";
-  context.textAlign = "center";
-  context.textBaseline = "middle";
-  for (let k = 0; k < PaletteCount; ++k) {
-    const look = scene.palette[k];
-    const top = PaletteStep * k;
-    const placed = look === PaletteLook.Placed;
-    context.fillStyle = placed ? "#e0e0e0" : PieceColours[k];
-    context.fillRect(0, top, PaletteCellSize, PaletteCellSize);
-    if (look === PaletteLook.Selected) {
-      context.strokeStyle = "#000000";
-      context.lineWidth = 3;
-      context.strokeRect(1.5, top + 1.5, PaletteCellSize - 3, PaletteCellSize - 3);
-    }
-    context.fillStyle = placed ? "#808080" : "#ffffff";
-    context.fillText(PieceLetters[k], PaletteCellSize / 2, top + PaletteCellSize / 2);
+    const left = square.x - CursorGridLines;
+    const top = square.y - CursorGridLines;
+    const side = SquareSize + 2 * CursorGridLines;
+    context.fillStyle = CursorOuter;
+    context.fillRect(left, top, side, side);
+    context.fillStyle = CursorInner;
+    context.fillRect(left + 2, top + 2, side - 4, side - 4);
+    context.clearRect(left + 3, top + 3, side - 6, side - 6);
   }
 }

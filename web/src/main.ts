@@ -5,7 +5,7 @@ import { Command, PlayKey, WindowStep } from "./core";
 import { AnswersButtonId, ToolButtonIds, entryOfButton, entryOfKey, keyText } from "./commands";
 import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, editUserName, setAboutVersion, showAboutBox,
          translateMarkup } from "./dialogs";
-import { drawBoard, drawPalette } from "./draw";
+import { drawMarks, drawPictures, pictureScale } from "./draw";
 import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
 import { IconSize, PieceLetters, PaletteCount, iconAt, paletteCellAt, pressAt } from "./layout";
 import { SettingsFolder, keepSettings, pageSettings, readPageSettings, restoreSettings } from "./settings";
@@ -17,6 +17,10 @@ const SaveFolder = "/kilu";
 const SharedFolder = "/share";
 
 const board = document.getElementById("board") as HTMLCanvasElement;
+const marks = document.getElementById("board-marks") as HTMLCanvasElement;
+const chooserTitle = document.getElementById("chooser-title") as HTMLElement;
+const ChooserTitleContext = "kilu::BuiltinPictures";
+const ChooserTitle = "駒方向選択";
 const palette = document.getElementById("palette") as HTMLCanvasElement;
 const message = document.getElementById("message") as HTMLElement;
 const mirrorButton = document.getElementById("MirrBtn") as HTMLButtonElement;
@@ -42,8 +46,8 @@ function syncFiles(populate: boolean): Promise<void> {
 
 function show(next: Scene) {
   scene = next;
-  drawBoard(board, core, next, zoom);
-  drawPalette(palette, next, zoom);
+  drawPictures(game, board, palette);
+  drawMarks(marks, next, zoom);
   message.textContent = gameText(next.message);
   for (const id of [...ToolButtonIds, AnswersButtonId])
     (document.getElementById(id) as HTMLButtonElement).disabled = !next.acting[entryOfButton(id).command];
@@ -72,6 +76,11 @@ function retranslate() {
   board.setAttribute("aria-label", tr(MainForm, "盤面"));
   palette.setAttribute("aria-label", tr(MainForm, "駒パレット"));
   message.setAttribute("aria-label", tr(MainForm, "メッセージ欄"));
+  // The chooser's title, set over its band of the board picture as the desktop sets it on the panel:
+  // the Japanese characters spread evenly, a translation one line about the same middle.
+  const title = tr(ChooserTitleContext, ChooserTitle);
+  chooserTitle.textContent = title;
+  chooserTitle.classList.toggle("spread", title === ChooserTitle);
   for (const id of [...ToolButtonIds, AnswersButtonId]) {
     const entry = entryOfButton(id);
     const button = document.getElementById(id) as HTMLButtonElement;
@@ -103,6 +112,8 @@ function setZoom(percent: number) {
   zoom = percent / 100;
   client.style.zoom = String(zoom);
   pageSettings.zoom = percent;
+  // The pictures are drawn anew for the zoom, as the desktop draws them.
+  game.setPictureScale(pictureScale(zoom));
   if (scene) show(scene);
   menus.refresh();
 }
@@ -286,6 +297,21 @@ function makeButton(id: string, parent: HTMLElement) {
   parent.appendChild(element);
 }
 
+// The pictures are drawn anew for the screen's pixel ratio whenever it changes (another screen, the
+// browser's own zoom).
+function followPixelRatio() {
+  const ratio = window.devicePixelRatio || 1;
+  matchMedia(`(resolution: ${ratio}dppx)`).addEventListener(
+    "change",
+    () => {
+      game.setPictureScale(pictureScale(zoom));
+      if (scene) show(scene);
+      followPixelRatio();
+    },
+    { once: true },
+  );
+}
+
 async function boot() {
   core = await KiluCore();
   core.FS.mkdir(SaveFolder);
@@ -308,6 +334,7 @@ async function boot() {
   help = new HelpPanel("help", () => board.focus());
   restoreSettings(core);
   game = new core.PageGame(view);
+  game.setPictureScale(pictureScale(zoom));
   game.start(SettingsFolder, SaveFolder, SharedFolder);
   readPageSettings(game);
   // The desktop writes its settings as it quits; a page is left without a word.
@@ -318,6 +345,7 @@ async function boot() {
   if (pageSettings.language === Language.English) chooseLanguage(Language.English);
   else retranslate();
   show(game.scene());
+  followPixelRatio();
   board.focus();
   document.body.dataset.ready = "true";
 }

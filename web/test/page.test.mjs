@@ -35,7 +35,10 @@ const Moves = [
   [6, 7, 2, 3], [7, 0, 7, 3], [8, 0, 5, 0], [9, 1, 7, 1], [10, 1, 9, 0],
 ];
 const Letters = "NYVLUWFZTPI";
-// The colours the board picture paints the pieces in.
+// The colours the board picture paints the pieces in, its empty squares and its grid lines.
+const Empty = [0, 0, 0];
+const Grid = [192, 192, 192];
+const Ground = [255, 255, 255];
 const Colours = {
   N: [0, 0, 128], Y: [0, 128, 128], V: [192, 0, 192], L: [0, 0, 255], U: [255, 128, 0], W: [0, 255, 0],
   F: [192, 0, 0], Z: [0, 255, 255], T: [0, 128, 0], P: [255, 0, 255], I: [128, 128, 128], X: [255, 0, 0],
@@ -175,10 +178,10 @@ test("the page starts the game: its title, the X start question, the pictures an
   const { page, context } = await openPage();
   assert.equal(await page.title(), "キルー KILU16W.EXE");
   assert.equal(await message(page), ChooseStartFirst);
-  // The 6x10 board's grid and an empty square; the palette's first cell in N's colour.
-  assert.deepEqual(await pixel(page, "board", [30, 30]), [0, 0, 0]);
-  assert.deepEqual(await pixel(page, "board", [42, 42]), [255, 255, 255]);
-  assert.deepEqual(await pixel(page, "palette", [3, 3]), Colours.N);
+  // The 6x10 board's grid and an empty square; the palette's first icon shows N in its colour.
+  assert.deepEqual(await pixel(page, "board", [30, 30]), Grid);
+  assert.deepEqual(await pixel(page, "board", [42, 42]), Empty);
+  assert.deepEqual(await pixel(page, "palette", [5, 11]), Colours.N);
   const tree = await page.accessibility.snapshot({ interestingOnly: false });
   const names = [];
   const walk = (node) => {
@@ -209,7 +212,7 @@ test("X goes down on a starred cell only", async (t) => {
         // The press empties the message panel and nothing else changes.
         assert.equal(s.starsShown, true);
         assert.equal(await message(page), "");
-        assert.deepEqual(await pixel(page, "board", cellCentre(...cell)), [255, 255, 255]);
+        assert.deepEqual(await pixel(page, "board", [31 + 25 * cell[0], 31 + 25 * cell[1]]), Empty);
         return;
       }
       assert.equal(s.starsShown, false);
@@ -242,10 +245,10 @@ test("the rectangle dialog starts a game on the rectangle chosen; its cancel kee
       assert.deepEqual([s.width, s.height], [width, height]);
       assert.equal(s.starsShown, !kept, "a new game shows the start cells");
       if (!kept) assert.equal(await message(page), ChooseStart);
-      // The last cell of the rectangle lies inside the grid; the one past it is outside.
-      assert.deepEqual(await pixel(page, "board", cellCentre(width - 1, height - 1)), [255, 255, 255]);
-      assert.deepEqual(await pixel(page, "board", [30 + 25 * width + 3, 30 + 25 * height + 3]), [255, 255, 255]);
-      assert.deepEqual(await pixel(page, "board", [30 + 25 * width, 30 + 25 * height]), [0, 0, 0]);
+      // The last cell of the rectangle lies inside the grid; past it lies the ground.
+      assert.deepEqual(await pixel(page, "board", [31 + 25 * (width - 1), 31 + 25 * (height - 1)]), Empty);
+      assert.deepEqual(await pixel(page, "board", [30 + 25 * (width - 1), 42 + 25 * (height - 1)]), Grid);
+      assert.deepEqual(await pixel(page, "board", [30 + 25 * width + 3, 30 + 25 * height + 3]), Ground);
     });
   }
   await context.close();
@@ -264,7 +267,7 @@ test("clearing the board asks first: No keeps the pieces, Yes shows the start ce
   assert.equal(page.asked.length, 2);
   assert.equal((await scene(page)).starsShown, true);
   // The square's corner: its centre holds the star.
-  assert.deepEqual(await pixel(page, "board", [30 + 25 + 3, 30 + 50 + 3]), [255, 255, 255]);
+  assert.deepEqual(await pixel(page, "board", [30 + 25 + 3, 30 + 50 + 3]), Empty);
   await context.close();
 });
 
@@ -287,7 +290,7 @@ test("a game by the pointer: a refusal, take back, the whole board, saved and ke
   let s = await scene(page);
   assert.equal(letterAt(s, 1, 4), "\\");
   assert.equal(s.palette[0], 0);
-  assert.deepEqual(await pixel(page, "board", cellCentre(1, 4)), [255, 255, 255]);
+  assert.deepEqual(await pixel(page, "board", cellCentre(1, 4)), Empty);
 
   await page.reload();
   await page.waitForSelector("body[data-ready=true]");
@@ -330,7 +333,7 @@ test("the analysis asks at the completion it finds and gives the player's board 
   assert.deepEqual(page.asked, [SaveCompletionQuestion, GoOnQuestion]);
   assert.equal(await message(page), AnalysisDone);
   assert.equal((await scene(page)).board, before);
-  assert.deepEqual(await pixel(page, "board", cellCentre(9, 0)), [255, 255, 255]);
+  assert.deepEqual(await pixel(page, "board", cellCentre(9, 0)), Empty);
   await context.close();
 });
 

@@ -292,6 +292,8 @@ test("the help opens beside the window at its topic, in the language in use", as
 });
 
 test("the zoom's keys and items scale the window, which plays at the zoom and keeps it", async (t) => {
+  // The board picture's width in device pixels at each zoom, as the desktop draws it.
+  const BoardPixels = { 100: 598, 150: 909, 200: 1196, 300: 1794 };
   const cases = [
     { what: "Ctrl+=", act: (page) => page.keyboard.press("Equal"), ctrl: true, percent: 150 },
     { what: "Ctrl++", act: (page) => page.keyboard.press("NumpadAdd"), ctrl: true, percent: 200 },
@@ -309,7 +311,9 @@ test("the zoom's keys and items scale the window, which plays at the zoom and ke
       const zoom = percent / 100;
       const box = await (await page.$("#board")).boundingBox();
       assert.deepEqual([box.width, box.height], [598 * zoom, 332 * zoom]);
-      assert.equal(await page.$eval("#board", (canvas) => canvas.width), 598 * zoom, "drawn at the zoom's pixels");
+      // The desktop's board mapping: one whole pitch a cell, round(25 * zoom) pixels.
+      assert.equal(await page.$eval("#board", (canvas) => canvas.width), BoardPixels[percent],
+                   "drawn at the zoom's pixels");
       assert.equal(await page.$eval(`#mnuZoom${percent}`, (item) => item.getAttribute("aria-checked")), "true");
     });
   }

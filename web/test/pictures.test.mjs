@@ -1,0 +1,168 @@
+// The page's canvases hold the desktop's pictures: for each fixed state of play written by the
+// desktop build (scene_picture_fixtures: the start sheets of the four rectangles, a placed piece,
+// the chooser with a mark and the palette with used pieces, a carried piece), the page is played
+// to the same state by the pointer, and its board and palette canvases equal the desktop's
+// pictures pixel for pixel, at one and two device pixels per CSS pixel.
+// Usage: node --test web/test/  (the desktop build first; KILU_SCENE_PICTURES names another folder
+// of the pictures, KILU_SITE another site folder, KILU_CHROMIUM another browser).
+import assert from "node:assert/strict";
+import { spawn } from "node:child_process";
+import { createHash } from "node:crypto";
+import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, before, test } from "node:test";
+import { fileURLToPath } from "node:url";
+import puppeteer from "puppeteer-core";
+
+const here = path.dirname(fileURLToPath(import.meta.url));
+const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
+const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
+const fixtures = process.env.KILU_SCENE_PICTURES ?? path.resolve(here, "../../build/scene-pictures");
+
+// The design size of each canvas.
+const DesignSize = { board: [598, 332], palette: [30, 330] };
+
+let server;
+let origin;
+let browser;
+let profile;
+
+before(async () => {
+  assert.ok(existsSync(path.join(fixtures, "manifest.json")),
+            `the desktop's pictures are missing from ${fixtures}: build the desktop project first (cmake --build build)`);
+  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  origin = await new Promise((resolve, reject) => {
+    let seen = "";
+    server.stdout.on("data", (chunk) => {
+      seen += chunk;
+      const port = /port (\d+)/.exec(seen);
+      if (port) resolve(`http://127.0.0.1:${port[1]}`);
+    });
+    server.on("exit", (code) => reject(new Error(`the static server ended (${code})`)));
+  });
+  profile = mkdtempSync(path.join(tmpdir(), "kilu-chromium-"));
+  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
+                "--disable-component-update", "--disable-sync"];
+  if (process.getuid?.() === 0) args.push("--no-sandbox");
+  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
+});
+
+after(async () => {
+  await browser?.close();
+  server?.kill();
+  if (profile) rmSync(profile, { recursive: true, force: true });
+});
+
+// The player's presses of a state, as the desktop's program made them on its window.
+async function play(page, presses) {
+  const board = await (await page.$("#board")).boundingBox();
+  const palette = await (await page.$("#palette")).boundingBox();
+  for (const [kind, a, b] of presses) {
+    switch (kind) {
+      case "rectangle":
+        await page.click("#BtnHebi");
+        await page.click(`#rectangle-dialog button[value="${a}"]`);
+        break;
+      case "click":
+        await page.mouse.click(board.x + a, board.y + b);
+        break;
+      case "palette":
+        await page.mouse.click(palette.x + 15, palette.y + 30 * a + 15);
+        break;
+      case "down":
+        await page.mouse.move(board.x + a, board.y + b);
+        await page.mouse.down();
+        break;
+      case "move":
+        await page.mouse.move(board.x + a, board.y + b, { steps: 4 });
+        break;
+      default:
+        throw new Error(`a press the test does not know: ${kind}`);
+    }
+  }
+}
+
+// The canvas's size, its CSS size and the SHA-256 of its pixels (red, green, blue, alpha).
+function canvasPicture(page, id) {
+  return page.evaluate(async (id) => {
+    const canvas = document.getElementById(id);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", data));
+    return {
+      width: canvas.width,
+      height: canvas.height,
+      cssWidth: parseFloat(canvas.style.width),
+      cssHeight: parseFloat(canvas.style.height),
+      hash: Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join(""),
+    };
+  }, id);
+}
+
+// Where the canvas first differs from the desktop's picture, and in how many pixels.
+async function difference(page, id, expected, width) {
+  const bytes = await page.evaluate((id) => {
+    const canvas = document.getElementById(id);
+    const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+    let text = "";
+    for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+    return btoa(text);
+  }, id);
+  const shown = Buffer.from(bytes, "base64");
+  let first = null;
+  let count = 0;
+  for (let i = 0; i < expected.length; i += 4) {
+    if (shown.readUInt32BE(i) !== expected.readUInt32BE(i)) {
+      count += 1;
+      if (first === null) {
+        const pixel = i / 4;
+        first = `(${pixel % width}, ${Math.floor(pixel / width)}): ${[...shown.subarray(i, i + 4)]} for ` +
+                `${[...expected.subarray(i, i + 4)]}`;
+      }
+    }
+  }
+  return `${count} pixels differ, the first at ${first}`;
+}
+
+const manifest = existsSync(path.join(fixtures, "manifest.json"))
+  ? JSON.parse(readFileSync(path.join(fixtures, "manifest.json"), "utf8"))
+  : { states: [] };
+
+for (const ratio of [1, 2]) {
+  test(`the canvases show the desktop's pictures at ratio ${ratio}`, async (t) => {
+    assert.ok(manifest.states.length > 0, "the desktop's pictures name their states");
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 700, height: 460, deviceScaleFactor: ratio });
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("dialog", (dialog) => dialog.accept());
+    for (const state of manifest.states) {
+      await t.test(state.name, async () => {
+        await page.goto(`${origin}/index.html`);
+        await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+        await play(page, state.presses);
+        // The page reached the state the desktop's pictures show.
+        const scene = await page.evaluate(() => window.kiluScene());
+        assert.deepEqual(
+          { width: scene.width, height: scene.height, starsShown: scene.starsShown, chooserPiece: scene.chooserPiece,
+            markedOrientation: scene.markedOrientation, carried: scene.carried.piece, palette: scene.palette },
+          state.scene);
+        for (const picture of state.pictures.filter((p) => p.ratio === ratio)) {
+          const shown = await canvasPicture(page, picture.canvas);
+          const what = `${state.name}: the ${picture.canvas} canvas`;
+          assert.deepEqual([shown.width, shown.height], [picture.width, picture.height], `${what}'s device pixels`);
+          assert.deepEqual([shown.cssWidth, shown.cssHeight], DesignSize[picture.canvas], `${what}'s CSS size`);
+          const expected = readFileSync(path.join(fixtures, picture.file));
+          if (shown.hash !== createHash("sha256").update(expected).digest("hex"))
+            assert.fail(`${what}: ${await difference(page, picture.canvas, expected, picture.width)}`);
+        }
+        if (state.presses.some(([kind]) => kind === "down")) await page.mouse.up();
+      });
+    }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
