@@ -25,10 +25,13 @@ node tools/translations.mjs src/generated/translations.json "$root"/translations
 npx tsc --noEmit -p .
 npx esbuild src/main.ts --bundle --format=esm --target=es2020 --minify --sourcemap --log-level=warning \
   --outfile="$out/site/app.js"
-cp static/index.html static/style.css "$out/site/"
+cp static/index.html static/style.css static/manifest.webmanifest "$out/site/"
 # The desktop's help files, named as pages for any static server.
 mkdir -p "$out/site/help"
 cp "$root/resources/Redad16.eve" "$out/site/help/Redad16.html"
 cp "$root/resources/Redad16_en.eve" "$out/site/help/Redad16_en.html"
 node tools/icons.mjs "$out/site" 32 192 512
+# Last, once every other file is in place: the service worker, which keeps them all for play
+# without a network.
+node tools/service-worker.mjs static/sw.js "$out/site"
 echo "web edition: $out/site"

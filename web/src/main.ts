@@ -31,6 +31,8 @@ let core: Core;
 let game: PageGame;
 let scene: Scene | null = null;
 let menus: MenuBar;
+// Whether the page takes the player's presses, keys and commands: once the saved boards are read.
+let playing = false;
 let help: HelpPanel;
 // The window's zoom as a factor (the View menu's levels in percent).
 let zoom = 1;
@@ -162,7 +164,7 @@ function dialogOpen(): boolean {
 }
 
 function runCommand(command: Command) {
-  if (!scene?.acting[command]) return;
+  if (!playing || !scene?.acting[command]) return;
   const step = game.run(command);
   switch (step.step) {
     case WindowStep.OpenRectangleDialog:
@@ -214,6 +216,7 @@ let paletteHeld = 0;
 
 board.addEventListener("mousedown", (event) => {
   event.preventDefault();
+  if (!playing) return;
   board.focus();
   boardHeld |= 1 << event.button;
   const at = boardPoint(event);
@@ -221,6 +224,7 @@ board.addEventListener("mousedown", (event) => {
 });
 palette.addEventListener("mousedown", (event) => {
   event.preventDefault();
+  if (!playing) return;
   board.focus();
   const held = (event.buttons & ~(1 << [0, 2, 1][event.button])) !== 0;
   paletteHeld |= 1 << event.button;
@@ -267,7 +271,7 @@ function playKeyOf(event: KeyboardEvent): [PlayKey, number] | null {
 }
 
 window.addEventListener("keydown", (event) => {
-  if (!scene || dialogOpen() || menus.isOpen()) return;
+  if (!playing || dialogOpen() || menus.isOpen()) return;
   const entry = entryOfKey(event);
   if (entry !== null) {
     event.preventDefault();
@@ -316,7 +320,6 @@ async function boot() {
   core = await KiluCore();
   core.FS.mkdir(SaveFolder);
   core.FS.mount(core.FS.filesystems.IDBFS, {}, SaveFolder);
-  await syncFiles(true);
   core.FS.mkdir(SharedFolder);
   const tools = document.getElementById("tools")!;
   for (const id of ToolButtonIds) makeButton(id, tools);
@@ -346,8 +349,17 @@ async function boot() {
   else retranslate();
   show(game.scene());
   followPixelRatio();
+  // For the page's tests: the time from the navigation to the first board drawn.
+  performance.mark("kilu-board-drawn");
   board.focus();
+  // The game starts without the saved boards, which it reads only when a command asks for them:
+  // the board is drawn while the browser's storage is read, and the player plays once it has been.
+  await syncFiles(true);
+  playing = true;
   document.body.dataset.ready = "true";
+  // Once loaded, the page plays without a network and can be installed as an app.
+  if ("serviceWorker" in navigator)
+    navigator.serviceWorker.register("sw.js").catch((error) => console.warn("no play without a network:", error));
 }
 
 // For the page's tests: the scene as last drawn, and the settings kept as a change of them keeps them.

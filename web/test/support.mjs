@@ -11,7 +11,7 @@ import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
+export const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
 const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
 
 let server;
@@ -24,11 +24,12 @@ export function servePage() {
   after(stopServing);
 }
 
-async function startServing() {
-  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
+// A static server for `folder` on 127.0.0.1, as the page is served: the server and its origin.
+export async function serveFolder(folder) {
+  const server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", folder], {
     stdio: ["ignore", "pipe", "ignore"],
   });
-  origin = await new Promise((resolve, reject) => {
+  const origin = await new Promise((resolve, reject) => {
     let seen = "";
     server.stdout.on("data", (chunk) => {
       seen += chunk;
@@ -37,6 +38,11 @@ async function startServing() {
     });
     server.on("exit", (code) => reject(new Error(`the static server ended (${code})`)));
   });
+  return { server, origin };
+}
+
+async function startServing() {
+  ({ server, origin } = await serveFolder(site));
   profile = mkdtempSync(path.join(tmpdir(), "kilu-chromium-"));
   // Chromium refuses to run as root inside its sandbox; the network features it reaches out with
   // at start are of no use to a page on this machine.
@@ -77,6 +83,11 @@ export async function openPage(context, ...beforeStart) {
   assert.deepEqual(errors, []);
   return { page, context };
 }
+
+// A browser context of its own storage, with nothing cached; and the browser's own, the one
+// context that is not incognito, where a page can be installed.
+export const newContext = () => browser.createBrowserContext();
+export const defaultContext = () => browser.defaultBrowserContext();
 
 export async function reload(page) {
   await page.reload();

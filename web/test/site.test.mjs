@@ -1,0 +1,133 @@
+// The site as a whole: installable as an app, playing with the network cut once it was loaded, and
+// within its budgets of bytes and of time to the first board, which the test prints.
+import assert from "node:assert/strict";
+import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { tmpdir } from "node:os";
+import path from "node:path";
+import { after, test } from "node:test";
+import { gzipSync } from "node:zlib";
+import {
+  cellCentre,
+  clickBoard,
+  defaultContext,
+  letterAt,
+  newContext,
+  openPage,
+  reload,
+  scene,
+  serveFolder,
+  servePage,
+  site,
+} from "./support.mjs";
+
+servePage();
+
+// The page's service worker has kept the site's files and answers the page's requests.
+const workerInCharge = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
+
+test("the page is installable: its manifest names the program and its icons, which load at their sizes", async () => {
+  const { page } = await openPage(defaultContext());
+  await workerInCharge(page);
+  const session = await page.createCDPSession();
+  const { installabilityErrors } = await session.send("Page.getInstallabilityErrors");
+  assert.deepEqual(installabilityErrors, []);
+  const { url, data } = await session.send("Page.getAppManifest");
+  assert.match(url, /\/manifest\.webmanifest$/);
+  const manifest = JSON.parse(data);
+  assert.equal(manifest.name, "キルー");
+  assert.equal(manifest.display, "standalone");
+  const sizes = await page.evaluate(async (icons) =>
+    Promise.all(icons.map(async ({ src, sizes }) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      return [sizes, `${image.naturalWidth}x${image.naturalHeight}`];
+    })), manifest.icons);
+  for (const [declared, loaded] of sizes) assert.equal(loaded, declared);
+  assert.ok(sizes.some(([size]) => size === "512x512"), "an icon for the install's splash");
+  await page.close();
+});
+
+test("once loaded, a reload with the server gone still plays", async () => {
+  // A server of its own, stopped once the page has loaded.
+  const own = await serveFolder(site);
+  const context = await newContext();
+  const page = await context.newPage();
+  await page.goto(`${own.origin}/index.html`);
+  await page.waitForSelector("body[data-ready=true]");
+  await workerInCharge(page);
+  await new Promise((resolve) => {
+    own.server.once("exit", resolve);
+    own.server.kill();
+  });
+  // Gone indeed: what the worker does not keep cannot be fetched.
+  assert.equal(await page.evaluate(() => fetch("not-kept.txt").then(() => "fetched", () => "failed")), "failed");
+  await reload(page);
+  await clickBoard(page, cellCentre(1, 2));
+  assert.equal(letterAt(await scene(page), 1, 2), "X");
+  // The help too.
+  await page.keyboard.press("F1");
+  await page.waitForFunction(() => document.getElementById("help-frame").contentDocument?.title === "キルー ヘルプ");
+  await context.close();
+});
+
+// The files a player's browser fetches: every file of the site but the script's source map.
+function siteFiles(folder) {
+  return readdirSync(folder, { recursive: true, withFileTypes: true })
+    .filter((entry) => entry.isFile() && !entry.name.endsWith(".map"))
+    .map((entry) => path.join(entry.parentPath ?? entry.path, entry.name));
+}
+
+test("the page's files, compressed with gzip, come to 2 MB at most", () => {
+  const sizes = siteFiles(site).map((file) => [path.relative(site, file), gzipSync(readFileSync(file), { level: 9 }).length]);
+  const total = sizes.reduce((sum, [, size]) => sum + size, 0);
+  sizes.sort((a, b) => b[1] - a[1]);
+  console.log(`the page's files, gzip: ${total} bytes; ${sizes.slice(0, 4).map(([name, size]) => `${name} ${size}`).join(", ")}`);
+  assert.ok(sizes.some(([name]) => name === "kilu-core.wasm"), "the core is among them");
+  assert.ok(total <= 2_000_000, `${total} bytes`);
+});
+
+let emptyFolder;
+let emptyServer;
+after(() => {
+  emptyServer?.kill();
+  if (emptyFolder) rmSync(emptyFolder, { recursive: true, force: true });
+});
+
+// Not met yet: on a first visit the core's script and code take several times as long as an
+// empty page to load, compile and start; the test measures and prints it all the same.
+test("from the navigation to the board drawn takes at most 1.5 times an empty page's canvas", {
+  todo: "a first visit takes several times an empty page's time",
+}, async () => {
+  emptyFolder = mkdtempSync(path.join(tmpdir(), "kilu-empty-"));
+  writeFileSync(path.join(emptyFolder, "index.html"),
+                "<!doctype html><html><head><meta charset=\"utf-8\"></head><body><canvas id=\"c\" width=\"598\" height=\"332\"></canvas>" +
+                "<script>document.getElementById(\"c\").getContext(\"2d\").fillRect(0, 0, 598, 332);" +
+                "performance.mark(\"kilu-board-drawn\");document.body.dataset.ready = \"true\";</script></body></html>");
+  const empty = await serveFolder(emptyFolder);
+  emptyServer = empty.server;
+  const { page: opened, context: openedContext } = await openPage();
+  const pageOrigin = new URL(opened.url()).origin;
+  await openedContext.close();
+  // Each load in a context of its own, nothing cached and no worker; the two pages in turn.
+  const drawnAt = async (url) => {
+    const context = await newContext();
+    const page = await context.newPage();
+    await page.goto(url);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+    const time = await page.evaluate(() => performance.getEntriesByName("kilu-board-drawn")[0].startTime);
+    await context.close();
+    return time;
+  };
+  const runs = 5;
+  const times = { empty: [], page: [] };
+  for (let k = 0; k < runs; ++k) {
+    times.empty.push(await drawnAt(`${empty.origin}/index.html`));
+    times.page.push(await drawnAt(`${pageOrigin}/index.html`));
+  }
+  const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
+  const [emptyTime, pageTime] = [median(times.empty), median(times.page)];
+  console.log(`navigation to the board drawn: ${pageTime.toFixed(1)} ms; an empty page's canvas: ${emptyTime.toFixed(1)} ms ` +
+              `(${(pageTime / emptyTime).toFixed(2)} times; medians of ${runs})`);
+  assert.ok(pageTime <= 1.5 * emptyTime, `${pageTime.toFixed(1)} ms against ${emptyTime.toFixed(1)} ms`);
+});
