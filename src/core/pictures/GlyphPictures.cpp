@@ -151,7 +151,9 @@ void DrawConvexPolygon(const Drawing& d, const std::array<DesignPoint, N>& corne
     });
     const auto near = [](double offset) { return -0.5 < offset && offset <= 0.5; };
     for (std::size_t k = 0; k < N; ++k) {
-        const auto [a, b] = edge(k);
+        // Named copies rather than a structured binding, which the lambda below could not capture
+        // before C++20 compilers learnt to (emscripten's clang has not).
+        const DesignPoint a = edge(k).first, b = edge(k).second;
         const int dx = b.x - a.x, dy = b.y - a.y;
         d.plot(std::min(a.x, b.x), std::min(a.y, b.y), std::max(a.x, b.x) + 1, std::max(a.y, b.y) + 1, pen,
                [=](double px, double py) {
