@@ -2,11 +2,14 @@
 // its scene handed over as a plain JavaScript value, and drawn on the board and palette pictures as
 // the desktop draws them. The page maps pointers and keys to the board cells, icons and palette
 // cells itself, as the desktop window does, and calls in here with them.
+#include "files/AnswerFile.h"
+#include "files/AnswerProgress.h"
 #include "files/Cp932.h"
 #include "files/Folders.h"
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
 #include "files/ShapeFile.h"
+#include "files/ShapeImport.h"
 #include "files/Version.h"
 #include "game/Game.h"
 #include "game/GameView.h"
@@ -22,6 +25,8 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <filesystem>
+#include <fstream>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -384,12 +389,104 @@ class PageGame {
     void setPictureScale(double scale) { m_view.pictures().setScale(scale); }
     val boardPicture() { return m_view.pictures().board(); }
     val palettePicture() { return m_view.pictures().palette(); }
+    // The start cell's shape file, once X is on a start cell: its name and its path in the page's
+    // file system; empty before.
+    val shapeFile() const
+    {
+        val value = val::object();
+        const bool chosen = m_game.commandAvailable(Command::BrowseShapes);
+        value.set("name", chosen ? m_game.state().ShapeFileName.str() : std::string());
+        value.set("path", chosen ? ShapeFilePath(m_game.state()).string() : std::string());
+        return value;
+    }
+    // Merges the shape file the page put at `path`, which came as `name`, into the start cell's own
+    // (ShapeImport.h): the ShapeImportResult and the records added and left out.
+    val importShapeFile(const std::string& path, const std::string& name) const
+    {
+        std::ifstream in(path, std::ios::binary);
+        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        const ShapeImport import = ImportShapeFile(ShapeFilePath(m_game.state()), name, bytes);
+        val value = val::object();
+        value.set("result", static_cast<int>(import.result));
+        value.set("added", static_cast<double>(import.added));
+        value.set("alreadyStored", static_cast<double>(import.alreadyStored));
+        return value;
+    }
+
+    // What the two browsers show of the game's start cell: the captions, the rectangle and the
+    // answer range.
+    val browserTexts() const
+    {
+        const GameState& state = m_game.state();
+        val value = val::object();
+        value.set("shapeCaption", state.ShapeBrowserCaption.str());
+        value.set("answerCaption", state.AnswerBrowserCaption.str());
+        value.set("width", state.BoardWidth);
+        value.set("height", state.BoardHeight);
+        value.set("clientWidth", state.BrowserClientWidth);
+        value.set("clientHeight", state.BrowserClientHeight);
+        value.set("buttonTop", state.BrowserButtonTop);
+        value.set("answerFirst", state.AnswerFirst);
+        value.set("answerLast", state.AnswerLast);
+        value.set("rangeText", state.AnswerRangeText.str());
+        return value;
+    }
+    // Saved board n of the start cell's shape file: creator and date in UTF-8, the board's bytes as
+    // characters; null when it cannot be read.
+    val shapeRecord(double n) const
+    {
+        const std::optional<ShapeRecord> record =
+            ReadShapeRecord(ShapeFilePath(m_game.state()), static_cast<long long>(n));
+        if (!record)
+            return val::null();
+        val value = val::object();
+        value.set("creator", Cp932ToUtf8(FieldText(record->creator.data(), record->creator.size())));
+        value.set("date", Cp932ToUtf8(FieldText(record->date.data(), record->date.size())));
+        value.set("board", std::string(record->board.begin(), record->board.end()));
+        return value;
+    }
+    // Answer p of the archive at `archive`: its number and board; null when it cannot be read.
+    val answerRecord(const std::string& archive, double p)
+    {
+        m_game.answerShown();
+        const std::optional<AnswerRecord> record =
+            ReadAnswerRecord(archive, m_game.state().RectKind, static_cast<long long>(p));
+        if (!record)
+            return val::null();
+        val value = val::object();
+        value.set("number", record->number);
+        value.set("board", std::string(record->board.begin(), record->board.end()));
+        return value;
+    }
+    // Which answers of the start cell the saved boards have found (AnswerProgress), read now.
+    val answerProgress(const std::string& archive)
+    {
+        const GameState& state = m_game.state();
+        const int position = (state.AnswerKey[2] - '0') * 10 + (state.AnswerKey[3] - '0');
+        const StartCell* start = FindStartCell(state.RectKind, position);
+        m_progress = start ? ReadAnswerProgress(*start, ShapeFilePath(state), archive) : AnswerProgress{};
+        val value = val::object();
+        value.set("first", m_progress.first);
+        value.set("answers", m_progress.answerCount());
+        value.set("found", m_progress.foundCount);
+        value.set("shapeFileUnreadable", m_progress.shapeFileUnreadable);
+        value.set("shapeFileTooLarge", m_progress.shapeFileTooLarge);
+        value.set("allFound", m_progress.allFound());
+        return value;
+    }
+    bool answerFound(double record) const { return m_progress.isFound(static_cast<long long>(record)); }
+    // The answer not yet found `steps` away from `from` (StepUnfound), of the progress read last.
+    double stepUnfound(double from, int steps) const
+    {
+        return static_cast<double>(StepUnfound(m_progress, static_cast<long long>(from), steps));
+    }
 
   private:
     PageView m_view;
     Game m_game;
     std::filesystem::path m_settingsPath;
     Settings m_settingsRead;
+    AnswerProgress m_progress;
 };
 
 // What the page needs to lay out and draw a rectangle's pictures, from the tables the rules use.
@@ -470,7 +567,15 @@ EMSCRIPTEN_BINDINGS(kilu_page)
         .function("browserClosed", &PageGame::browserClosed)
         .function("setPictureScale", &PageGame::setPictureScale)
         .function("boardPicture", &PageGame::boardPicture)
-        .function("palettePicture", &PageGame::palettePicture);
+        .function("palettePicture", &PageGame::palettePicture)
+        .function("shapeFile", &PageGame::shapeFile)
+        .function("importShapeFile", &PageGame::importShapeFile)
+        .function("browserTexts", &PageGame::browserTexts)
+        .function("shapeRecord", &PageGame::shapeRecord)
+        .function("answerRecord", &PageGame::answerRecord)
+        .function("answerProgress", &PageGame::answerProgress)
+        .function("answerFound", &PageGame::answerFound)
+        .function("stepUnfound", &PageGame::stepUnfound);
     emscripten::function("startCells", &kilu::StartCellsValue);
     emscripten::function("shape", &kilu::ShapeValue);
     emscripten::function("chooser", &kilu::ChooserValue);

@@ -154,6 +154,36 @@ export interface PageGame {
   setPictureScale(scale: number): void;
   boardPicture(): Picture;
   palettePicture(): Picture;
+  shapeFile(): { name: string; path: string };
+  importShapeFile(path: string, name: string): { result: number; added: number; alreadyStored: number };
+  browserTexts(): BrowserTexts;
+  shapeRecord(n: number): { creator: string; date: string; board: string } | null;
+  answerRecord(archive: string, p: number): { number: number; board: string } | null;
+  answerProgress(archive: string): AnswerProgress;
+  answerFound(record: number): boolean;
+  stepUnfound(from: number, steps: number): number;
+}
+
+export interface BrowserTexts {
+  shapeCaption: string;
+  answerCaption: string;
+  width: number;
+  height: number;
+  clientWidth: number;
+  clientHeight: number;
+  buttonTop: number;
+  answerFirst: number;
+  answerLast: number;
+  rangeText: string;
+}
+
+export interface AnswerProgress {
+  first: number;
+  answers: number;
+  found: number;
+  shapeFileUnreadable: boolean;
+  shapeFileTooLarge: boolean;
+  allFound: boolean;
 }
 
 export interface ChooserTable {
@@ -169,6 +199,7 @@ export interface FileSystem {
   syncfs(populate: boolean, done: (error: unknown) => void): void;
   writeFile(path: string, data: Uint8Array): void;
   readFile(path: string): Uint8Array;
+  unlink(path: string): void;
   filesystems: { IDBFS: unknown };
 }
 

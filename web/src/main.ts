@@ -8,6 +8,7 @@ import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, editUserName, setAboutVe
 import { drawMarks, drawPictures, pictureScale } from "./draw";
 import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
 import { IconSize, PieceLetters, PaletteCount, iconAt, paletteCellAt, pressAt } from "./layout";
+import { exportShapeFile, importShapeFile, shapeFileChosen } from "./shapeFiles";
 import { SettingsFolder, keepSettings, pageSettings, readPageSettings, restoreSettings } from "./settings";
 import { MenuBar, ZoomLevels } from "./menus";
 
@@ -290,6 +291,14 @@ window.addEventListener("keydown", (event) => {
   game.keyPress(key, value, event.repeat, icon.x + IconSize / 2, icon.y + IconSize / 2);
 });
 
+// The import item's file picker.
+const importFile = document.getElementById("import-file") as HTMLInputElement;
+importFile.addEventListener("change", () => {
+  const file = importFile.files?.[0];
+  importFile.value = "";
+  if (file) void importShapeFile(core, game, file, () => syncFiles(false)).then(() => board.focus());
+});
+
 function makeButton(id: string, parent: HTMLElement) {
   const element = document.createElement("button");
   element.id = id;
@@ -333,6 +342,9 @@ async function boot() {
     setZoom,
     language,
     chooseLanguage,
+    shapeFileChosen: () => game !== undefined && shapeFileChosen(game),
+    exportShapeFile: () => exportShapeFile(core, game),
+    importShapeFile: () => importFile.click(),
   }, () => board.focus());
   help = new HelpPanel("help", () => board.focus());
   restoreSettings(core);

@@ -15,6 +15,10 @@ export interface MenuHost {
   setZoom(percent: number): void;
   language(): Language;
   chooseLanguage(language: Language): void;
+  // The start cell's shape file, to download or to merge another into, once X is on a start cell.
+  shapeFileChosen(): boolean;
+  exportShapeFile(): void;
+  importShapeFile(): void;
 }
 
 // The zoom levels in percent, as the desktop offers them.
@@ -88,10 +92,21 @@ function languageItem(host: MenuHost): Item {
   };
 }
 
+// The page's own items: the desktop keeps its shape files in a folder the player can reach.
+function shapeFileItems(host: MenuHost): Entry[] {
+  const text = (japanese: string, english: string) => () => (host.language() === Language.English ? english : japanese);
+  return [
+    { id: "mnuExport", caption: text("完成形ファイル書き出し(&E)...", "&Export Saved Boards..."),
+      enabled: () => host.shapeFileChosen(), run: () => host.exportShapeFile() },
+    { id: "mnuImport", caption: text("完成形ファイル読み込み(&I)...", "&Import Saved Boards..."),
+      enabled: () => host.shapeFileChosen(), run: () => host.importShapeFile() },
+  ];
+}
+
 function menusOf(host: MenuHost): Menu[] {
   const c = (id: string) => commandItem(host, id);
   return [
-    { id: "mnuFile", title: "ファイル(&F)", items: [c("mnuSave"), null, c("mnuQuit")] },
+    { id: "mnuFile", title: "ファイル(&F)", items: [c("mnuSave"), null, ...shapeFileItems(host), null, c("mnuQuit")] },
     { id: "mnuView", title: "表示(&V)",
       items: [c("mnuEturan"), null, c("mnuNew"), null, c("mnuUndo"), c("mnuRedo"), null, ...zoomItems(host), null,
               languageItem(host)] },

@@ -25,7 +25,9 @@ servePage();
 // The menus as the desktop builds them: each item's id, caption as shown (the mnemonic's marker
 // gone) and first key; "-" a separator.
 const JapaneseMenus = [
-  ["mnuFile", "ファイル(F)", [["mnuSave", "完成形保存(S)...", "Ctrl+S"], "-", ["mnuQuit", "終了(X)", ""]]],
+  ["mnuFile", "ファイル(F)", [
+    ["mnuSave", "完成形保存(S)...", "Ctrl+S"], "-", ["mnuExport", "完成形ファイル書き出し(E)...", ""],
+    ["mnuImport", "完成形ファイル読み込み(I)...", ""], "-", ["mnuQuit", "終了(X)", ""]]],
   ["mnuView", "表示(V)", [
     ["mnuEturan", "完成形閲覧(L)...", "Ctrl+L"], "-", ["mnuNew", "盤のクリア(C)...", "Ctrl+N"], "-",
     ["mnuUndo", "元に戻す(Z)", "Ctrl+Z"], ["mnuRedo", "やり直し(Y)", "Ctrl+Shift+Z"], "-",
@@ -40,14 +42,16 @@ const JapaneseMenus = [
     ["mnuAbort", "バージョン情報(A)...", "Ctrl+I"]]],
 ];
 const EnglishCaptions = {
-  mnuFile: "File", mnuSave: "Save Board...", mnuQuit: "Exit", mnuView: "View", mnuEturan: "Saved Boards...",
+  mnuFile: "File", mnuSave: "Save Board...", mnuExport: "Export Saved Boards...", mnuImport: "Import Saved Boards...",
+  mnuQuit: "Exit", mnuView: "View", mnuEturan: "Saved Boards...",
   mnuNew: "Start Over...", mnuUndo: "Undo", mnuRedo: "Redo", mnuZoomIn: "Zoom In", mnuZoomOut: "Zoom Out",
   mnuLanguage: "Language", mnuOptions: "Options", mnuRect: "Board Size...", mnuUser: "Change Creator Name...",
   mnuHint: "Hint", mnuHelpMenu: "Help", mnuMokuji: "Contents...", mnuKeys: "Keyboard Shortcuts...",
   mnuAbort: "About Kilu...",
 };
-// The commands of the menus' items, by the core's Command numbers.
-const ItemCommands = { mnuSave: 6, mnuQuit: 15, mnuEturan: 7, mnuNew: 1, mnuUndo: 4, mnuRedo: 5, mnuRect: 0,
+// The commands of the menus' items, by the core's Command numbers; the shape files' items act where
+// the saved boards' browser does, once X is on a start cell.
+const ItemCommands = { mnuSave: 6, mnuExport: 7, mnuImport: 7, mnuQuit: 15, mnuEturan: 7, mnuNew: 1, mnuUndo: 4, mnuRedo: 5, mnuRect: 0,
                        mnuUser: 11, mnuHint: 10, mnuMokuji: 13, mnuKeys: 14, mnuAbort: 12 };
 
 const menuOf = (page, id) =>

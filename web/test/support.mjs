@@ -71,8 +71,12 @@ export async function openPage(context, ...beforeStart) {
   page.answers = [];
   page.asked = [];
   page.offered = [];
+  // The text of the next question or message, once it is answered.
+  const waiting = [];
+  page.nextDialog = () => new Promise((resolve) => waiting.push(resolve));
   page.on("dialog", (dialog) => {
     page.asked.push(dialog.message());
+    for (const resolve of waiting.splice(0)) resolve(dialog.message());
     if (dialog.type() === "prompt") page.offered.push(dialog.defaultValue());
     const answer = page.answers.shift();
     return answer === false ? dialog.dismiss() : dialog.accept(typeof answer === "string" ? answer : undefined);
