@@ -1,6 +1,6 @@
-// The tool buttons' glyphs as QImage and QIcon: the lettering, the mosaic and the disabled looks
-// drawn by the drawing library, the snake's coil by Qt's painter; the ones
-// at one device pixel per design pixel cached after the first use, the icons at other zooms and
+// The tool buttons' glyphs as QImage and QIcon: the lettering, the mosaic, the all-answers box and
+// the disabled looks drawn by the drawing library, the snake's coil by Qt's painter; the ones at
+// one device pixel per design pixel cached after the first use, the icons at other zooms and
 // screen ratios once drawn.
 #include "draw/ButtonGlyphs.h"
 
