@@ -16,7 +16,7 @@ case $profile in
     if [ "${KILU_WITH_CLANG:-1}" = 1 ]; then packages+=(clang libclang-rt-14-dev); fi
     ;;
   web)
-    packages=(emscripten chromium python3)
+    packages=(emscripten chromium python3 fonttools python3-brotli fonts-ipaexfont-mincho)
     # A machine may have its node and npm from elsewhere than Debian; they serve as well.
     command -v npm >/dev/null 2>&1 || packages+=(nodejs npm)
     ;;

@@ -2,7 +2,8 @@
 # Builds the web edition into build-web/site: the core to WebAssembly with em++ (emcmake), the
 # front end type-checked with TypeScript and bundled with esbuild, and the page's static files.
 # The folder is the whole site: any static web server can serve it as it is.
-# Needs emscripten, node and npm (scripts/install-deps.sh web installs them).
+# Needs emscripten, node, npm, fonttools and the IPAex Mincho font (scripts/install-deps.sh web
+# installs them).
 set -euo pipefail
 cd "$(dirname "$0")"
 root=$(cd .. && pwd)
@@ -31,6 +32,11 @@ mkdir -p "$out/site/help"
 cp "$root/resources/Redad16.eve" "$out/site/help/Redad16.html"
 cp "$root/resources/Redad16_en.eve" "$out/site/help/Redad16_en.html"
 node tools/icons.mjs "$out/site" 32 192 512
+# The Mincho font the page sets its texts in, cut down to the characters it shows.
+mkdir -p "$out/site/fonts"
+node tools/font-text.mjs "$out/font-text.txt" src/generated/translations.json static/index.html src/*.ts
+pyftsubset /usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf --text-file="$out/font-text.txt" \
+  --flavor=woff2 --output-file="$out/site/fonts/mincho.woff2"
 # Last, once every other file is in place: the service worker, which keeps them all for play
 # without a network.
 node tools/service-worker.mjs static/sw.js "$out/site"

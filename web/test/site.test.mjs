@@ -1,6 +1,7 @@
 // The site as a whole: installable as an app, playing with the network cut once it was loaded, and
 // within its budgets of bytes and of time to the first board, which the test prints.
 import assert from "node:assert/strict";
+import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
@@ -130,4 +131,30 @@ test("from the navigation to the board drawn takes at most 1.5 times an empty pa
   console.log(`navigation to the board drawn: ${pageTime.toFixed(1)} ms; an empty page's canvas: ${emptyTime.toFixed(1)} ms ` +
               `(${(pageTime / emptyTime).toFixed(2)} times; medians of ${runs})`);
   assert.ok(pageTime <= 1.5 * emptyTime, `${pageTime.toFixed(1)} ms against ${emptyTime.toFixed(1)} ms`);
+});
+
+test("the page sets its texts in its own Mincho, which holds every character of them in both languages", async () => {
+  const { page, context } = await openPage();
+  // Every text of the window and the dialogs, in Japanese and then in English.
+  const texts = () => page.evaluate(() => document.body.innerText + [...document.querySelectorAll("dialog, .menu")].map((e) => e.textContent).join(""));
+  let shown = await texts();
+  await page.click("#mnuView");
+  await page.click("#mnuLanguage");
+  await page.click("#mnuEnglish");
+  shown += await texts();
+  const result = await page.evaluate(async () => {
+    await document.fonts.ready;
+    const font = [...document.fonts].find((face) => face.family.replaceAll('"', "") === "KiluMincho");
+    return { family: getComputedStyle(document.getElementById("message")).fontFamily, status: font.status };
+  });
+  assert.match(result.family, /^"?KiluMincho"?,/);
+  assert.equal(result.status, "loaded");
+  // The font's own table of characters (read with fonttools, which cut it down).
+  const codes = execFileSync("/usr/bin/python3", ["-c",
+    "import sys; from fontTools.ttLib import TTFont; print(' '.join(str(c) for c in TTFont(sys.argv[1]).getBestCmap()))",
+    path.join(site, "fonts/mincho.woff2")], { encoding: "utf8" });
+  const held = new Set(codes.trim().split(" ").map(Number));
+  const missing = [...new Set(shown)].filter((c) => c.trim() !== "" && !held.has(c.codePointAt(0)));
+  assert.equal(missing.join(""), "", "the characters the font lacks");
+  await context.close();
 });
