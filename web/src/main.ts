@@ -150,11 +150,18 @@ const view: PageView = {
   },
   ask: (_question, text) => window.confirm(tr("GameTexts", text)),
   beep,
-  folderUnusable(folder) {
-    window.alert(`${folder}`);
+  // By the core's FolderProblem numbers: it cannot be made, its path is too long, it cannot be written.
+  folderUnusable(folder, problem) {
+    const texts = ["保存フォルダ %1 を作れませんでした。", "保存フォルダ %1 のパスが長すぎて使えません。", "保存フォルダ %1 に書き込めませんでした。"];
+    window.alert(tr(MainForm, texts[problem] ?? texts[2], folder));
   },
-  fileProblem(_kind, file) {
-    window.alert(`${file}`);
+  fileProblem(kind, file) {
+    const texts: Record<string, string> = {
+      inUse: "%1 は他のプログラムが使っているため書き込めませんでした。",
+      notOurs: "%1 は完成形のファイルではないので、保存しませんでした。",
+      tooLarge: "%1 は完成形のファイルとしては大きすぎるので、読みませんでした。",
+    };
+    window.alert(tr(MainForm, texts[kind] ?? texts.notOurs, file));
   },
   showNow() {},
 };

@@ -3,6 +3,7 @@
 // the desktop writes it when it quits. The storage holds the file's own bytes, code page 932, one
 // character a byte, so the file the page keeps is the file the desktop reads.
 import type { Core, PageGame } from "./core";
+import { MainForm, tr } from "./i18n";
 
 export const SettingsFolder = "/settings";
 const SettingsFile = `${SettingsFolder}/ZUVAD16.INI`;
@@ -54,7 +55,7 @@ export function keepSettings(core: Core, game: PageGame) {
   restoreFile(core);
   const outcome = game.keepSettings(pageSettings.zoom, pageSettings.language);
   if (outcome === SettingsSave.NotSettings) {
-    window.alert("ZUVAD16.INI は設定ファイルではないので、書き換えませんでした。");
+    window.alert(tr(MainForm, "%1 は設定ファイルではないので、書き換えませんでした。", "ZUVAD16.INI"));
     return;
   }
   try {
@@ -62,6 +63,6 @@ export function keepSettings(core: Core, game: PageGame) {
     localStorage.setItem(StorageKey, textOf(core.FS.readFile(SettingsFile)));
   } catch (error) {
     console.warn(error);
-    window.alert("設定ファイル ZUVAD16.INI に書き込めませんでした。");
+    window.alert(tr(MainForm, "設定ファイル %1 に書き込めませんでした。", "ZUVAD16.INI"));
   }
 }

@@ -414,3 +414,15 @@ test("in English throughout after the switch: menus, buttons, dialogs, messages,
   assert.equal(await page.title(), "キルー KILU16W.EXE");
   await context.close();
 });
+
+test("the page's own messages follow the language: a stored value that is no settings file, in English", async () => {
+  const { page, context } = await openPage(undefined, () => {
+    if (!sessionStorage.getItem("seeded")) localStorage.setItem("kilu/ZUVAD16.INI", "not settings\n");
+    sessionStorage.setItem("seeded", "1");
+  });
+  await openMenuItem(page, "mnuView", "mnuLanguage");
+  await page.click("#mnuEnglish");
+  await page.evaluate(() => window.kiluKeepSettings());
+  assert.deepEqual(page.asked, ["ZUVAD16.INI is not a settings file, so it was not written over."]);
+  await context.close();
+});
