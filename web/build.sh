@@ -37,6 +37,9 @@ mkdir -p "$out/site/fonts"
 node tools/font-text.mjs "$out/font-text.txt" src/generated/translations.json static/index.html src/*.ts
 pyftsubset /usr/share/fonts/opentype/ipaexfont-mincho/ipaexm.ttf --text-file="$out/font-text.txt" \
   --flavor=woff2 --output-file="$out/site/fonts/mincho.woff2"
+# The answer archives kilutool wrote in the build (web/CMakeLists.txt), fetched by the page per rectangle.
+mkdir -p "$out/site/answers"
+cp "$out"/bin/BKILU*.DAT "$out/site/answers/"
 # Last, once every other file is in place: the service worker, which keeps them all for play
 # without a network.
 node tools/service-worker.mjs static/sw.js "$out/site"

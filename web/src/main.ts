@@ -8,6 +8,7 @@ import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, editUserName, setAboutVe
 import { drawMarks, drawPictures, pictureScale } from "./draw";
 import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
 import { IconSize, PieceLetters, PaletteCount, iconAt, paletteCellAt, pressAt } from "./layout";
+import { AnswerBrowser, BrowserKind, ShapeBrowser } from "./browsers";
 import { exportShapeFile, importShapeFile, shapeFileChosen } from "./shapeFiles";
 import { SettingsFolder, keepSettings, pageSettings, readPageSettings, restoreSettings } from "./settings";
 import { MenuBar, ZoomLevels } from "./menus";
@@ -35,6 +36,8 @@ let menus: MenuBar;
 // Whether the page takes the player's presses, keys and commands: once the saved boards are read.
 let playing = false;
 let help: HelpPanel;
+let shapeBrowser: ShapeBrowser;
+let answerBrowser: AnswerBrowser;
 // The window's zoom as a factor (the View menu's levels in percent).
 let zoom = 1;
 
@@ -49,6 +52,8 @@ function syncFiles(populate: boolean): Promise<void> {
 
 function show(next: Scene) {
   scene = next;
+  // Once X is down, the rectangle's answers may be asked for.
+  if (!next.starsShown) void fetchArchive(next.rectKind).then(() => archiveReady.add(next.rectKind));
   drawPictures(game, board, palette);
   drawMarks(marks, next, zoom);
   message.textContent = gameText(next.message);
@@ -98,6 +103,8 @@ function retranslate() {
   setAboutVersion(core.version());
   menus.retranslate();
   help.retranslate();
+  shapeBrowser.retranslate();
+  answerBrowser.retranslate();
   if (scene) show(scene);
 }
 
@@ -140,10 +147,14 @@ function beep() {
 
 const view: PageView = {
   sceneChanged: show,
-  browsersClosed() {},
+  browsersClosed() {
+    shapeBrowser.hide();
+    answerBrowser.hide();
+  },
   // The board is in the core's file; it is kept once the browser's storage has it too, which the
   // page's body counts in data-stored.
   shapeStored() {
+    answerBrowser.refreshProgress();
     void syncFiles(false).then(() => {
       document.body.dataset.stored = String(Number(document.body.dataset.stored ?? 0) + 1);
     });
@@ -171,10 +182,52 @@ function dialogOpen(): boolean {
   return document.querySelector("dialog[open]") !== null;
 }
 
+// The answer archives, one a rectangle, fetched as a game on the rectangle first needs one: the
+// all-answers browser and the count of finds a save tells.
+const ArchiveNames: Record<number, string> = { 3: "BKILU320.DAT", 4: "BKILU415.DAT", 5: "BKILU512.DAT", 6: "BKILU610.DAT" };
+const archives = new Map<number, Promise<void>>();
+const archiveReady = new Set<number>();
+function fetchArchive(rectKind: number): Promise<void> {
+  let fetched = archives.get(rectKind);
+  if (!fetched) {
+    const name = ArchiveNames[rectKind];
+    fetched = fetch(`answers/${name}`)
+      .then((response) => (response.ok ? response.arrayBuffer() : Promise.reject(new Error(response.statusText))))
+      .then((bytes) => core.FS.writeFile(`${SharedFolder}/${name}`, new Uint8Array(bytes)))
+      .catch((error) => {
+        // The game tells a missing archive as the desktop does; it is fetched again next time.
+        console.warn(`the answer archive ${name} could not be fetched`, error);
+        archives.delete(rectKind);
+      });
+    archives.set(rectKind, fetched);
+  }
+  return fetched;
+}
+
 function runCommand(command: Command) {
   if (!playing || !scene?.acting[command]) return;
+  if ((command === Command.BrowseAnswers || command === Command.Save) && !archiveReady.has(scene.rectKind)) {
+    const rectKind = scene.rectKind;
+    void fetchArchive(rectKind).then(() => {
+      archiveReady.add(rectKind);
+      runCommand(command);
+    });
+    return;
+  }
   const step = game.run(command);
   switch (step.step) {
+    case WindowStep.OpenShapeBrowser:
+      shapeBrowser.open(step.records);
+      break;
+    case WindowStep.CloseShapeBrowser:
+      shapeBrowser.hide();
+      break;
+    case WindowStep.OpenAnswerBrowser:
+      answerBrowser.open(step.archive, step.hasAnswers);
+      break;
+    case WindowStep.CloseAnswerBrowser:
+      answerBrowser.hide();
+      break;
     case WindowStep.OpenRectangleDialog:
       rectangleDialog.showModal();
       break;
@@ -303,7 +356,11 @@ const importFile = document.getElementById("import-file") as HTMLInputElement;
 importFile.addEventListener("change", () => {
   const file = importFile.files?.[0];
   importFile.value = "";
-  if (file) void importShapeFile(core, game, file, () => syncFiles(false)).then(() => board.focus());
+  if (file)
+    void importShapeFile(core, game, file, () => syncFiles(false)).then(() => {
+      answerBrowser.refreshProgress();
+      board.focus();
+    });
 });
 
 function makeButton(id: string, parent: HTMLElement) {
@@ -354,10 +411,16 @@ async function boot() {
     importShapeFile: () => importFile.click(),
   }, () => board.focus());
   help = new HelpPanel("help", () => board.focus());
+  const browserClosed = (kind: BrowserKind) => {
+    game.browserClosed(kind);
+    board.focus();
+  };
   restoreSettings(core);
   game = new core.PageGame(view);
   game.setPictureScale(pictureScale(zoom));
   game.start(SettingsFolder, SaveFolder, SharedFolder);
+  shapeBrowser = new ShapeBrowser(game, browserClosed);
+  answerBrowser = new AnswerBrowser(game, browserClosed);
   readPageSettings(game);
   // The desktop writes its settings as it quits; a page is left without a word.
   window.addEventListener("pagehide", () => keepSettings(core, game));
