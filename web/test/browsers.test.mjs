@@ -119,3 +119,36 @@ test("the answers' browser: the range, the finds, the mark and 未発見のみ",
   assert.equal(await shown(page, "ShowAll"), false);
   await context.close();
 });
+
+test("each rectangle's answers' browser fetches its archive and shows the start cell's range", async (t) => {
+  const cases = [
+    { what: "4x15 start 1", rect: "4", cell: [2, 1], caption: "全解答閲覧 KILU4*15", no: "閲覧番号: 1 (1-145)",
+      found: "発見 0 / 145" },
+    { what: "3x20 start 1", rect: "3", cell: [2, 1], caption: "全解答閲覧 KILU3*20", no: "閲覧番号: 1 (1-2)",
+      found: "発見 0 / 2" },
+    { what: "3x20 start 2, with no answers of its own", rect: "3", cell: [3, 1], caption: "全解答閲覧 KILU3*20",
+      no: "この位置の解答はありまへん", found: "", disabled: true },
+    { what: "6x10 start 7", rect: "6", cell: [4, 2], caption: "全解答閲覧 KILU6*10", no: "閲覧番号: 2003 (2003-2339)",
+      found: "発見 0 / 337" },
+  ];
+  const { page, context } = await openPage();
+  for (const { what, rect, cell, caption, no, found, disabled } of cases) {
+    await t.test(what, async () => {
+      await page.click("#BtnHebi");
+      await page.click(`#rectangle-dialog button[value="${rect}"]`);
+      await clickBoard(page, cellCentre(...cell));
+      await page.click("#BtnEturan");
+      await page.waitForSelector("#ShowAll:not([hidden])");
+      assert.equal(await text(page, "ShowAllCaption"), caption);
+      assert.equal(await text(page, "PanelNo"), no);
+      assert.equal(await text(page, "PanelFound"), found);
+      assert.equal(await page.$eval("#ShowAllScrollBar1", (bar) => bar.disabled), disabled === true);
+      // A new rectangle closes it, as on the desktop.
+      await page.click("#BtnHebi");
+      await page.click('#rectangle-dialog button[value=""]');
+      await page.click("#BtnNew");
+      assert.equal(await shown(page, "ShowAll"), false);
+    });
+  }
+  await context.close();
+});

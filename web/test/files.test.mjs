@@ -6,7 +6,7 @@ import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import { cellCentre, clickBoard, openPage, playSolution, reload, servePage } from "./support.mjs";
+import { cellCentre, clickBoard, message, openPage, playSolution, reload, servePage } from "./support.mjs";
 
 servePage();
 
@@ -56,6 +56,8 @@ test("a board saved in the page downloads as the file the desktop writes for it"
   await playSolution(page);
   await page.click("#BtnSave");
   await page.waitForSelector("body[data-stored='1']");
+  // The rectangle's archive was fetched for the save: it tells the start cell's finds.
+  assert.equal(await message(page), "保存しました（発見 1 / 442）");
   const file = await exported(page, mkdtempSync(path.join(folder, "export-")));
   assert.equal(file.name, "VIDER6_1.ANS");
   assert.match(file.bytes.subarray(DateAt, DateEnd).toString("latin1"), /^\d{4}\/\d\d\/\d\d \d\d:\d\d$/);
