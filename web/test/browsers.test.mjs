@@ -152,3 +152,25 @@ test("each rectangle's answers' browser fetches its archive and shows the start 
   }
   await context.close();
 });
+
+test("both browsers, open when the language switches, speak English", async () => {
+  const { page, context } = await openPage();
+  await clickBoard(page, cellCentre(1, 2));
+  await importFile(page, Desktop);
+  await page.click("#BtnLoad");
+  await page.click("#BtnEturan");
+  await page.waitForSelector("#ShowAll:not([hidden])");
+  await page.click("#mnuView");
+  await page.click("#mnuLanguage");
+  await page.click("#mnuEnglish");
+  const texts = await page.evaluate(() =>
+    Object.fromEntries(["ShowPatCaption", "PanelNam", "PanelDate", "ShowPatBtnOk", "ShowAllCaption", "PanelNo", "PanelFound",
+                        "PanelFoundMark", "ShowAllBtnOk"].map((id) => [id, document.getElementById(id).textContent])
+      .concat([["ChkUnfound", document.getElementById("ChkUnfound").parentElement.textContent]])));
+  assert.deepEqual(texts, {
+    ShowPatCaption: "Saved Boards KILU6*10", PanelNam: "No.1  By: 名無しさん          ", PanelDate: "Date: 2024/03/07 09:05",
+    ShowPatBtnOk: "Close", ShowAllCaption: "All Answers KILU6*10", PanelNo: "Answer No. 1 (1-442)",
+    PanelFound: "Found 1/442", PanelFoundMark: "Found", ShowAllBtnOk: "Close", ChkUnfound: "Unfound only",
+  });
+  await context.close();
+});
