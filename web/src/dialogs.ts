@@ -3,8 +3,8 @@
 // read from the same help files as the desktop's, beside the window.
 import { Language, caption, language, setCaption, tr } from "./i18n";
 
-// The texts of the page's own markup: data-text (the caption, with its mnemonic as the access
-// key), data-label and data-description, each "context|Japanese source".
+// The texts of the page's own markup: data-text (the caption, with its mnemonic, which Alt presses
+// in an open dialog), data-label and data-description, each "context|Japanese source".
 export function translateMarkup(root: ParentNode) {
   const source = (value: string) => {
     const at = value.indexOf("|");
@@ -14,13 +14,28 @@ export function translateMarkup(root: ParentNode) {
     const text = source(element.dataset.text!);
     setCaption(element, text);
     const { mnemonic } = caption(text);
-    if (mnemonic) element.accessKey = mnemonic;
+    element.dataset.mnemonic = mnemonic;
+    if (mnemonic) element.setAttribute("aria-keyshortcuts", `Alt+${mnemonic.toUpperCase()}`);
+    else element.removeAttribute("aria-keyshortcuts");
   }
   for (const element of root.querySelectorAll<HTMLElement>("[data-label]"))
     element.setAttribute("aria-label", source(element.dataset.label!));
   for (const element of root.querySelectorAll<HTMLElement>("[data-description]"))
     element.setAttribute("aria-description", source(element.dataset.description!));
 }
+
+// Alt and a button's underlined letter presses it in the dialog open, as on the desktop.
+document.addEventListener("keydown", (event) => {
+  const dialog = document.querySelector("dialog[open]");
+  if (!dialog || !event.altKey || event.ctrlKey || event.metaKey) return;
+  const letter = event.key.toLowerCase();
+  const button = [...dialog.querySelectorAll<HTMLButtonElement>("button[data-mnemonic]")].find(
+    (candidate) => candidate.dataset.mnemonic === letter);
+  if (!button) return;
+  event.preventDefault();
+  event.stopPropagation();
+  button.click();
+}, true);
 
 // A character as the refusal shows it: itself when it has a glyph of its own, else its code, since
 // a space, a joiner or a lone mark would show as nothing between the brackets.

@@ -327,8 +327,9 @@ export class MenuBar {
 
   private key(event: KeyboardEvent) {
     if (this.open < 0) {
-      // Alt and a menu's letter opens it, as on the desktop.
-      if (!event.altKey || event.ctrlKey || event.metaKey) return;
+      // Alt and a menu's letter opens it, as on the desktop; in an open dialog the letter is the
+      // dialog's own button's.
+      if (!event.altKey || event.ctrlKey || event.metaKey || document.querySelector("dialog[open]")) return;
       const index = this.menus.findIndex((menu) => caption(tr(MainForm, menu.title)).mnemonic === event.key.toLowerCase());
       if (index < 0) return;
       event.preventDefault();

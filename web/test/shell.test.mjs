@@ -189,16 +189,20 @@ test("the creator-name dialog shows the name, refuses a character code page 932 
     caption: document.getElementById("user-caption").textContent,
     label: document.getElementById("EditUser").getAttribute("aria-label"),
     focus: document.activeElement.id,
-    buttons: [...document.querySelectorAll("#user-dialog button")].map((b) => [b.textContent, b.accessKey]),
+    buttons: [...document.querySelectorAll("#user-dialog button")].map((b) => [b.textContent, b.getAttribute("aria-keyshortcuts")]),
   }));
   assert.deepEqual(opened, { open: true, caption: "ユーザー名変更", label: "作成者名", focus: "EditUser",
-                             buttons: [["決定(O)", "o"], ["中止(C)", "c"]] });
+                             buttons: [["決定(O)", "Alt+O"], ["中止(C)", "Alt+C"]] });
   const shown = await page.$eval("#EditUser", (field) => field.value);
-  // The game's keys stay with the dialog while it is open.
+  // The game's keys stay with the dialog while it is open, and Alt with a button's letter presses
+  // the button rather than opening a menu.
   await page.keyboard.type("nami");
   assert.equal((await scene(page)).chooserPiece, -1, "N is not chosen by the name's letter");
-  await page.keyboard.press("Escape");
+  await page.keyboard.down("Alt");
+  await page.keyboard.press("c");
+  await page.keyboard.up("Alt");
   assert.equal(await page.$eval("#user-dialog", (d) => d.open), false);
+  assert.equal(await page.$eval("#mnuOptionsPopup", (popup) => popup.hidden), true, "no menu opened");
 
   await page.click("#BtnUty");
   assert.equal(await page.$eval("#EditUser", (field) => field.value), shown, "the cancel kept the name");
