@@ -193,6 +193,8 @@ class PagePictures {
     }
     val board() { return m_board.take(); }
     val palette() { return m_palette.take(); }
+    const PixelScale& boardScale() const { return m_board.scale(); }
+    const PixelScale& paletteScale() const { return m_palette.scale(); }
 
   private:
     void draw(const Scene& from, const Scene& to)
@@ -217,6 +219,7 @@ class PageView final : public GameView {
     explicit PageView(val page) : m_page(std::move(page)) {}
 
     PagePictures& pictures() { return m_pictures; }
+    const PagePictures& pictures() const { return m_pictures; }
 
     void sceneChanged(const Scene& scene) override
     {
@@ -480,6 +483,30 @@ class PageGame {
     {
         return static_cast<double>(StepUnfound(m_progress, static_cast<long long>(from), steps));
     }
+    // The design pixel of the board picture that holds device pixel (x, y) of it, and the row of the
+    // palette's, by the pictures' own mappings, as the desktop finds the pointer's place.
+    val boardDesignPoint(int x, int y) const
+    {
+        const PixelScale& scale = m_view.pictures().boardScale();
+        val point = val::object();
+        point.set("x", scale.designX(x));
+        point.set("y", scale.designY(y));
+        return point;
+    }
+    int paletteDesignY(int y) const { return m_view.pictures().paletteScale().designY(y); }
+    // Where design rectangle left..right-1, top..bottom-1 of the board picture lies in its device
+    // pixels { x, y, w, h }, for what the page draws over the picture; and a line's width there.
+    val boardDeviceRect(int left, int top, int right, int bottom) const
+    {
+        const DeviceRect rect = m_view.pictures().boardScale().rect(left, top, right, bottom);
+        val value = val::object();
+        value.set("x", rect.x);
+        value.set("y", rect.y);
+        value.set("w", rect.width);
+        value.set("h", rect.height);
+        return value;
+    }
+    int boardDeviceLength(int length) const { return m_view.pictures().boardScale().length(length); }
 
   private:
     PageView m_view;
@@ -575,7 +602,11 @@ EMSCRIPTEN_BINDINGS(kilu_page)
         .function("answerRecord", &PageGame::answerRecord)
         .function("answerProgress", &PageGame::answerProgress)
         .function("answerFound", &PageGame::answerFound)
-        .function("stepUnfound", &PageGame::stepUnfound);
+        .function("stepUnfound", &PageGame::stepUnfound)
+        .function("boardDesignPoint", &PageGame::boardDesignPoint)
+        .function("paletteDesignY", &PageGame::paletteDesignY)
+        .function("boardDeviceRect", &PageGame::boardDeviceRect)
+        .function("boardDeviceLength", &PageGame::boardDeviceLength);
     emscripten::function("startCells", &kilu::StartCellsValue);
     emscripten::function("shape", &kilu::ShapeValue);
     emscripten::function("chooser", &kilu::ChooserValue);

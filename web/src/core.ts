@@ -154,6 +154,12 @@ export interface PageGame {
   setPictureScale(scale: number): void;
   boardPicture(): Picture;
   palettePicture(): Picture;
+  // The design pixel under device pixel (x, y) of the board picture, the row of the palette's; a
+  // design rectangle of the board picture in its device pixels, a design length there.
+  boardDesignPoint(x: number, y: number): Point;
+  paletteDesignY(y: number): number;
+  boardDeviceRect(left: number, top: number, right: number, bottom: number): { x: number; y: number; w: number; h: number };
+  boardDeviceLength(length: number): number;
   shapeFile(): { name: string; path: string };
   importShapeFile(path: string, name: string): { result: number; added: number; alreadyStored: number };
   browserTexts(): BrowserTexts;

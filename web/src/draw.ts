@@ -4,7 +4,7 @@
 // the board lie what the desktop draws over its picture too: the chooser's title in the page's
 // font, the hint's disc and the keyboard's frame.
 import type { PageGame, Picture, Scene } from "./core";
-import { BoardPictureHeight, BoardPictureWidth, PaletteHeight, PaletteWidth, SquareSize, squareAt } from "./layout";
+import { SquareSize, squareAt } from "./layout";
 
 // The hint's disc, in the middle of its cell's square; the keyboard's frame round its cell, two
 // rings of grid-line width outside and one inside, as the desktop's.
@@ -20,9 +20,12 @@ export function pictureScale(zoom: number) {
 }
 
 // Puts the changed part of `picture` on `canvas`, sized anew (and so wholly drawn) when the
-// picture's size changed. The canvas's CSS size is its design size: the window's zoom is the CSS
-// zoom of its client area, which shows it at the picture's device pixels.
-function put(canvas: HTMLCanvasElement, picture: Picture, width: number, height: number) {
+// picture's size changed. The canvas shows the picture one device pixel a pixel, as the desktop's
+// window does: its CSS size is the picture's device size over the screen's ratio and the zoom (the
+// window's zoom is the CSS zoom of its client area). Where the whole pitch of a cell does not come
+// out at the design size times the scale, the picture is a little larger or smaller than its
+// place, which clips it or shows the ground beside it, as on the desktop.
+function put(canvas: HTMLCanvasElement, picture: Picture, zoom: number) {
   const context = canvas.getContext("2d")!;
   let { x, y, w, h } = picture;
   if (canvas.width !== picture.width || canvas.height !== picture.height) {
@@ -30,8 +33,9 @@ function put(canvas: HTMLCanvasElement, picture: Picture, width: number, height:
     canvas.height = picture.height;
     [x, y, w, h] = [0, 0, picture.width, picture.height];
   }
-  canvas.style.width = `${width}px`;
-  canvas.style.height = `${height}px`;
+  const scale = pictureScale(zoom);
+  canvas.style.width = `${picture.width / scale}px`;
+  canvas.style.height = `${picture.height / scale}px`;
   if (w <= 0 || h <= 0) return;
   // The core's memory is a plain ArrayBuffer (the core runs without threads).
   const bytes = new Uint8ClampedArray(picture.pixels.buffer as ArrayBuffer, picture.pixels.byteOffset,
@@ -39,40 +43,41 @@ function put(canvas: HTMLCanvasElement, picture: Picture, width: number, height:
   context.putImageData(new ImageData(bytes, picture.width, picture.height), 0, 0, x, y, w, h);
 }
 
-export function drawPictures(game: PageGame, board: HTMLCanvasElement, palette: HTMLCanvasElement) {
+export function drawPictures(game: PageGame, board: HTMLCanvasElement, palette: HTMLCanvasElement, zoom: number) {
   // Each view over the core's memory is used before the next call into the core.
-  put(board, game.boardPicture(), BoardPictureWidth, BoardPictureHeight);
-  put(palette, game.palettePicture(), PaletteWidth, PaletteHeight);
+  put(board, game.boardPicture(), zoom);
+  put(palette, game.palettePicture(), zoom);
 }
 
-// The marks over the board picture, on a canvas of its own that lies over it.
-export function drawMarks(canvas: HTMLCanvasElement, scene: Scene, zoom: number) {
-  const ratio = pictureScale(zoom);
-  canvas.width = Math.round(BoardPictureWidth * ratio);
-  canvas.height = Math.round(BoardPictureHeight * ratio);
-  canvas.style.width = `${BoardPictureWidth}px`;
-  canvas.style.height = `${BoardPictureHeight}px`;
+// The marks over the board picture, on a canvas of its own of the picture's size that lies over
+// it, each in the device pixels of its design place: the hint's disc in the middle of its cell's
+// square, the keyboard's frame round its cell, rings as wide as a grid line's half.
+export function drawMarks(game: PageGame, canvas: HTMLCanvasElement, board: HTMLCanvasElement, scene: Scene) {
+  canvas.width = board.width;
+  canvas.height = board.height;
+  canvas.style.width = board.style.width;
+  canvas.style.height = board.style.height;
   const context = canvas.getContext("2d")!;
-  context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.clearRect(0, 0, BoardPictureWidth, BoardPictureHeight);
+  context.clearRect(0, 0, canvas.width, canvas.height);
   if (scene.hint.column >= 0) {
     const square = squareAt(scene.hint.column, scene.hint.row);
     const margin = (SquareSize - HintDiscSize) / 2;
+    const disc = game.boardDeviceRect(square.x + margin, square.y + margin, square.x + margin + HintDiscSize,
+                                      square.y + margin + HintDiscSize);
     context.fillStyle = HintColour;
     context.beginPath();
-    context.arc(square.x + margin + HintDiscSize / 2, square.y + margin + HintDiscSize / 2, HintDiscSize / 2, 0,
-                2 * Math.PI);
+    context.ellipse(disc.x + disc.w / 2, disc.y + disc.h / 2, disc.w / 2, disc.h / 2, 0, 0, 2 * Math.PI);
     context.fill();
   }
   if (scene.cursorShown) {
     const square = squareAt(scene.cursor.column, scene.cursor.row);
-    const left = square.x - CursorGridLines;
-    const top = square.y - CursorGridLines;
-    const side = SquareSize + 2 * CursorGridLines;
+    const frame = game.boardDeviceRect(square.x - CursorGridLines, square.y - CursorGridLines,
+                                       square.x + SquareSize + CursorGridLines, square.y + SquareSize + CursorGridLines);
+    const unit = game.boardDeviceLength(1);
     context.fillStyle = CursorOuter;
-    context.fillRect(left, top, side, side);
+    context.fillRect(frame.x, frame.y, frame.w, frame.h);
     context.fillStyle = CursorInner;
-    context.fillRect(left + 2, top + 2, side - 4, side - 4);
-    context.clearRect(left + 3, top + 3, side - 6, side - 6);
+    context.fillRect(frame.x + 2 * unit, frame.y + 2 * unit, frame.w - 4 * unit, frame.h - 4 * unit);
+    context.clearRect(frame.x + 3 * unit, frame.y + 3 * unit, frame.w - 6 * unit, frame.h - 6 * unit);
   }
 }

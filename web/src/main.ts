@@ -54,8 +54,8 @@ function show(next: Scene) {
   scene = next;
   // Once X is down, the rectangle's answers may be asked for.
   if (!next.starsShown) void fetchArchive(next.rectKind).then(() => archiveReady.add(next.rectKind));
-  drawPictures(game, board, palette);
-  drawMarks(marks, next, zoom);
+  drawPictures(game, board, palette, zoom);
+  drawMarks(game, marks, board, next);
   message.textContent = gameText(next.message);
   for (const id of [...ToolButtonIds, AnswersButtonId])
     (document.getElementById(id) as HTMLButtonElement).disabled = !next.acting[entryOfButton(id).command];
@@ -263,12 +263,21 @@ rectangleDialog.querySelector("form")!.addEventListener("submit", (event) => {
 });
 rectangleDialog.addEventListener("cancel", () => game.rectangleDialogClosed());
 
-// The design pixel of the board picture under a mouse event, wherever the pointer is.
+// The device pixel of a picture's canvas under a mouse event, wherever the pointer is: the canvas
+// shows the picture one device pixel a pixel.
+function devicePoint(canvas: HTMLCanvasElement, event: MouseEvent) {
+  const box = canvas.getBoundingClientRect();
+  return {
+    x: Math.round(((event.clientX - box.left) * canvas.width) / box.width),
+    y: Math.round(((event.clientY - box.top) * canvas.height) / box.height),
+  };
+}
+
+// The design pixel of the board picture under a mouse event, by the picture's own mapping.
 function boardPoint(event: MouseEvent) {
-  const box = board.getBoundingClientRect();
-  const x = (event.clientX - box.left) / zoom;
-  const y = (event.clientY - box.top) / zoom;
-  return pressAt(scene!, core.chooser(scene!.rectKind), x, y);
+  const device = devicePoint(board, event);
+  const at = game.boardDesignPoint(device.x, device.y);
+  return pressAt(scene!, core.chooser(scene!.rectKind), at.x, at.y);
 }
 
 // Which picture took the press whose release is to come: the release goes to it wherever it lands.
@@ -289,8 +298,7 @@ palette.addEventListener("mousedown", (event) => {
   board.focus();
   const held = (event.buttons & ~(1 << [0, 2, 1][event.button])) !== 0;
   paletteHeld |= 1 << event.button;
-  const box = palette.getBoundingClientRect();
-  const piece = paletteCellAt((event.clientY - box.top) / zoom);
+  const piece = paletteCellAt(game.paletteDesignY(devicePoint(palette, event).y));
   game.palettePress(event.button, piece, held, event.detail === 2);
 });
 window.addEventListener("mouseup", (event) => {

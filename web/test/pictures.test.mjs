@@ -2,7 +2,7 @@
 // desktop build (scene_picture_fixtures: the start sheets of the four rectangles, a placed piece,
 // the chooser with a mark and the palette with used pieces, a carried piece), the page is played
 // to the same state by the pointer, and its board and palette canvases equal the desktop's
-// pictures pixel for pixel, at one and two device pixels per CSS pixel.
+// pictures pixel for pixel, at one, one and a half and two device pixels per CSS pixel.
 // Usage: node --test web/test/  (the desktop build first; KILU_SCENE_PICTURES names another folder
 // of the pictures, KILU_SITE another site folder, KILU_CHROMIUM another browser).
 import assert from "node:assert/strict";
@@ -56,28 +56,30 @@ after(async () => {
   if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
-// The player's presses of a state, as the desktop's program made them on its window.
-async function play(page, presses) {
+// The player's presses of a state, as the desktop's program made them on its window: each on the
+// device pixel of its picture that the desktop's mapping gives the press's design pixel.
+async function play(page, presses, points, ratio) {
   const board = await (await page.$("#board")).boundingBox();
   const palette = await (await page.$("#palette")).boundingBox();
-  for (const [kind, a, b] of presses) {
+  const on = (box, [x, y]) => [box.x + (x + 0.25) / ratio, box.y + (y + 0.25) / ratio];
+  for (const [index, [kind, a]] of presses.entries()) {
     switch (kind) {
       case "rectangle":
         await page.click("#BtnHebi");
         await page.click(`#rectangle-dialog button[value="${a}"]`);
         break;
       case "click":
-        await page.mouse.click(board.x + a, board.y + b);
+        await page.mouse.click(...on(board, points[index]));
         break;
       case "palette":
-        await page.mouse.click(palette.x + 15, palette.y + 30 * a + 15);
+        await page.mouse.click(...on(palette, points[index]));
         break;
       case "down":
-        await page.mouse.move(board.x + a, board.y + b);
+        await page.mouse.move(...on(board, points[index]));
         await page.mouse.down();
         break;
       case "move":
-        await page.mouse.move(board.x + a, board.y + b, { steps: 4 });
+        await page.mouse.move(...on(board, points[index]), { steps: 4 });
         break;
       default:
         throw new Error(`a press the test does not know: ${kind}`);
@@ -130,7 +132,7 @@ const manifest = existsSync(path.join(fixtures, "manifest.json"))
   ? JSON.parse(readFileSync(path.join(fixtures, "manifest.json"), "utf8"))
   : { states: [] };
 
-for (const ratio of [1, 2]) {
+for (const ratio of [1, 1.5, 2]) {
   test(`the canvases show the desktop's pictures at ratio ${ratio}`, async (t) => {
     assert.ok(manifest.states.length > 0, "the desktop's pictures name their states");
     const context = await browser.createBrowserContext();
@@ -143,18 +145,24 @@ for (const ratio of [1, 2]) {
       await t.test(state.name, async () => {
         await page.goto(`${origin}/index.html`);
         await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
-        await play(page, state.presses);
+        const pictures = state.pictures.filter((p) => p.ratio === ratio);
+        await play(page, state.presses, pictures[0].points, ratio);
         // The page reached the state the desktop's pictures show.
         const scene = await page.evaluate(() => window.kiluScene());
         assert.deepEqual(
           { width: scene.width, height: scene.height, starsShown: scene.starsShown, chooserPiece: scene.chooserPiece,
             markedOrientation: scene.markedOrientation, carried: scene.carried.piece, palette: scene.palette },
           state.scene);
-        for (const picture of state.pictures.filter((p) => p.ratio === ratio)) {
+        for (const picture of pictures) {
           const shown = await canvasPicture(page, picture.canvas);
           const what = `${state.name}: the ${picture.canvas} canvas`;
           assert.deepEqual([shown.width, shown.height], [picture.width, picture.height], `${what}'s device pixels`);
-          assert.deepEqual([shown.cssWidth, shown.cssHeight], DesignSize[picture.canvas], `${what}'s CSS size`);
+          // One device pixel a pixel: at a whole ratio the design size, at another the picture's own.
+          // (The style keeps a few decimals.)
+          for (const [css, device] of [[shown.cssWidth, picture.width], [shown.cssHeight, picture.height]])
+            assert.ok(Math.abs(css - device / ratio) < 0.01, `${what}'s CSS size: ${css} for ${device / ratio}`);
+          if (Number.isInteger(ratio))
+            assert.deepEqual([shown.cssWidth, shown.cssHeight], DesignSize[picture.canvas], `${what}'s design size`);
           const expected = readFileSync(path.join(fixtures, picture.file));
           if (shown.hash !== createHash("sha256").update(expected).digest("hex"))
             assert.fail(`${what}: ${await difference(page, picture.canvas, expected, picture.width)}`);

@@ -317,11 +317,14 @@ test("the zoom's keys and items scale the window, which plays at the zoom and ke
       await act(page);
       if (ctrl) await page.keyboard.up("Control");
       const zoom = percent / 100;
-      const box = await (await page.$("#board")).boundingBox();
-      assert.deepEqual([box.width, box.height], [598 * zoom, 332 * zoom]);
-      // The desktop's board mapping: one whole pitch a cell, round(25 * zoom) pixels.
+      const place = await (await page.$("#board-area")).boundingBox();
+      assert.deepEqual([place.width, place.height], [598 * zoom, 332 * zoom]);
+      // The desktop's board mapping: one whole pitch a cell, round(25 * zoom) pixels; the canvas
+      // shows them one device pixel each.
       assert.equal(await page.$eval("#board", (canvas) => canvas.width), BoardPixels[percent],
                    "drawn at the zoom's pixels");
+      const box = await (await page.$("#board")).boundingBox();
+      assert.equal(box.width, BoardPixels[percent], "one device pixel a pixel");
       assert.equal(await page.$eval(`#mnuZoom${percent}`, (item) => item.getAttribute("aria-checked")), "true");
     });
   }

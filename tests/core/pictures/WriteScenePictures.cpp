@@ -1,8 +1,9 @@
 // Writes the board and palette pictures of a few fixed states of play, as the desktop window draws
 // them, for the web edition's test to hold the page's canvases against: each state reached by the
-// player's presses from a new game, at one and two device pixels per design pixel. The pictures go
+// player's presses from a new game, at one, one and a half and two device pixels per design pixel. The pictures go
 // as raw bytes (red, green, blue, alpha, row after row), and manifest.json names each with its size
-// and the presses that lead to it, which the page's test makes by the pointer.
+// and the presses that lead to it (in design pixels, and for each scale in the device pixels of
+// the picture pressed), which the page's test makes by the pointer.
 // Usage: scene_picture_fixtures <folder>
 #include "game/Game.h"
 #include "game/GameView.h"
@@ -67,13 +68,14 @@ const std::vector<State> States{
       {Kind::Click, CellX(1), CellX(4)},
       {Kind::Palette, 3},
       {Kind::Click, IconX(5), IconY(5)}}},
-    // Z marked, picked up from its icon and carried over the board.
+    // Z marked, picked up from its icon and carried over the board, to a place whose device pixels
+    // lie on whole CSS pixels at every ratio, as a browser reports the pointer's place.
     {"carried",
      {PutX,
       {Kind::Palette, 7},
       {Kind::Click, IconX(0), IconY(0)},
       {Kind::Down, IconX(0), IconY(0)},
-      {Kind::Move, CellX(6) + 3, CellX(3) - 4}}},
+      {Kind::Move, CellX(6) + 3, CellX(3) - 3}}},
 };
 
 // The window's part: every scene drawn on its pictures by what differs from the one before.
@@ -102,6 +104,8 @@ class PictureView final : public GameView {
     void showNow() override {}
 
     const Scene& scene() const { return m_scene; }
+    const PixelScale& boardScale() const { return m_boardScale; }
+    const PixelScale& paletteScale() const { return m_paletteScale; }
     const Bitmap& board() const { return m_board; }
     const Bitmap& palette() const { return m_palette; }
 
@@ -220,8 +224,19 @@ int main(int argc, char** argv)
         manifest << "], \"pictures\": [";
         bool first = true;
         Scene reached;
-        for (const int ratio : {1, 2}) {
+        for (const double ratio : {1.0, 1.5, 2.0}) {
             PictureView view(ratio);
+            // Where each press lands in device pixels of its picture: the page's test presses there.
+            std::ostringstream points;
+            for (std::size_t p = 0; p < state.presses.size(); ++p) {
+                const Press& press = state.presses[p];
+                const PixelScale& scale = press.kind == Kind::Palette ? view.paletteScale() : view.boardScale();
+                const int x = press.kind == Kind::Palette ? 15 : press.a;
+                const int y = press.kind == Kind::Palette ? 30 * press.a + 15 : press.b;
+                points << (p ? ", " : "") << "[" << scale.x(x) << ", " << scale.y(y) << "]";
+            }
+            char ratioName[16];
+            std::snprintf(ratioName, sizeof ratioName, "%g", ratio);
             Game game(view, FixedClock, 1u);
             game.start(folders, Settings{});
             for (const Press& press : state.presses)
@@ -229,11 +244,11 @@ int main(int argc, char** argv)
             reached = view.scene();
             for (const auto& [which, picture] :
                  {std::pair{"board", &view.board()}, std::pair{"palette", &view.palette()}}) {
-                const std::string file = std::string(state.name) + "-" + which + "@" + std::to_string(ratio) + ".rgba";
+                const std::string file = std::string(state.name) + "-" + which + "@" + ratioName + ".rgba";
                 ok = Write(folder / file, *picture) && ok;
                 manifest << (first ? "" : ", ") << "{\"canvas\": \"" << which << "\", \"ratio\": " << ratio
                          << ", \"file\": \"" << file << "\", \"width\": " << picture->width()
-                         << ", \"height\": " << picture->height() << "}";
+                         << ", \"height\": " << picture->height() << ", \"points\": [" << points.str() << "]}";
                 first = false;
             }
         }
