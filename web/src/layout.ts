@@ -2,25 +2,16 @@
 // lays them out; and the board cell, chooser icon or palette cell under a point.
 import type { ChooserTable, Scene } from "./core";
 
-export const BoardPictureWidth = 598;
-export const BoardPictureHeight = 332;
 export const CellPitch = 25;
 export const BoardOrigin = 30;
 export const SquareSize = 23;
 
-export const ChooserPanel = { left: 395, top: 189, right: 565, bottom: 304 };
 export const ChooserLeft = 400;
 export const ChooserTop = 220;
 export const IconSize = 40;
 
 export const PaletteCount = 11;
 export const PaletteStep = 30;
-export const PaletteCellSize = 29;
-export const PaletteWidth = 30;
-export const PaletteHeight = PaletteStep * PaletteCount;
-
-// Where a carried piece's anchor square starts, left of and above the pointer.
-export const SpriteAnchorInset = 9;
 
 export const PieceLetters = "NYVLUWFZTPIX";
 export const PieceI = 10;
