@@ -2,6 +2,7 @@
 #include "solver/Search.h"
 
 #include "files/ShapeFile.h"
+#include "solver/SearchWalks.h"
 #include "solver/WalledSearch.h"
 
 #include <algorithm>
@@ -32,7 +33,10 @@ namespace {
 // - a level works out the fitting moves of the level below before going down, and goes down
 //   only where there is one;
 // - the letters go into Board and PieceState only at a completion, where the host and the shape
-//   file look at them, and come out again only when the player goes on.
+//   file look at them, and come out again only when the player goes on;
+// - a walk stepped one completion at a time runs in a copy of the levels that stops at each
+//   completion, and goes on by entering the levels of that completion's path again, each at its
+//   move, the last one past it.
 
 constexpr unsigned MaxMoves = 64;
 
@@ -312,12 +316,12 @@ struct Frame {
 };
 
 struct SearchContext {
-    SearchContext(GameState& searched, SearchHost& searchHost, const MoveTables& moveTables)
+    SearchContext(GameState& searched, SearchHost* searchHost, const MoveTables& moveTables)
         : state(searched), host(searchHost), tables(moveTables)
     {
     }
     GameState& state;
-    SearchHost& host;
+    SearchHost* host;  // none for a stepped walk
     const MoveTables& tables;
     std::uint64_t placements = 0;
     std::uint64_t completions = 0;
@@ -328,6 +332,9 @@ struct SearchContext {
     bool kept = false;
     std::array<std::uint8_t, MaskedCells> board;
     std::array<std::uint8_t, PieceCount> pieces;
+    // A stepped walk stops at its next completion and leaves its path here, for the caller to go
+    // on from.
+    CompletionPath* stepped = nullptr;
 };
 
 // Writes the moves of `levels` frames into Board with their letters, their pieces into
@@ -362,13 +369,25 @@ void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels)
     }
     WriteMoves(context, frames, levels);
     ++context.completions;
-    OfferCompletion(state, context.host);
+    OfferCompletion(state, *context.host);
     if (state.SearchStop)
         return true;
     // The moves covered empty cells and took free pieces: the start puts back both.
     std::memcpy(state.Board.data(), context.board.data(), context.board.size());
     state.PieceState = context.pieces;
     return false;
+}
+
+// A completion of a stepped walk: the board gets the letters of the path, which the caller goes on
+// from, and the walk stops. The caller puts the start back itself.
+[[gnu::noinline]] bool StepCompletion(SearchContext& context, const Frame* frames, unsigned levels)
+{
+    WriteMoves(context, frames, levels);
+    ++context.completions;
+    context.stepped->levels = static_cast<std::uint8_t>(levels);
+    for (unsigned level = 0; level < levels; ++level)
+        context.stepped->moves[level] = static_cast<std::uint8_t>(frames[level].move);
+    return true;
 }
 
 // The first empty cell of `covered` (TopBit when there is none) and the moves that fit there.
@@ -396,16 +415,26 @@ bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint
 // The last two levels go into the one above, so that their many short calls cost no call.
 constexpr unsigned InlineUpTo = 2;
 
-template <unsigned Remaining, bool Eager>
+template <unsigned Remaining, bool Eager, bool Stepped>
 [[gnu::always_inline]] inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried,
                                              std::uint64_t covered, std::uint64_t free, unsigned anchor);
 
+// Level for a walk stepped one completion at a time, which runs in a copy of its own (`Stepped`
+// below) that stops at each completion: every level of Search's walk keeps its one caller and
+// goes into it where the compiler finds that pays, as it does with no copy beside it. The copy's
+// levels stay calls.
 template <unsigned Remaining, bool Eager>
+[[gnu::noinline]] bool SteppedLevel(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered,
+                                    std::uint64_t free, unsigned anchor);
+
+template <unsigned Remaining, bool Eager, bool Stepped>
 [[gnu::always_inline]] inline bool Child(SearchContext& context, Frame* step, std::uint64_t untried,
                                          std::uint64_t covered, std::uint64_t free, unsigned anchor)
 {
     if constexpr (Remaining <= InlineUpTo)
-        return LevelBody<Remaining, Eager>(context, step, untried, covered, free, anchor);
+        return LevelBody<Remaining, Eager, Stepped>(context, step, untried, covered, free, anchor);
+    else if constexpr (Stepped)
+        return SteppedLevel<Remaining, Eager>(context, step, untried, covered, free, anchor);
     else
         return Level<Remaining, Eager>(context, step, untried, covered, free, anchor);
 }
@@ -414,10 +443,17 @@ template <unsigned Remaining, bool Eager>
 bool Level(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered, std::uint64_t free,
            unsigned anchor)
 {
-    return LevelBody<Remaining, Eager>(context, step, untried, covered, free, anchor);
+    return LevelBody<Remaining, Eager, false>(context, step, untried, covered, free, anchor);
 }
 
 template <unsigned Remaining, bool Eager>
+bool SteppedLevel(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered, std::uint64_t free,
+                  unsigned anchor)
+{
+    return LevelBody<Remaining, Eager, true>(context, step, untried, covered, free, anchor);
+}
+
+template <unsigned Remaining, bool Eager, bool Stepped>
 inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried, std::uint64_t covered,
                       std::uint64_t free, unsigned anchor)
 {
@@ -430,7 +466,10 @@ inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried
             step->move = static_cast<unsigned>(std::countr_zero(untried));
             untried &= untried - 1;
             ++placements;
-            stopped = Completion(context, context.path, context.levels);
+            if constexpr (Stepped)
+                stopped = StepCompletion(context, context.path, context.levels);
+            else
+                stopped = Completion(context, context.path, context.levels);
         } while (untried != 0 && !stopped);
     } else if constexpr (!Eager || Remaining < EagerFrom) {
         do {
@@ -444,7 +483,7 @@ inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried
             if (fitting == 0)
                 continue;  // the level below would try nothing
             step->move = move;
-            stopped = Child<Remaining - 1, Eager>(context, step + 1, fitting, below, freeBelow, anchorBelow);
+            stopped = Child<Remaining - 1, Eager, Stepped>(context, step + 1, fitting, below, freeBelow, anchorBelow);
         } while (untried != 0 && !stopped);
     } else {
         // Every move's fitting moves below first, kept only where there is one, so that the
@@ -470,8 +509,8 @@ inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried
             const std::uint64_t below = covered | tables.cells[move] << anchor;
             const auto anchorBelow = static_cast<unsigned>(std::countr_zero(~below));
             step->move = move;
-            if (Child<Remaining - 1, Eager>(context, step + 1, childFitting[child], below,
-                                            free & ~tables.samePiece[move], anchorBelow)) [[unlikely]] {
+            if (Child<Remaining - 1, Eager, Stepped>(context, step + 1, childFitting[child], below,
+                                                     free & ~tables.samePiece[move], anchorBelow)) [[unlikely]] {
                 // The moves after the stopping one were never put down.
                 placements = static_cast<std::uint64_t>(std::popcount(tried & ((std::uint64_t{2} << move) - 1)));
                 stopped = true;
@@ -483,14 +522,49 @@ inline bool LevelBody(SearchContext& context, Frame* step, std::uint64_t untried
     return stopped;
 }
 
-template <unsigned... Remaining>
+// Enters a level again along the path of the completion a stepped walk stopped at: the level's
+// move there (in `step`, as the path was left) goes down again into the levels below, which are
+// entered the same way, and the level then tries the moves after it as it would have. The moves
+// of the path were counted as placed when they were put down first.
+template <unsigned Remaining, bool Eager>
+[[gnu::noinline, gnu::cold]] bool ResumeLevel(SearchContext& context, Frame* step, std::uint64_t untried,
+                                              std::uint64_t covered, std::uint64_t free, unsigned anchor)
+{
+    const MoveTables& tables = context.tables;
+    const unsigned move = step->move;
+    step->anchor = anchor;
+    if constexpr (Remaining > 1) {
+        const std::uint64_t below = covered | tables.cells[move] << anchor;
+        const std::uint64_t freeBelow = free & ~tables.samePiece[move];
+        unsigned anchorBelow;
+        const std::uint64_t fitting = FittingAtFirstEmpty(tables, below, anchorBelow) & freeBelow;
+        if (ResumeLevel<Remaining - 1, Eager>(context, step + 1, fitting, below, freeBelow, anchorBelow))
+            return true;
+    }
+    // Past the move (none past the highest, where 2 << 63 wraps to 0).
+    const std::uint64_t later = untried & ~((std::uint64_t{2} << move) - 1);
+    return later != 0 && SteppedLevel<Remaining, Eager>(context, step, later, covered, free, anchor);
+}
+
+// The top level of a walk of `levels` levels: Search's, a stepped one's from the start, or a
+// stepped one's entered again along the path in context.path.
+enum class WalkKind : std::uint8_t { Search, Stepped, Resumed };
+
+template <WalkKind Kind, unsigned... Remaining>
 void WalkLevels(SearchContext& context, unsigned levels, std::uint64_t untried, std::uint64_t covered,
                 std::uint64_t free, unsigned anchor, std::integer_sequence<unsigned, Remaining...>)
 {
+    const auto enter = [&]<unsigned Levels, bool Eager>() {
+        if constexpr (Kind == WalkKind::Search)
+            Level<Levels, Eager>(context, context.path, untried, covered, free, anchor);
+        else if constexpr (Kind == WalkKind::Stepped)
+            SteppedLevel<Levels, Eager>(context, context.path, untried, covered, free, anchor);
+        else
+            ResumeLevel<Levels, Eager>(context, context.path, untried, covered, free, anchor);
+    };
     (void)((levels == Remaining + 1 &&
-            (Remaining + 1 >= EagerSearchFrom
-                 ? Level<Remaining + 1, true>(context, context.path, untried, covered, free, anchor)
-                 : Level<Remaining + 1, false>(context, context.path, untried, covered, free, anchor),
+            (Remaining + 1 >= EagerSearchFrom ? enter.template operator()<Remaining + 1, true>()
+                                              : enter.template operator()<Remaining + 1, false>(),
              true)) ||
            ...);
 }
@@ -504,7 +578,30 @@ void Walk(SearchContext& context, unsigned levels, std::uint64_t covered, std::u
     const std::uint64_t untried = FittingAtFirstEmpty(context.tables, covered, anchor) & free;
     if (untried == 0 || levels == 0 || levels > PaletteCount)
         return;
-    WalkLevels(context, levels, untried, covered, free, anchor, std::make_integer_sequence<unsigned, PaletteCount>{});
+    WalkLevels<WalkKind::Search>(context, levels, untried, covered, free, anchor,
+                                 std::make_integer_sequence<unsigned, PaletteCount>{});
+}
+
+// Walk stepped: it stops at its first completion or, with `resume`, at the next one after the
+// completion of context.stepped, and leaves that completion's path there.
+[[gnu::noinline]] void SteppedWalk(SearchContext& context, unsigned levels, std::uint64_t covered, std::uint64_t free,
+                                   bool resume)
+{
+    std::array<Frame, PaletteCount> frames;
+    context.path = frames.data();
+    context.levels = levels;
+    unsigned anchor;
+    const std::uint64_t untried = FittingAtFirstEmpty(context.tables, covered, anchor) & free;
+    if (untried == 0 || levels == 0 || levels > PaletteCount)
+        return;
+    constexpr auto everyLength = std::make_integer_sequence<unsigned, PaletteCount>{};
+    if (!resume) {
+        WalkLevels<WalkKind::Stepped>(context, levels, untried, covered, free, anchor, everyLength);
+        return;
+    }
+    for (unsigned level = 0; level < levels; ++level)
+        frames[level].move = context.stepped->moves[level];
+    WalkLevels<WalkKind::Resumed>(context, levels, untried, covered, free, anchor, everyLength);
 }
 
 // Bit i (of the pair of words) set where board index i holds EmptyCell, for indexes 0 .. 127.
@@ -536,16 +633,18 @@ inline std::array<std::uint64_t, 2> EmptyIndexes(const std::uint8_t* board)
     return empty;
 }
 
-// Searches on the compact board; false when the board is not one it takes (an empty cell outside
+// Searches on the compact board, Refused when the board is not one it takes (an empty cell outside
 // the rectangle, a rectangle of more cells than the word holds, moves that are no shapes), with
-// nothing done.
-bool CompactSearch(GameState& state, SearchHost& host, unsigned candidateCount, unsigned depth, unsigned cell,
-                   SearchCounters* counters)
+// nothing done. `Stepped` (no host), the walk stops at its next completion, from the start or,
+// with `resume`, from the completion of `path`; Search and the stepped search each have a copy.
+template <bool Stepped>
+WalkEnd CompactSearch(GameState& state, SearchHost* host, unsigned candidateCount, unsigned depth, unsigned cell,
+                      SearchCounters* counters, CompletionPath* path = nullptr, bool resume = false)
 {
     if (state.BoardHeight < 1 || state.BoardWidth < 1 || state.BoardStride <= state.BoardHeight ||
         state.BoardWidth * state.BoardStride > static_cast<int>(MaskedCells) ||
         state.BoardWidth * state.BoardHeight > static_cast<int>(TopBit))
-        return false;
+        return WalkEnd::Refused;
     unsigned listed = 0;  // bit p: piece p a free candidate
     bool prepared = true;
     for (unsigned i = 0; i < candidateCount; ++i) {
@@ -556,11 +655,11 @@ bool CompactSearch(GameState& state, SearchHost& host, unsigned candidateCount, 
     }
     const MoveTables& tables = TablesFor(state, candidateCount, prepared);
     if (!tables.regular)
-        return false;
+        return WalkEnd::Refused;
 
     const std::array<std::uint64_t, 2> empty = EmptyIndexes(state.Board.data());
     if (((empty[0] & tables.outside[0]) | (empty[1] & tables.outside[1])) != 0)
-        return false;
+        return WalkEnd::Refused;
     // Covered: every cell not empty, every cell before `cell` (the search never goes back there),
     // and the bits past the rectangle.
     const std::uint64_t beforeLow = cell >= 64 ? ~std::uint64_t{0} : (std::uint64_t{1} << cell) - 1;
@@ -577,12 +676,17 @@ bool CompactSearch(GameState& state, SearchHost& host, unsigned candidateCount, 
         free |= tables.pieceMoves[static_cast<unsigned>(std::countr_zero(rest))];
 
     SearchContext context(state, host, tables);
-    Walk(context, candidateCount - depth, covered, free);
+    if constexpr (Stepped) {
+        context.stepped = path;
+        SteppedWalk(context, candidateCount - depth, covered, free, resume);
+    } else {
+        Walk(context, candidateCount - depth, covered, free);
+    }
     if (counters) {
         counters->placements += context.placements;
         counters->completions += context.completions;
     }
-    return true;
+    return Stepped && context.completions != 0 ? WalkEnd::AtCompletion : WalkEnd::Finished;
 }
 
 }  // namespace
@@ -622,8 +726,14 @@ void Search(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t
         return;
     const unsigned candidateCount = state.LastCandidate + 1u;
     if (depth >= candidateCount || state.SearchStop ||
-        !CompactSearch(state, host, candidateCount, depth, cell, counters))
+        CompactSearch<false>(state, &host, candidateCount, depth, cell, counters) == WalkEnd::Refused)
         WalledSearch(state, host, depth, cell, counters);
+}
+
+WalkEnd CompactWalkTo(GameState& state, CompletionPath& path, bool resume, std::uint8_t depth, std::uint8_t cell,
+                      SearchCounters* counters)
+{
+    return CompactSearch<true>(state, nullptr, state.LastCandidate + 1u, depth, cell, counters, &path, resume);
 }
 
 }  // namespace kilu

@@ -3,6 +3,7 @@
 
 #include "files/ShapeFile.h"
 #include "solver/Search.h"
+#include "solver/SearchWalks.h"
 
 #include <array>
 #include <bit>
@@ -19,7 +20,9 @@ namespace {
 //   comes from four small tables indexed by the occupancy of the cells after the anchor;
 // - the letters go into Board and PieceState only at a completion, where the host and the shape
 //   file look at them, and come out again only when the player goes on;
-// - one loop over a fixed array of frames, one per level, stands in for the recursion.
+// - one loop over a fixed array of frames, one per level, stands in for the recursion; a walk
+//   stepped one completion at a time sets the frames up again along that completion's path and
+//   runs the loop on from there.
 
 // Every inside cell of every rectangle lies below 80; the indexes from here on are taken as
 // walls, so an anchor is always below it and a piece's reach stays inside 128 bits.
@@ -107,7 +110,7 @@ struct Frame {
 
 struct SearchContext {
     GameState& state;
-    SearchHost& host;
+    SearchHost* host;  // none: the walk stops at its next completion, for the caller to go on from
     unsigned candidateCount = 0;
     std::uint64_t placements = 0;
     std::uint64_t completions = 0;
@@ -236,25 +239,27 @@ void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bo
 {
     WriteMoves(context, frames, levels, true, PieceUsed);
     ++context.completions;
-    OfferCompletion(context.state, context.host);
+    if (context.host == nullptr)
+        return true;  // stepped: the completion stays for the caller, who puts the start back itself
+    OfferCompletion(context.state, *context.host);
     if (context.state.SearchStop)
         return true;
     WriteMoves(context, frames, levels, false, PieceFree);
     return false;
 }
 
+using Frames = std::array<Frame, PaletteCount>;
+
 // Search(depth, cell) as a loop: frames[level] is the level that puts down the piece number
-// depth + level; `levels` of them complete the board.
-void Walk(SearchContext& context, unsigned levels, unsigned base)
+// depth + level; `levels` of them complete the board. The loop runs on from `level`, whose frame
+// and those above it are set up. True when it stopped at a completion.
+bool Run(SearchContext& context, Frames& frames, unsigned levels, unsigned level)
 {
-    std::array<Frame, PaletteCount> frames;
-    EnterLevel(context, frames[0], base, context.startWindow[base], context.freeMoves);
-    unsigned level = 0;
     for (;;) {
         Frame& frame = frames[level];
         if (frame.untried == 0) {
             if (level == 0)
-                return;
+                return false;
             --level;
             continue;
         }
@@ -264,7 +269,7 @@ void Walk(SearchContext& context, unsigned levels, unsigned base)
         ++context.placements;
         if (level + 1 == levels) {
             if (Completion(context, frames.data(), levels))
-                return;
+                return true;
             continue;
         }
         EnterLevel(context, frames[level + 1], frame.anchor, frame.window | context.cells[move],
@@ -273,31 +278,79 @@ void Walk(SearchContext& context, unsigned levels, unsigned base)
     }
 }
 
-}  // namespace
+// The walk from its start, or with `resume` from the completion of `path`: every level entered
+// again as it was at the path's move, which was counted as placed then, with the moves after it
+// still to try. True when it stopped at a completion, whose path then goes to `path` if given.
+bool Walk(SearchContext& context, unsigned levels, unsigned base, CompletionPath* path = nullptr, bool resume = false)
+{
+    Frames frames;
+    EnterLevel(context, frames[0], base, context.startWindow[base], context.freeMoves);
+    unsigned level = 0;
+    if (resume)
+        for (;; ++level) {
+            Frame& frame = frames[level];
+            frame.move = path->moves[level];
+            // Past the move (none past the highest, where 2 << 63 wraps to 0).
+            frame.untried &= ~((std::uint64_t{2} << frame.move) - 1);
+            if (level + 1 == levels)
+                break;
+            EnterLevel(context, frames[level + 1], frame.anchor, frame.window | context.cells[frame.move],
+                       frame.free & ~context.samePiece[frame.move]);
+        }
+    const bool stopped = Run(context, frames, levels, level);
+    if (stopped && path != nullptr) {
+        path->levels = static_cast<std::uint8_t>(levels);
+        for (unsigned k = 0; k < levels; ++k)
+            path->moves[k] = static_cast<std::uint8_t>(frames[k].move);
+    }
+    return stopped;
+}
 
-void WalledSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters)
+// The walled search with or without a host; a stepped one (none) stops at its next completion,
+// from the start or, with `resume`, from the completion of `path`.
+WalkEnd WalledWalk(GameState& state, SearchHost* host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters,
+                   CompletionPath* path = nullptr, bool resume = false)
 {
     // A list naming no candidate (255 after no free piece) would send the walk far past the
     // candidate and piece tables.
     if (state.LastCandidate >= PaletteCount)
-        return;
+        return WalkEnd::Finished;
 
     SearchContext context{state, host};
     context.candidateCount = state.LastCandidate + 1u;
+    bool stopped = false;
     if (depth >= context.candidateCount) {
         // Every candidate is down already: the board as it stands is the one completion.
-        ++context.completions;
-        OfferCompletion(state, host);
-    } else if (!state.SearchStop) {
+        if (!resume) {
+            ++context.completions;
+            if (host != nullptr)
+                OfferCompletion(state, *host);
+            stopped = true;
+        }
+    } else if (resume || !state.SearchStop) {
         NumberMoves(context);
         RecordStart(context);
-        Walk(context, context.candidateCount - depth, cell < MaskedCells ? cell : MaskedCells);
+        stopped = Walk(context, context.candidateCount - depth, cell < MaskedCells ? cell : MaskedCells, path, resume);
     }
 
     if (counters) {
         counters->placements += context.placements;
         counters->completions += context.completions;
     }
+    return stopped ? WalkEnd::AtCompletion : WalkEnd::Finished;
+}
+
+}  // namespace
+
+void WalledSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters)
+{
+    WalledWalk(state, &host, depth, cell, counters);
+}
+
+WalkEnd WalledWalkTo(GameState& state, CompletionPath& path, bool resume, std::uint8_t depth, std::uint8_t cell,
+                     SearchCounters* counters)
+{
+    return WalledWalk(state, nullptr, depth, cell, counters, &path, resume);
 }
 
 }  // namespace kilu

@@ -6,6 +6,7 @@
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "solver/SteppedSearch.h"
 #include "support/PlainSearch.h"
 #include "support/ScriptedSearchHost.h"
 #include "support/TestRegistry.h"
@@ -24,6 +25,8 @@
 #include <vector>
 
 using namespace kilu;
+
+Q_DECLARE_METATYPE(kilu::GameState)
 
 namespace {
 
@@ -341,6 +344,14 @@ class SearchTest : public QObject {
     // Candidate list from PieceState; with none, the search does nothing.
     void prepareCandidates_data();
     void prepareCandidates();
+    // Stopped at every completion and gone on from there, the search offers the completions of the
+    // plain search run through, in its order, with as many placements up to each; at the end the
+    // board is as it began, and nothing else of the game was touched.
+    void steppedMatchesPlainSearch_data();
+    void steppedMatchesPlainSearch();
+    // Stepped searches on every rectangle and on other orientation tables, taking turns one
+    // completion at a time with whole searches between them: each goes on as it would alone.
+    void steppedSearchesTakeTurns();
 };
 
 void SearchTest::completionsInSearchOrder_data()
@@ -809,6 +820,161 @@ void SearchTest::prepareCandidates()
         QVERIFY(host.strayCalls.empty());
         QCOMPARE(state.Board, before.Board);
         QCOMPARE(state.PlacedCount, before.PlacedCount);
+    }
+}
+
+namespace {
+
+// The completions of one search in the order offered: the inside cells and the pieces' states of
+// each, and the placements counted up to it.
+struct Offered {
+    std::vector<std::string> completions;
+    std::vector<std::uint64_t> placements;
+};
+
+std::string Shown(const GameState& state)
+{
+    return Cells(state, state.Board) + " " + Codes(state.PieceState.data(), PieceCount).toStdString();
+}
+
+// Notes each completion of the plain search and goes on.
+class OfferedHost : public SearchHost {
+  public:
+    OfferedHost(const GameState& state, const SearchCounters& counters) : m_state(state), m_counters(counters) {}
+    Offered offered;
+    void showCompletion() override
+    {
+        offered.completions.push_back(Shown(m_state));
+        offered.placements.push_back(m_counters.placements);
+    }
+    bool ask(SearchQuestion question) override { return question == SearchQuestion::GoOn; }
+    void saveDone(SaveOutcome) override {}
+    LocalDateTime now() override { return {}; }
+
+  private:
+    const GameState& m_state;
+    const SearchCounters& m_counters;
+};
+
+Offered PlainOffered(GameState state, std::uint8_t depth)
+{
+    PrepareCandidates(state);
+    SearchCounters counters;
+    OfferedHost host(state, counters);
+    PlainSearch(state, host, depth, 0, &counters);
+    return host.offered;
+}
+
+// One stepped search under way, a completion at a time.
+struct Stepping {
+    Stepping(const GameState& board, std::uint8_t depth) : state(board), search(depth, 0) { PrepareCandidates(state); }
+    GameState state;
+    SteppedSearch search;
+    SearchCounters counters;
+    Offered offered;
+    bool over = false;
+
+    // The next completion noted; false once there is none.
+    bool step()
+    {
+        over = over || !search.next(state, &counters);
+        if (over)
+            return false;
+        offered.completions.push_back(Shown(state));
+        offered.placements.push_back(counters.placements);
+        return true;
+    }
+};
+
+}  // namespace
+
+void SearchTest::steppedMatchesPlainSearch_data()
+{
+    QTest::addColumn<GameState>("board");
+    QTest::addColumn<QString>("pieces");  // put down on the board first
+    QTest::addColumn<int>("depth");
+    QTemporaryDir dir;
+    // From ten levels down to one, the levels that work out their children first and those that
+    // do not; the walled walk where the compact one does not take the board.
+    QTest::newRow("6x10 start 1, X only") << XOnly(6, 1) << "" << 0;
+    QTest::newRow("3x20 start 1, X only") << XOnly(3, 1) << "" << 0;
+    QTest::newRow("4x15 start 6, X only") << XOnly(4, 6) << "" << 0;
+    QTest::newRow("6x10 start 1, X and I") << XOnly(6, 1) << "I1@9,0" << 0;
+    QTest::newRow("6x10 start 3, Y V W") << XOnly(6, 3) << "Y4@7,2 V3@4,0 W2@7,3" << 0;
+    QTest::newRow("5x12 start 5, V Z I") << XOnly(5, 5) << "V3@0,0 Z2@0,3 I0@5,4" << 0;
+    QTest::newRow("3x20 start 1, holes at both ends")
+        << FromRows(3, 1, {"..XPPPLLLLFTTTWWZ...", ".XXXPPLNNFFFTWWYZZZ.", "..XIIIIINNNFTWYYYYZ."}) << "" << 0;
+    QTest::newRow("6x10, ten down") << NearlyFull(XOnly(6, 1), dir.path(), "NI") << "" << 0;
+    QTest::newRow("5x12, eight down") << NearlyFull(XOnly(5, 2), dir.path(), "YLWP") << "" << 0;
+    GameState open = XOnly(4, 1);
+    open.Board[CellIndex(open, 2, 4)] = EmptyCell;
+    QTest::newRow("4x15, a wall cell empty (walled)") << open << "" << 0;
+    GameState reversed = XOnly(5, 9);
+    OrientTable table = reversed.Orient.value();
+    for (int p = 0; p < PaletteCount; ++p)
+        std::reverse(table[p].begin(), table[p].begin() + reversed.OrientMax[p] + 1);
+    reversed.Orient = table;
+    QTest::newRow("5x12 start 9, orientations reversed") << reversed << "" << 0;
+    QTest::newRow("every candidate down already (walled)") << NearlyFull(XOnly(6, 1), dir.path(), "NI") << "" << 2;
+}
+
+void SearchTest::steppedMatchesPlainSearch()
+{
+    QFETCH(GameState, board);
+    QFETCH(QString, pieces);
+    QFETCH(int, depth);
+    QVERIFY(PutPieces(board, pieces));
+    const Offered plain = PlainOffered(board, static_cast<std::uint8_t>(depth));
+    QVERIFY(!plain.completions.empty());
+
+    Stepping stepping(board, static_cast<std::uint8_t>(depth));
+    const GameState prepared = stepping.state;
+    // One step past the plain search's count is enough to see a search that does not end.
+    while (stepping.offered.completions.size() <= plain.completions.size() && stepping.step()) {
+        // Nothing but the board and the pieces is the stepped search's to change.
+        GameState state = stepping.state;
+        state.Board = prepared.Board;
+        state.PieceState = prepared.PieceState;
+        QVERIFY(state == prepared);
+    }
+    QCOMPARE(stepping.offered.completions, plain.completions);
+    QCOMPARE(stepping.offered.placements, plain.placements);
+    QCOMPARE(stepping.counters.completions, plain.completions.size());
+    QVERIFY(stepping.state == prepared);
+    QVERIFY(!stepping.search.next(stepping.state, &stepping.counters));
+    QCOMPARE(stepping.counters.completions, plain.completions.size());
+}
+
+void SearchTest::steppedSearchesTakeTurns()
+{
+    GameState reversed = XOnly(6, 2);
+    OrientTable table = reversed.Orient.value();
+    std::reverse(table[PieceL].begin(), table[PieceL].begin() + reversed.OrientMax[PieceL] + 1);
+    reversed.Orient = table;
+    const std::vector<GameState> boards = {XOnly(6, 1), XOnly(5, 2), XOnly(4, 6), XOnly(3, 1), reversed};
+    std::vector<Stepping> steppings;
+    for (const GameState& board : boards)
+        steppings.emplace_back(board, 0);
+    // A whole search of its own between turns, as the hint makes, on yet other tables.
+    GameState other = XOnly(6, 7);
+    QVERIFY(PutPieces(other, "Y2@6,5 V0@0,0 U0@3,0"));
+    PrepareCandidates(other);
+    std::vector<Offered> plain;
+    for (const GameState& board : boards)
+        plain.push_back(PlainOffered(board, 0));
+    for (bool any = true; any;) {
+        any = false;
+        for (std::size_t i = 0; i < boards.size(); ++i) {
+            Stepping& stepping = steppings[i];
+            any = (stepping.offered.completions.size() <= plain[i].completions.size() && stepping.step()) || any;
+            ScriptedSearchHost host(other);
+            Search(other, host, 0, 0);
+            QCOMPARE(host.completions.size(), std::size_t{4});
+        }
+    }
+    for (std::size_t i = 0; i < boards.size(); ++i) {
+        QCOMPARE(steppings[i].offered.completions, plain[i].completions);
+        QCOMPARE(steppings[i].offered.placements, plain[i].placements);
     }
 }
 
