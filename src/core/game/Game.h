@@ -7,13 +7,17 @@
 #include "files/Folders.h"
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
+#include "files/ShapeFile.h"
 #include "game/Command.h"
 #include "game/GameView.h"
 #include "game/PlayInput.h"
 #include "game/RandomSource.h"
+#include "game/SaveFolder.h"
 #include "game/Scene.h"
 #include "model/GameState.h"
+#include "solver/SteppedSearch.h"
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <optional>
@@ -21,8 +25,6 @@
 #include <vector>
 
 namespace kilu {
-
-class AnalysisHost;
 
 class Game {
   public:
@@ -92,6 +94,15 @@ class Game {
     // The answer browser shows a record: each of its steps empties the message panel.
     void answerShown();
 
+    // The question of the analysis that waits for the player's answer, the view having left it
+    // open (GameView::askDuringAnalysis gave no answer); none while nothing waits. While one
+    // waits, the window gives the game nothing but the answer, as it would with a modal box.
+    std::optional<Question> openQuestion() const;
+    // The player's answer to the open question: the analysis goes on from there, as it would have
+    // with the answer given at once, to its next question or its end. Without an open question it
+    // does nothing.
+    void answer(bool yes);
+
     // For tests: the message panel shows `text`, as if a rule had said it.
     void sayForTest(GameText text)
     {
@@ -100,8 +111,6 @@ class Game {
     }
 
   private:
-    friend class AnalysisHost;
-
     // What a board press means in the phase.
     void boardPressed(const BoardPress& press);
     void boardReleased(const BoardPress& release);
@@ -145,6 +154,14 @@ class Game {
     GameText savedText() const;
     void analyse();
     void runAnalysis();
+    // The analysis's steps (GameAnalysis.cpp): on to the search's next completion, or the end;
+    // the questions put to the view while it answers them at once; one answer taken; what became
+    // of a save; the player's game given back.
+    void nextCompletion();
+    void putQuestions();
+    void answerQuestion(bool yes);
+    void analysisSaved(SaveOutcome outcome);
+    void endAnalysis();
     void hint();
     // The hint's mark goes from the board at the player's next move.
     void endHint();
@@ -194,6 +211,20 @@ class Game {
     bool m_shapeBrowserOpen = false;
     bool m_answerBrowserOpen = false;
     std::optional<Scene> m_reported;
+
+    // The analysis under way, its search stopped at a completion while the questions are put.
+    struct Analysis {
+        SteppedSearch search{0, 0};
+        SaveFolder folder;
+        // The player's game, which the search's completions stand in for until the end.
+        std::uint8_t placed = 0;
+        std::array<std::uint8_t, BoardSize> board{};
+        std::array<std::uint8_t, PieceCount> pieces{};
+        // The question put next, or waiting for its answer when `waiting`.
+        Question question = Question::SaveCompletion;
+        bool waiting = false;
+    };
+    std::optional<Analysis> m_analysis;
 };
 
 }  // namespace kilu

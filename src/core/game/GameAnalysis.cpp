@@ -1,4 +1,6 @@
 // The analysis command: every completion of the player's board, with the board given back after.
+// The search stops at each completion while its questions are put, so that a view may answer them
+// at once (a modal box) or later (Game::answer).
 #include "game/Game.h"
 
 #include "files/ShapeFile.h"
@@ -7,59 +9,6 @@
 #include "solver/Search.h"
 
 namespace kilu {
-
-// The search's view of the game: each completion is shown at once (the search holds the event
-// loop, so it must be on the screen before its question opens), questions go to the player, and
-// saves are stamped by the game's clock.
-class AnalysisHost : public SearchHost {
-  public:
-    explicit AnalysisHost(Game& game) : m_game(game), m_folder(game.m_folders.data) {}
-
-    void showCompletion() override { m_game.showNow(); }
-    bool ask(SearchQuestion question) override
-    {
-        if (question == SearchQuestion::SaveCompletion) {
-            if (!m_game.ask(Question::SaveCompletion))
-                return false;
-            m_folder.prepare();
-            return true;
-        }
-        if (!m_game.ask(Question::GoOn))
-            return false;
-        m_game.say({});
-        return true;
-    }
-    void saveDone(SaveOutcome outcome) override
-    {
-        if (outcome == SaveOutcome::Saved) {
-            m_game.say(m_game.savedText());
-            m_game.m_view.shapeStored();
-        } else if (outcome == SaveOutcome::AlreadyStored) {
-            m_game.say(texts::Say(texts::CompletionStoredAlready));
-        } else if (outcome == SaveOutcome::Failed) {
-            m_game.say(texts::Say(texts::SaveFailed));
-            m_game.report();
-            m_folder.reportFailure(m_game.m_view);
-        } else if (outcome == SaveOutcome::Busy) {
-            m_game.say(texts::Say(texts::SaveFailed));
-            m_game.report();
-            m_game.m_view.fileInUse(ShapeFilePath(m_game.m_state).native());
-        } else if (outcome == SaveOutcome::NotOurs) {
-            m_game.say(texts::Say(texts::SaveFailed));
-            m_game.report();
-            m_game.m_view.fileNotOurs(ShapeFilePath(m_game.m_state).native());
-        } else if (outcome == SaveOutcome::TooLarge) {
-            m_game.say(texts::Say(texts::SaveFailed));
-            m_game.report();
-            m_game.m_view.fileTooLarge(ShapeFilePath(m_game.m_state).native());
-        }
-    }
-    LocalDateTime now() override { return m_game.m_clock(); }
-
-  private:
-    Game& m_game;
-    SaveFolder m_folder;
-};
 
 void Game::analyse()
 {
@@ -84,18 +33,117 @@ void Game::runAnalysis()
 
     // The search leaves the last completion on the board and counts it as complete; the player's
     // game comes back from these copies. PlacementOrder and the selection are not touched by it.
-    const std::uint8_t placed = m_state.PlacedCount;
-    const auto board = m_state.Board;
-    const auto pieces = m_state.PieceState;
+    m_analysis.emplace(Analysis{.folder = SaveFolder(m_folders.data),
+                                .placed = m_state.PlacedCount,
+                                .board = m_state.Board,
+                                .pieces = m_state.PieceState});
     PrepareCandidates(m_state);
-    AnalysisHost host(*this);
-    Search(m_state, host, 0, 0);
+    nextCompletion();
+    putQuestions();
+}
 
+// Each completion is shown at once (a view that answers at once holds the event loop, so it must
+// be on the screen before its question opens), then counted complete and stopped at until the
+// player goes on; with none left the analysis ends.
+void Game::nextCompletion()
+{
+    if (!m_analysis->search.next(m_state)) {
+        endAnalysis();
+        return;
+    }
+    showNow();
+    m_state.SearchStop = true;
+    m_state.PlacedCount = PaletteCount;
+    m_analysis->question = Question::SaveCompletion;
+}
+
+void Game::putQuestions()
+{
+    while (m_analysis && !m_analysis->waiting) {
+        report();
+        const std::optional<bool> yes = m_view.askDuringAnalysis(m_analysis->question);
+        if (!yes) {
+            m_analysis->waiting = true;
+            return;
+        }
+        answerQuestion(*yes);
+    }
+}
+
+std::optional<Question> Game::openQuestion() const
+{
+    if (!m_analysis || !m_analysis->waiting)
+        return std::nullopt;
+    return m_analysis->question;
+}
+
+void Game::answer(bool yes)
+{
+    if (!m_analysis || !m_analysis->waiting)
+        return;
+    m_analysis->waiting = false;
+    answerQuestion(yes);
+    putQuestions();
+    report();
+}
+
+// Save first (the folder made once the player has said Yes; the save is stamped by the game's
+// clock), then go on or stop.
+void Game::answerQuestion(bool yes)
+{
+    if (m_analysis->question == Question::SaveCompletion) {
+        if (yes) {
+            m_analysis->folder.prepare();
+            m_state.SavedByAnalysis = true;
+            analysisSaved(SaveIfNew(m_state, m_clock));
+        }
+        m_analysis->question = Question::GoOn;
+        return;
+    }
+    if (!yes) {
+        endAnalysis();
+        return;
+    }
+    say({});
+    m_state.SearchStop = false;
+    nextCompletion();
+}
+
+void Game::analysisSaved(SaveOutcome outcome)
+{
+    if (outcome == SaveOutcome::Saved) {
+        say(savedText());
+        m_view.shapeStored();
+    } else if (outcome == SaveOutcome::AlreadyStored) {
+        say(texts::Say(texts::CompletionStoredAlready));
+    } else if (outcome == SaveOutcome::Failed) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_analysis->folder.reportFailure(m_view);
+    } else if (outcome == SaveOutcome::Busy) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_view.fileInUse(ShapeFilePath(m_state).native());
+    } else if (outcome == SaveOutcome::NotOurs) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_view.fileNotOurs(ShapeFilePath(m_state).native());
+    } else if (outcome == SaveOutcome::TooLarge) {
+        say(texts::Say(texts::SaveFailed));
+        report();
+        m_view.fileTooLarge(ShapeFilePath(m_state).native());
+    }
+}
+
+void Game::endAnalysis()
+{
+    const Analysis analysis = std::move(*m_analysis);
+    m_analysis.reset();
     beep();
     say(texts::Say(texts::AnalysisDone));
-    m_state.PlacedCount = placed;
-    m_state.Board = board;
-    m_state.PieceState = pieces;
+    m_state.PlacedCount = analysis.placed;
+    m_state.Board = analysis.board;
+    m_state.PieceState = analysis.pieces;
     m_state.SavedByAnalysis = false;
     m_state.SearchStop = false;
 }

@@ -83,6 +83,20 @@ class RecordingView : public GameView {
     void fileNotOurs(std::string_view file) override { events << QStringLiteral("not ours ") + Utf8(file); }
     void fileTooLarge(std::string_view file) override { events << QStringLiteral("too large ") + Utf8(file); }
     void showNow() override { events << QStringLiteral("show now"); }
+    // With `answerLater`, a question of the analysis is recorded as ask() records it and left
+    // open, its answer from the queue kept in `later` for the test to give.
+    bool answerLater = false;
+    std::optional<bool> later;
+    std::optional<Question> laterQuestion;
+    std::optional<bool> askDuringAnalysis(Question question) override
+    {
+        const bool answer = ask(question);
+        if (!answerLater)
+            return answer;
+        later = answer;
+        laterQuestion = question;
+        return std::nullopt;
+    }
     // The calls but the scenes.
     QStringList calls() const
     {
@@ -212,6 +226,10 @@ class GameTest : public QObject {
     // The analysis: its refusals, the questions at a completion with each completion on the screen
     // first, and the board given back.
     void analysis();
+    // The analysis with each question left open and answered later: the same scenes, calls,
+    // questions and saved boards as answered at once, and the game given back the same.
+    void analysisAnsweredLater_data();
+    void analysisAnsweredLater();
     // The hint on boards of every rectangle with any number of pieces: the count is the plain
     // search's, the piece, orientation and anchor are those of its first completion, nothing but the
     // selection changes, and one click on the anchor places the piece. Following the hints to the
@@ -1071,6 +1089,85 @@ void GameTest::analysis()
     }));
     QCOMPARE(play.shapeFile().size(), ShapeRecordSize);
     QVERIFY(!play.state().SavedByAnalysis);
+}
+
+void GameTest::analysisAnsweredLater_data()
+{
+    QTest::addColumn<QString>("pieces");  // laid from the tiling after X
+    QTest::addColumn<bool>("shutIn");     // then I along the top, which leaves no completion
+    QTest::addColumn<QList<bool>>("answers");
+    QTest::addColumn<bool>("fileBlocked");  // a folder stands where the shape file goes
+    QTest::addColumn<int>("runs");          // analyses one after the other, each with the answers
+    QTest::newRow("saved, then declined and stopped")
+        << "IVL" << false << QList<bool>{true, true, false, false} << false << 1;
+    QTest::newRow("stopped at once") << "IVL" << false << QList<bool>{false, false} << false << 1;
+    // Through every completion to the end of the search, each one saved.
+    QList<bool> everyOne;
+    for (int k = 0; k < 64; ++k)
+        everyOne << true << true;
+    QTest::newRow("all saved to the end") << "IVL" << false << everyOne << false << 1;
+    QTest::newRow("stored already the second time")
+        << "IVL" << false << QList<bool>{true, true, true, false} << false << 2;
+    QTest::newRow("the save fails") << "IVL" << false << QList<bool>{true, true, true, false} << true << 1;
+    QTest::newRow("no completion") << "VNZ" << true << QList<bool>{} << false << 1;
+}
+
+void GameTest::analysisAnsweredLater()
+{
+    QFETCH(QString, pieces);
+    QFETCH(bool, shutIn);
+    QFETCH(QList<bool>, answers);
+    QFETCH(bool, fileBlocked);
+    QFETCH(int, runs);
+    const auto questionsAsked = [](const Play& play) {
+        return play.view.events.count(QStringLiteral("ask 保存しますか？")) +
+               play.view.events.count(QStringLiteral("ask 解析を続けますか"));
+    };
+    Play atOnce;
+    Play later;
+    later.view.answerLater = true;
+    for (Play* play : {&atOnce, &later}) {
+        play->lay(pieces.toStdString());
+        if (shutIn)
+            play->place(kilutest::PlacementOfCells(PieceI, {{1, 0}, {2, 0}, {3, 0}, {4, 0}, {5, 0}}));
+        if (fileBlocked)
+            QVERIFY(QDir(play->dir.path()).mkdir(QStringLiteral("VIDER6_1.ANS")));
+        play->view.events.clear();
+        play->view.scenes.clear();
+    }
+    for (int run = 0; run < runs; ++run) {
+        atOnce.view.answers = std::deque<bool>(answers.begin(), answers.end());
+        later.view.answers = atOnce.view.answers;
+        atOnce.run(Command::Analyse);
+        QVERIFY(!atOnce.game.openQuestion());
+        const qsizetype askedBefore = questionsAsked(later);
+        later.run(Command::Analyse);
+        qsizetype answered = 0;
+        while (later.game.openQuestion() && answered <= answers.size()) {
+            QCOMPARE(later.game.openQuestion(), later.view.laterQuestion);
+            later.game.answer(*later.view.later);
+            ++answered;
+        }
+        // Each question was left open, and each one answered.
+        QCOMPARE(questionsAsked(later) - askedBefore, answered);
+        QVERIFY(!later.game.openQuestion());
+    }
+    // An answer with no question open changes nothing.
+    const QStringList events = later.view.events;
+    later.game.answer(true);
+    QCOMPARE(later.view.events, events);
+
+    QCOMPARE(atOnce.view.events.count(QStringLiteral("beep")), runs);
+    QCOMPARE(later.view.events, atOnce.view.events);
+    QVERIFY(later.view.scenes == atOnce.view.scenes);
+    QCOMPARE(later.view.panelAtQuestions, atOnce.view.panelAtQuestions);
+    QCOMPARE(later.view.stored, atOnce.view.stored);
+    QCOMPARE(later.shapeFile(), atOnce.shapeFile());
+    // The same game afterwards, but for the folder each keeps its files in.
+    GameState afterwards = later.state();
+    afterwards.ProgramDir = atOnce.state().ProgramDir;
+    QVERIFY(afterwards == atOnce.state());
+    QVERIFY(later.scene() == atOnce.scene());
 }
 
 namespace {
