@@ -1,12 +1,14 @@
 // Benchmarks of the search on the same boards, side by side with the search as it stood before
 // the compact board and the plain byte-by-byte search. The walled search, which the game keeps for
 // boards the compact one does not take, is that earlier search unchanged, so it is the reference.
+// The stepped search, which the analysis drives one completion at a time, stands beside them.
 #include "solver/Search.h"
 
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
 #include "solver/SearchHost.h"
+#include "solver/SteppedSearch.h"
 #include "solver/WalledSearch.h"
 #include "support/PlainSearch.h"
 
@@ -30,6 +32,15 @@ class RunThroughHost : public kilu::SearchHost {
 };
 
 using SearchFunction = void (*)(GameState&, kilu::SearchHost&, std::uint8_t, std::uint8_t, kilu::SearchCounters*);
+
+// Every completion of the stepped search, stopped at and gone on from each, as the analysis goes.
+void SteppedThrough(GameState& state, kilu::SearchHost&, std::uint8_t depth, std::uint8_t cell,
+                    kilu::SearchCounters* counters)
+{
+    kilu::SteppedSearch search(depth, cell);
+    while (search.next(state, counters)) {
+    }
+}
 
 GameState XOnlyBoard(int rectKind, int position)
 {
@@ -272,6 +283,7 @@ BENCHMARK(BM_XOnly<kilu::PlainSearch>)
     ->Arg(5)
     ->Arg(6)
     ->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_XOnly<SteppedThrough>)->Name("XOnly/Stepped")->Arg(0)->Arg(6)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_Partial6x10<kilu::WalledSearch>)
     ->Name("Partial6x10/Reference")
     ->DenseRange(0, 3)
@@ -289,6 +301,7 @@ BENCHMARK(BM_PartialSet<kilu::WalledSearch>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialSet<kilu::Search>)->Name("PartialSet/Search")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_PartialSet<kilu::PlainSearch>)->Name("PartialSet/Plain")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_PartialSet<SteppedThrough>)->Name("PartialSet/Stepped")->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_NearlyFull<kilu::WalledSearch>)
     ->Name("NearlyFull/Reference")
@@ -296,6 +309,7 @@ BENCHMARK(BM_NearlyFull<kilu::WalledSearch>)
     ->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearlyFull<kilu::Search>)->Name("NearlyFull/Search")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
 BENCHMARK(BM_NearlyFull<kilu::PlainSearch>)->Name("NearlyFull/Plain")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_NearlyFull<SteppedThrough>)->Name("NearlyFull/Stepped")->DenseRange(8, 11)->Unit(benchmark::kMicrosecond);
 
 BENCHMARK(BM_NearlyFull6x10<kilu::WalledSearch>)
     ->Name("NearlyFull6x10/Reference")
