@@ -247,7 +247,9 @@ bool SameOrientations(MoveTables& tables, const GameState& state)
 // The tables for the state's rectangle and orientations, built unless kept from an earlier search. The moves are
 // numbered over every piece in palette order when the candidates come in that order (as prepared), so that one set of
 // tables serves every set of free pieces. `prepared`: the candidates are free pieces in ascending order.
-const MoveTables& TablesFor(const GameState& state, unsigned candidateCount, bool prepared)
+// Inside each of its callers, as when it had only Search.
+[[gnu::always_inline]] inline const MoveTables& TablesFor(const GameState& state, unsigned candidateCount,
+                                                          bool prepared)
 {
     // One set for each rectangle, as the game has four; the one built longest ago makes way.
     constexpr unsigned Kept = 4;
