@@ -110,7 +110,7 @@ struct Frame {
 
 struct SearchContext {
     GameState& state;
-    SearchHost* host;  // none: the walk stops at its next completion, for the caller to go on from
+    SearchHost* host;  // none for a stepped walk
     unsigned candidateCount = 0;
     std::uint64_t placements = 0;
     std::uint64_t completions = 0;
@@ -138,7 +138,8 @@ std::uint32_t MoveCells(const Orientation& offsets)
 
 // Numbers the orientations of the free candidates in search order: candidates in list order,
 // each orientation in order. A piece listed twice (never in a prepared list) gets its moves once.
-void NumberMoves(SearchContext& context)
+// Inside each of its callers, as when it had only WalledSearch (so is RecordStart).
+[[gnu::always_inline]] inline void NumberMoves(SearchContext& context)
 {
     const GameState& state = context.state;
     unsigned count = 0;
@@ -172,7 +173,7 @@ void NumberMoves(SearchContext& context)
     context.fits.build(clear);
 }
 
-void RecordStart(SearchContext& context)
+[[gnu::always_inline]] inline void RecordStart(SearchContext& context)
 {
     for (unsigned i = 0; i < 128; ++i)
         if (i >= MaskedCells || context.state.Board[i] != EmptyCell)
@@ -234,13 +235,15 @@ void WriteMoves(SearchContext& context, const Frame* frames, unsigned levels, bo
 
 // Every candidate is down: the board gets the letters of the path, the player sees and judges it.
 // True when the player stops, which leaves the completion on the board; on going on the board and
-// the pieces are again as at the start, as the search takes them.
+// the pieces are again as at the start, as the search takes them. A stepped walk stops at every
+// completion, which stays for the caller, who puts the start back itself.
+template <bool Stepped>
 [[gnu::noinline, gnu::cold]] bool Completion(SearchContext& context, const Frame* frames, unsigned levels)
 {
     WriteMoves(context, frames, levels, true, PieceUsed);
     ++context.completions;
-    if (context.host == nullptr)
-        return true;  // stepped: the completion stays for the caller, who puts the start back itself
+    if constexpr (Stepped)
+        return true;
     OfferCompletion(context.state, *context.host);
     if (context.state.SearchStop)
         return true;
@@ -252,8 +255,9 @@ using Frames = std::array<Frame, PaletteCount>;
 
 // Search(depth, cell) as a loop: frames[level] is the level that puts down the piece number
 // depth + level; `levels` of them complete the board. The loop runs on from `level`, whose frame
-// and those above it are set up. True when it stopped at a completion.
-bool Run(SearchContext& context, Frames& frames, unsigned levels, unsigned level)
+// and those above it are set up. True when it stopped at a completion. Search's walk and the
+// stepped one each have a copy.
+template <bool Stepped> bool Run(SearchContext& context, Frames& frames, unsigned levels, unsigned level)
 {
     for (;;) {
         Frame& frame = frames[level];
@@ -268,7 +272,7 @@ bool Run(SearchContext& context, Frames& frames, unsigned levels, unsigned level
         frame.move = move;
         ++context.placements;
         if (level + 1 == levels) {
-            if (Completion(context, frames.data(), levels))
+            if (Completion<Stepped>(context, frames.data(), levels))
                 return true;
             continue;
         }
@@ -278,10 +282,17 @@ bool Run(SearchContext& context, Frames& frames, unsigned levels, unsigned level
     }
 }
 
-// The walk from its start, or with `resume` from the completion of `path`: every level entered
-// again as it was at the path's move, which was counted as placed then, with the moves after it
-// still to try. True when it stopped at a completion, whose path then goes to `path` if given.
-bool Walk(SearchContext& context, unsigned levels, unsigned base, CompletionPath* path = nullptr, bool resume = false)
+void Walk(SearchContext& context, unsigned levels, unsigned base)
+{
+    Frames frames;
+    EnterLevel(context, frames[0], base, context.startWindow[base], context.freeMoves);
+    Run<false>(context, frames, levels, 0);
+}
+
+// The walk stepped, from its start or, with `resume`, from the completion of `path`: every level
+// entered again as it was at the path's move, which was counted as placed then, with the moves
+// after it still to try. True when it stopped at a completion, whose path then goes to `path`.
+bool SteppedWalk(SearchContext& context, unsigned levels, unsigned base, CompletionPath& path, bool resume)
 {
     Frames frames;
     EnterLevel(context, frames[0], base, context.startWindow[base], context.freeMoves);
@@ -289,7 +300,7 @@ bool Walk(SearchContext& context, unsigned levels, unsigned base, CompletionPath
     if (resume)
         for (;; ++level) {
             Frame& frame = frames[level];
-            frame.move = path->moves[level];
+            frame.move = path.moves[level];
             // Past the move (none past the highest, where 2 << 63 wraps to 0).
             frame.untried &= ~((std::uint64_t{2} << frame.move) - 1);
             if (level + 1 == levels)
@@ -297,40 +308,60 @@ bool Walk(SearchContext& context, unsigned levels, unsigned base, CompletionPath
             EnterLevel(context, frames[level + 1], frame.anchor, frame.window | context.cells[frame.move],
                        frame.free & ~context.samePiece[frame.move]);
         }
-    const bool stopped = Run(context, frames, levels, level);
-    if (stopped && path != nullptr) {
-        path->levels = static_cast<std::uint8_t>(levels);
-        for (unsigned k = 0; k < levels; ++k)
-            path->moves[k] = static_cast<std::uint8_t>(frames[k].move);
-    }
-    return stopped;
+    if (!Run<true>(context, frames, levels, level))
+        return false;
+    path.levels = static_cast<std::uint8_t>(levels);
+    for (unsigned k = 0; k < levels; ++k)
+        path.moves[k] = static_cast<std::uint8_t>(frames[k].move);
+    return true;
 }
 
-// The walled search with or without a host; a stepped one (none) stops at its next completion,
-// from the start or, with `resume`, from the completion of `path`.
-WalkEnd WalledWalk(GameState& state, SearchHost* host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters,
-                   CompletionPath* path = nullptr, bool resume = false)
+}  // namespace
+
+void WalledSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters)
 {
     // A list naming no candidate (255 after no free piece) would send the walk far past the
     // candidate and piece tables.
     if (state.LastCandidate >= PaletteCount)
+        return;
+
+    SearchContext context{state, &host};
+    context.candidateCount = state.LastCandidate + 1u;
+    if (depth >= context.candidateCount) {
+        // Every candidate is down already: the board as it stands is the one completion.
+        ++context.completions;
+        OfferCompletion(state, host);
+    } else if (!state.SearchStop) {
+        NumberMoves(context);
+        RecordStart(context);
+        Walk(context, context.candidateCount - depth, cell < MaskedCells ? cell : MaskedCells);
+    }
+
+    if (counters) {
+        counters->placements += context.placements;
+        counters->completions += context.completions;
+    }
+}
+
+WalkEnd WalledWalkTo(GameState& state, CompletionPath& path, bool resume, std::uint8_t depth, std::uint8_t cell,
+                     SearchCounters* counters)
+{
+    if (state.LastCandidate >= PaletteCount)
         return WalkEnd::Finished;
 
-    SearchContext context{state, host};
+    SearchContext context{state, nullptr};
     context.candidateCount = state.LastCandidate + 1u;
     bool stopped = false;
     if (depth >= context.candidateCount) {
-        // Every candidate is down already: the board as it stands is the one completion.
-        if (!resume) {
-            ++context.completions;
-            if (host != nullptr)
-                OfferCompletion(state, *host);
-            stopped = true;
-        }
+        // The board as it stands is the one completion, offered once.
+        stopped = !resume;
+        context.completions += stopped;
+        path.levels = 0;
     } else if (resume || !state.SearchStop) {
         NumberMoves(context);
         RecordStart(context);
-        stopped = Walk(context, context.candidateCount - depth, cell < MaskedCells ? cell : MaskedCells, path, resume);
+        stopped =
+            SteppedWalk(context, context.candidateCount - depth, cell < MaskedCells ? cell : MaskedCells, path, resume);
     }
 
     if (counters) {
@@ -338,19 +369,6 @@ WalkEnd WalledWalk(GameState& state, SearchHost* host, std::uint8_t depth, std::
         counters->completions += context.completions;
     }
     return stopped ? WalkEnd::AtCompletion : WalkEnd::Finished;
-}
-
-}  // namespace
-
-void WalledSearch(GameState& state, SearchHost& host, std::uint8_t depth, std::uint8_t cell, SearchCounters* counters)
-{
-    WalledWalk(state, &host, depth, cell, counters);
-}
-
-WalkEnd WalledWalkTo(GameState& state, CompletionPath& path, bool resume, std::uint8_t depth, std::uint8_t cell,
-                     SearchCounters* counters)
-{
-    return WalledWalk(state, nullptr, depth, cell, counters, &path, resume);
 }
 
 }  // namespace kilu
