@@ -233,6 +233,13 @@ class PageView final : public GameView {
     {
         return m_page.call<bool>("ask", static_cast<int>(question), std::string(texts::QuestionText(question)));
     }
+    // The page cannot hold the search while the player thinks: it shows the question in its own
+    // box and hands the answer to PageGame::answer when the player gives it.
+    std::optional<bool> askDuringAnalysis(Question question) override
+    {
+        m_page.call<void>("askLater", static_cast<int>(question), std::string(texts::QuestionText(question)));
+        return std::nullopt;
+    }
     void beep() override { m_page.call<void>("beep"); }
     void folderUnusable(std::string_view folder, FolderProblem problem) override
     {
@@ -356,6 +363,15 @@ class PageGame {
                          value,
                          autoRepeat,
                          {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}});
+    }
+
+    // The player's answer to the question the analysis left open; the analysis goes on from there.
+    void answer(bool yes) { m_game.answer(yes); }
+    // The Question waiting for the player's answer, or -1 while none waits.
+    int openQuestion() const
+    {
+        const std::optional<Question> question = m_game.openQuestion();
+        return question ? static_cast<int>(*question) : -1;
     }
 
     bool commandAvailable(int command) const { return m_game.commandAvailable(static_cast<Command>(command)); }
@@ -586,6 +602,8 @@ EMSCRIPTEN_BINDINGS(kilu_page)
         .function("paletteRelease", &PageGame::paletteRelease)
         .function("keyPress", &PageGame::keyPress)
         .function("commandAvailable", &PageGame::commandAvailable)
+        .function("answer", &PageGame::answer)
+        .function("openQuestion", &PageGame::openQuestion)
         .function("run", &PageGame::run)
         .function("applyRectangle", &PageGame::applyRectangle)
         .function("rectangleDialogClosed", &PageGame::rectangleDialogClosed)

@@ -101,12 +101,14 @@ export const enum PlayKey {
   Orientation,
 }
 
-// What the game calls on the page; a question returns the player's answer.
+// What the game calls on the page; a question returns the player's answer, but the analysis'
+// questions wait for it: the page hands it to PageGame.answer once the player gave it.
 export interface PageView {
   sceneChanged(scene: Scene): void;
   browsersClosed(): void;
   shapeStored(): void;
   ask(question: number, text: string): boolean;
+  askLater(question: number, text: string): void;
   beep(): void;
   folderUnusable(folder: string, problem: number): void;
   fileProblem(kind: string, file: string): void;
@@ -142,6 +144,9 @@ export interface PageGame {
   paletteRelease(button: number): void;
   keyPress(key: PlayKey, value: number, autoRepeat: boolean, x: number, y: number): void;
   commandAvailable(command: Command): boolean;
+  // The player's answer to the question the analysis waits on; the question waiting (-1 for none).
+  answer(yes: boolean): void;
+  openQuestion(): number;
   run(command: Command): CommandStep;
   applyRectangle(rectKind: number): void;
   rectangleDialogClosed(): void;

@@ -79,6 +79,18 @@ export function editUserName(current: string, take: (name: string) => string, cl
   field.select();
 }
 
+// The game's はい/いいえ box, as the desktop's message box: the program's title as its caption,
+// はい the default (Return), いいえ also Escape's. The answer goes to `answered` once the box is
+// closed, so that a question asked from there opens it again.
+export function askQuestion(text: string, answered: (yes: boolean) => void) {
+  const dialog = document.getElementById("question-dialog") as HTMLDialogElement;
+  (document.getElementById("question-text") as HTMLElement).textContent = text;
+  dialog.returnValue = "";
+  dialog.addEventListener("close", () => answered(dialog.returnValue === "yes"), { once: true });
+  dialog.showModal();
+  (document.getElementById("question-yes") as HTMLButtonElement).focus();
+}
+
 export function showAboutBox(version: string, closed: () => void) {
   const dialog = document.getElementById("about-dialog") as HTMLDialogElement;
   setAboutVersion(version);

@@ -3,7 +3,7 @@
 import type { Core, PageGame, PageView, Scene } from "./core";
 import { Command, PlayKey, WindowStep } from "./core";
 import { AnswersButtonId, ToolButtonIds, entryOfButton, entryOfKey, keyText } from "./commands";
-import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, editUserName, setAboutVersion, showAboutBox,
+import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, askQuestion, editUserName, setAboutVersion, showAboutBox,
          translateMarkup } from "./dialogs";
 import { drawMarks, drawPictures, pictureScale } from "./draw";
 import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
@@ -160,6 +160,9 @@ const view: PageView = {
     });
   },
   ask: (_question, text) => window.confirm(tr("GameTexts", text)),
+  // The analysis' questions in the page's own box, which leaves the page running meanwhile; the
+  // box is modal, so the game hears of nothing else until the answer.
+  askLater: (_question, text) => askQuestion(tr("GameTexts", text), (yes) => game.answer(yes)),
   beep,
   // By the core's FolderProblem numbers: it cannot be made, its path is too long, it cannot be written.
   folderUnusable(folder, problem) {

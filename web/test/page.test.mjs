@@ -11,6 +11,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import { answerQuestion } from "./support.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
@@ -324,17 +325,56 @@ test("the hint on a board with one piece to go: one completion, I chosen and mar
   await context.close();
 });
 
-test("the analysis asks at the completion it finds and gives the player's board back", async () => {
-  const { page, context } = await openPage();
-  await playByPointer(page, Moves.length - 1);
-  const before = (await scene(page)).board;
-  page.answers.push(false, false);
-  await page.click("#BtnAuto");
-  assert.deepEqual(page.asked, [SaveCompletionQuestion, GoOnQuestion]);
-  assert.equal(await message(page), AnalysisDone);
-  assert.equal((await scene(page)).board, before);
-  assert.deepEqual(await pixel(page, "board", cellCentre(9, 0)), Empty);
-  await context.close();
+test("the analysis asks in the page's box at the completion it finds and gives the player's board back", async (t) => {
+  // While the box waits the game hears of nothing: a click on the board and the palette, the
+  // game's keys and a tool button's shortcut.
+  const meddle = async (page) => {
+    await new Promise((resolve) => setTimeout(resolve, 300));
+    await clickBoard(page, cellCentre(9, 0));
+    await clickPalette(page, 0);
+    for (const key of ["h", "ArrowLeft", "Enter"]) await page.keyboard.press(key);
+    await page.keyboard.down("Control");
+    await page.keyboard.press("z");
+    await page.keyboard.up("Control");
+  };
+  const rows = [
+    { what: "いいえ twice by the buttons", answers: ["#question-no", "#question-no"], stored: false },
+    { what: "Escape, then Alt+N", answers: ["Escape", "Alt+n"], stored: false },
+    { what: "はい by Return keeps the completion, then Alt+N", answers: ["Enter", "Alt+n"], stored: true },
+    { what: "Alt+Y, then いいえ", answers: ["Alt+y", "#question-no"], stored: true },
+    { what: "each answered after a while, the page meddled with meanwhile", answers: ["#question-no", "#question-no"],
+      meanwhile: meddle, stored: false },
+  ];
+  for (const { what, answers, meanwhile, stored } of rows) {
+    await t.test(what, async () => {
+      const { page, context } = await openPage();
+      await playByPointer(page, Moves.length - 1);
+      const before = await scene(page);
+      await page.click("#BtnAuto");
+      const asked = [];
+      for (const how of answers) {
+        asked.push(await answerQuestion(page, how, meanwhile && (async () => {
+          const waiting = await scene(page);
+          await meanwhile(page);
+          assert.deepEqual(await scene(page), waiting, "the game is as the question left it");
+          assert.equal(await page.evaluate(() => document.getElementById("question-dialog").open), true);
+        })));
+      }
+      const buttons = [["はい(Y)", "Alt+Y"], ["いいえ(N)", "Alt+N"]];
+      assert.deepEqual(asked, [SaveCompletionQuestion, GoOnQuestion].map((text) =>
+        ({ caption: "キルー ZUVAD16.EXE", text, buttons, focus: "question-yes" })));
+      await page.waitForFunction((done) => document.getElementById("message").textContent === done, {}, AnalysisDone);
+      assert.equal(await page.$eval("#question-dialog", (d) => d.open), false);
+      assert.deepEqual(page.asked, [], "nothing asked through the browser's own boxes");
+      const after = await scene(page);
+      assert.equal(after.board, before.board);
+      assert.deepEqual(after.palette, before.palette);
+      assert.deepEqual(await pixel(page, "board", cellCentre(9, 0)), Empty);
+      if (stored) await page.waitForSelector("body[data-stored='1']");
+      else assert.equal(await page.evaluate(() => document.body.dataset.stored), undefined);
+      await context.close();
+    });
+  }
 });
 
 test("the same game by keys alone", async () => {

@@ -5,6 +5,7 @@ import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import {
   Moves,
+  answerQuestion,
   at,
   cellCentre,
   clickBoard,
@@ -404,15 +405,16 @@ test("in English throughout after the switch: menus, buttons, dialogs, messages,
   assert.equal(await message(page), "Please pick a star for the X piece.", "the language is kept");
   await playSolution(page, Moves.length - 1);
   await expectEnglish(page, "a board with one piece to go");
-  page.answers.push(false, false);
   await page.click("#BtnAuto");
-  assert.deepEqual(page.asked, ["Save it?", "Keep analysing?"]);
-  assert.equal(await message(page), "Analysis finished.");
+  const buttons = [["Yes", "Alt+Y"], ["No", "Alt+N"]];
+  assert.deepEqual([await answerQuestion(page, "Escape"), await answerQuestion(page, "Escape")],
+                   ["Save it?", "Keep analysing?"].map((text) => ({ caption: "Kilu ZUVAD16.EXE", text, buttons, focus: "question-yes" })));
+  await page.waitForFunction(() => document.getElementById("message").textContent === "Analysis finished.");
   await page.keyboard.press("h");
   assert.equal(await message(page), "Ways to finish this board: 1");
   await page.keyboard.press("Enter");
   await page.click("#BtnSave");
-  assert.deepEqual(page.asked.slice(2), ["Save the finished board?"]);
+  assert.deepEqual(page.asked, ["Save the finished board?"]);
   await expectEnglish(page, "the board saved");
   // Back to Japanese from the menu, by the language's own name.
   await openMenuItem(page, "mnuView", "mnuLanguage");

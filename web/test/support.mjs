@@ -151,3 +151,27 @@ export function pixel(page, id, [x, y]) {
     id, x, y,
   );
 }
+
+// The page's own はい/いいえ box, once it asks: its caption and text, and its buttons' captions and
+// Alt letters; then answered by `how`, a key ("Enter", "Escape", "Alt+n") or a button's selector,
+// after `meanwhile` (an async function of the page) has run with the box open.
+export async function answerQuestion(page, how, meanwhile) {
+  await page.waitForSelector("#question-dialog[open]");
+  const asked = await page.$eval("#question-dialog", (dialog) => ({
+    caption: dialog.querySelector(".caption").textContent,
+    text: dialog.querySelector("#question-text").textContent,
+    buttons: [...dialog.querySelectorAll("button")].map((b) => [b.textContent, b.getAttribute("aria-keyshortcuts")]),
+    focus: document.activeElement.id,
+  }));
+  if (meanwhile) await meanwhile(page);
+  if (how.startsWith("#")) {
+    await page.click(how);
+  } else if (how.startsWith("Alt+")) {
+    await page.keyboard.down("Alt");
+    await page.keyboard.press(how.slice(4));
+    await page.keyboard.up("Alt");
+  } else {
+    await page.keyboard.press(how);
+  }
+  return asked;
+}
