@@ -161,6 +161,9 @@ class Game {
     void putQuestions();
     void answerQuestion(bool yes);
     void analysisSaved(SaveOutcome outcome);
+    // A save that did not reach the file (Failed, Busy, NotOurs, TooLarge): the failed text, the
+    // report, and the message naming the folder or file; any other outcome is left to the caller.
+    void sayFailedSave(SaveOutcome outcome, SaveFolder& folder);
     void endAnalysis();
     void hint();
     // The hint's mark goes from the board at the player's next move.

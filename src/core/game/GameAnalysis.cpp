@@ -116,22 +116,8 @@ void Game::analysisSaved(SaveOutcome outcome)
         m_view.shapeStored();
     } else if (outcome == SaveOutcome::AlreadyStored) {
         say(texts::Say(texts::CompletionStoredAlready));
-    } else if (outcome == SaveOutcome::Failed) {
-        say(texts::Say(texts::SaveFailed));
-        report();
-        m_analysis->folder.reportFailure(m_view);
-    } else if (outcome == SaveOutcome::Busy) {
-        say(texts::Say(texts::SaveFailed));
-        report();
-        m_view.fileInUse(ShapeFilePath(m_state).native());
-    } else if (outcome == SaveOutcome::NotOurs) {
-        say(texts::Say(texts::SaveFailed));
-        report();
-        m_view.fileNotOurs(ShapeFilePath(m_state).native());
-    } else if (outcome == SaveOutcome::TooLarge) {
-        say(texts::Say(texts::SaveFailed));
-        report();
-        m_view.fileTooLarge(ShapeFilePath(m_state).native());
+    } else {
+        sayFailedSave(outcome, m_analysis->folder);
     }
 }
 

@@ -306,9 +306,16 @@ void Game::saveBoard()
         m_view.shapeStored();
     } else if (outcome == SaveOutcome::AlreadyStored) {
         say(texts::Say(texts::BoardStoredAlready));
-    } else if (outcome == SaveOutcome::Failed) {
+    } else {
         // A read error leaves a duplicate possible, so nothing was written; a board the player asked
-        // to keep and that did not reach the file must not pass for saved either.
+        // to keep and that did not reach the file must not pass for saved either. Declined says nothing.
+        sayFailedSave(outcome, folder);
+    }
+}
+
+void Game::sayFailedSave(SaveOutcome outcome, SaveFolder& folder)
+{
+    if (outcome == SaveOutcome::Failed) {
         say(texts::Say(texts::SaveFailed));
         report();
         folder.reportFailure(m_view);
