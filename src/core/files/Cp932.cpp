@@ -2,6 +2,7 @@
 #include "files/Cp932.h"
 
 #include "files/Cp932Table.h"
+#include "files/Utf8.h"
 
 #include <algorithm>
 #include <array>
@@ -45,26 +46,6 @@ char32_t ScalarValue(std::string_view sequence)
     if (c < Smallest[sequence.size()] || (c >= 0xD800 && c <= 0xDFFF) || c > 0x10FFFF)
         return 0xFFFD;
     return c;
-}
-
-// Appends the UTF-8 form of one code point.
-void AppendUtf8(char32_t c, std::string& out)
-{
-    if (c < 0x80) {
-        out += static_cast<char>(c);
-    } else if (c < 0x800) {
-        out += static_cast<char>(0xC0 | c >> 6);
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        out += static_cast<char>(0xE0 | c >> 12);
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        out += static_cast<char>(0xF0 | c >> 18);
-        out += static_cast<char>(0x80 | (c >> 12 & 0x3F));
-        out += static_cast<char>(0x80 | (c >> 6 & 0x3F));
-        out += static_cast<char>(0x80 | (c & 0x3F));
-    }
 }
 
 constexpr char16_t NoCharacter = 0xFFFF;  // a noncharacter, which no code reads as
