@@ -23,6 +23,8 @@ fi
 # The English texts, read from the desktop's translation files into the page's script.
 mkdir -p src/generated
 node tools/translations.mjs src/generated/translations.json "$root"/translations/*_en.ts
+# The core's numbers the page passes, from its headers.
+node tools/core-enums.mjs src/generated/coreEnums.ts "$root"
 npx tsc --noEmit -p .
 npx esbuild src/main.ts --bundle --format=esm --target=es2020 --minify --sourcemap --log-level=warning \
   --outfile="$out/site/app.js"

@@ -6,12 +6,9 @@
 import type { AnswerProgress, BrowserTexts, PageGame } from "./core";
 import { caption, setCaption, tr } from "./i18n";
 import { PieceLetters } from "./layout";
+import { BrowserKind } from "./generated/coreEnums";
+export { BrowserKind };
 
-// By the core's Browser numbers.
-export const enum BrowserKind {
-  Shapes = 0,
-  Answers = 1,
-}
 
 // The board picture's colours of the pieces, N .. I, X.
 const PieceColours = [

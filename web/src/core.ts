@@ -1,6 +1,10 @@
 // The game's rules as the WebAssembly core hands them over (web/core/PageGame.cpp): the scene, the
 // game's calls and the page's answers to it, and the tables the pictures are laid out from.
 
+// The core's numbers the page passes; written from its headers when the page is built.
+export { Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
+import type { Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
+
 export interface Cell {
   column: number;
   row: number;
@@ -19,12 +23,6 @@ export interface GameText {
   japanese: string;
 }
 
-// Which look a palette cell shows, by the core's PaletteLook.
-export const enum PaletteLook {
-  Free = 0,
-  Selected = 1,
-  Placed = 2,
-}
 
 export interface Scene {
   rectKind: number;
@@ -47,40 +45,7 @@ export interface Scene {
   acting: boolean[];
 }
 
-// The commands by the core's Command numbers.
-export const enum Command {
-  ChooseRectangle = 0,
-  ClearBoard,
-  Mirror,
-  TakeBack,
-  Undo,
-  Redo,
-  Save,
-  BrowseShapes,
-  BrowseAnswers,
-  Analyse,
-  Hint,
-  CreatorName,
-  About,
-  Help,
-  Keys,
-  Quit,
-}
 
-// What the page does after a command, by the core's WindowStep numbers.
-export const enum WindowStep {
-  Nothing = 0,
-  OpenRectangleDialog,
-  OpenCreatorNameDialog,
-  OpenAboutBox,
-  OpenHelp,
-  OpenHelpKeys,
-  OpenShapeBrowser,
-  CloseShapeBrowser,
-  OpenAnswerBrowser,
-  CloseAnswerBrowser,
-  CloseWindow,
-}
 
 export interface CommandStep {
   step: WindowStep;
@@ -89,17 +54,6 @@ export interface CommandStep {
   archive: string;
 }
 
-// The keys of keyboard play, by the core's PlayKey numbers.
-export const enum PlayKey {
-  Left = 0,
-  Right,
-  Up,
-  Down,
-  Press,
-  Cancel,
-  Piece,
-  Orientation,
-}
 
 // What the game calls on the page; a question returns the player's answer, but the analysis'
 // questions wait for it: the page hands it to PageGame.answer once the player gave it.

@@ -3,12 +3,9 @@
 // those same files (translations/*_en.ts), read into a table when the page is built.
 import table from "./generated/translations.json";
 import type { GameText } from "./core";
+import { Language } from "./generated/coreEnums";
+export { Language };
 
-// By the core's Language numbers.
-export const enum Language {
-  Japanese = 0,
-  English = 1,
-}
 
 const English: Record<string, Record<string, string>> = table.en;
 let current = Language.Japanese;

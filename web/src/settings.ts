@@ -4,17 +4,12 @@
 // character a byte, so the file the page keeps is the file the desktop reads.
 import type { Core, PageGame } from "./core";
 import { MainForm, tr } from "./i18n";
+import { SettingsSave } from "./generated/coreEnums";
 
 export const SettingsFolder = "/settings";
 const SettingsFile = `${SettingsFolder}/ZUVAD16.INI`;
 const StorageKey = "kilu/ZUVAD16.INI";
 
-// What SaveSettingsFile said, by the core's SettingsSave numbers.
-const enum SettingsSave {
-  Saved = 0,
-  Failed,
-  NotSettings,
-}
 
 // The zoom in percent and the language (0 Japanese, 1 English) the page shows; the page changes
 // them and calls keepSettings.

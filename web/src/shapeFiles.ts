@@ -4,15 +4,8 @@
 // tells its file problems.
 import type { Core, PageGame } from "./core";
 import { Language, language, tr } from "./i18n";
+import { ShapeImportResult as ImportResult } from "./generated/coreEnums";
 
-// By the core's ShapeImportResult numbers.
-const enum ImportResult {
-  Merged = 0,
-  NotShapeFile,
-  DamagedTail,
-  OtherStart,
-  Failed,
-}
 
 const NothingSaved = "まだ完成形が保存されていない！";
 const ImportPath = "/import.ANS";
