@@ -4,18 +4,26 @@
 // Usage: node --test web/test/  (web/build.sh first; KILU_SITE names another site folder, KILU_CHROMIUM
 // another browser).
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
-import { mkdtempSync, rmSync } from "node:fs";
-import { tmpdir } from "node:os";
-import path from "node:path";
-import { after, before, test } from "node:test";
-import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
-import { answerQuestion } from "./support.mjs";
+import { test } from "node:test";
+import {
+  Moves,
+  Solution,
+  answerQuestion,
+  at,
+  cellCentre,
+  clickBoard,
+  clickPalette,
+  iconCentre,
+  letterAt,
+  message,
+  openPage,
+  pixel,
+  reload,
+  scene,
+  servePage,
+} from "./support.mjs";
 
-const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
-const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
+servePage();
 
 // The texts the game shows, as the core has them.
 const ChooseStartFirst = "駒Ｘを置く位置を＊から選択して下さい。";
@@ -27,14 +35,6 @@ const AnalysisDone = "解析終了しました。";
 const SaveCompletionQuestion = "保存しますか？";
 const GoOnQuestion = "解析を続けますか";
 
-// The first 6x10 answer with X on start 1 (centre (1, 2)), row by row, and the moves that lay it:
-// piece (palette order), orientation, and the column and row of the anchor, the piece's first cell
-// in column order.
-const Solution = ["LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"];
-const Moves = [
-  [0, 0, 1, 4], [1, 2, 2, 1], [2, 2, 0, 3], [3, 1, 0, 0], [4, 3, 5, 4], [5, 0, 4, 2],
-  [6, 7, 2, 3], [7, 0, 7, 3], [8, 0, 5, 0], [9, 1, 7, 1], [10, 1, 9, 0],
-];
 const Letters = "NYVLUWFZTPI";
 // The colours the board picture paints the pieces in, its empty squares and its grid lines.
 const Empty = [0, 0, 0];
@@ -44,95 +44,6 @@ const Colours = {
   N: [0, 0, 128], Y: [0, 128, 128], V: [192, 0, 192], L: [0, 0, 255], U: [255, 128, 0], W: [0, 255, 0],
   F: [192, 0, 0], Z: [0, 255, 255], T: [0, 128, 0], P: [255, 0, 255], I: [128, 128, 128], X: [255, 0, 0],
 };
-
-// Design pixels of the board picture: a cell's centre, a chooser icon's centre, a palette cell's.
-const cellCentre = (column, row) => [30 + 25 * column + 12, 30 + 25 * row + 12];
-const iconCentre = (o) => [400 + 40 * (o % 4) + 20, 220 + 40 * Math.floor(o / 4) + 20];
-
-let server;
-let origin;
-let browser;
-let profile;
-
-before(async () => {
-  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
-    stdio: ["ignore", "pipe", "ignore"],
-  });
-  origin = await new Promise((resolve, reject) => {
-    let seen = "";
-    server.stdout.on("data", (chunk) => {
-      seen += chunk;
-      const port = /port (\d+)/.exec(seen);
-      if (port) resolve(`http://127.0.0.1:${port[1]}`);
-    });
-    server.on("exit", (code) => reject(new Error(`the static server ended (${code})`)));
-  });
-  profile = mkdtempSync(path.join(tmpdir(), "kilu-chromium-"));
-  // Chromium refuses to run as root inside its sandbox; the network features it reaches out with
-  // at start are of no use to a page on this machine.
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync"];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  if (profile) rmSync(profile, { recursive: true, force: true });
-});
-
-// A page of its own storage (a browser context), or another page of `context`, with the game started.
-async function openPage(context) {
-  context ??= await browser.createBrowserContext();
-  const page = await context.newPage();
-  await page.setViewport({ width: 700, height: 420 });
-  const errors = [];
-  page.on("pageerror", (error) => errors.push(error.message));
-  // The game's questions are answered as `answers` says (Yes by default), and noted in `asked`.
-  page.answers = [];
-  page.asked = [];
-  page.on("dialog", (dialog) => {
-    page.asked.push(dialog.message());
-    return page.answers.shift() === false ? dialog.dismiss() : dialog.accept();
-  });
-  await page.goto(`${origin}/index.html`);
-  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
-  assert.deepEqual(errors, []);
-  return { page, context };
-}
-
-const scene = (page) => page.evaluate(() => window.kiluScene());
-const message = (page) => page.$eval("#message", (element) => element.textContent);
-
-async function at(page, selector, [x, y]) {
-  const box = await (await page.$(selector)).boundingBox();
-  return [box.x + x, box.y + y];
-}
-async function clickBoard(page, point) {
-  const [x, y] = await at(page, "#board", point);
-  await page.mouse.click(x, y);
-}
-async function clickPalette(page, piece) {
-  const [x, y] = await at(page, "#palette", [15, 30 * piece + 15]);
-  await page.mouse.click(x, y);
-}
-
-// The colour of design pixel (x, y) of a canvas as drawn, at the page's pixel ratio.
-function pixel(page, id, [x, y]) {
-  return page.evaluate(
-    (id, x, y) => {
-      const canvas = document.getElementById(id);
-      const ratio = canvas.width / parseFloat(canvas.style.width);
-      const data = canvas.getContext("2d").getImageData(Math.floor(x * ratio), Math.floor(y * ratio), 1, 1).data;
-      return [data[0], data[1], data[2]];
-    },
-    id, x, y,
-  );
-}
-
-// The letter the scene has on cell (column, row).
-const letterAt = (s, column, row) => s.board[column * (s.height + 1) + row];
 
 async function expectSolution(page, what) {
   const s = await scene(page);
@@ -205,8 +116,7 @@ test("X goes down on a starred cell only", async (t) => {
   const { page, context } = await openPage();
   for (const { what, cell, placed } of cases) {
     await t.test(what, async () => {
-      await page.reload();
-      await page.waitForSelector("body[data-ready=true]");
+      await reload(page);
       await clickBoard(page, cellCentre(...cell));
       const s = await scene(page);
       if (placed === null) {
@@ -237,8 +147,7 @@ test("the rectangle dialog starts a game on the rectangle chosen; its cancel kee
   const { page, context } = await openPage();
   for (const { button, width, height, kept } of cases) {
     await t.test(`${width}x${height}${kept ? ", cancelled" : ""}`, async () => {
-      await page.reload();
-      await page.waitForSelector("body[data-ready=true]");
+      await reload(page);
       await clickBoard(page, cellCentre(1, 2));
       await page.click("#BtnHebi");
       await page.click(`#rectangle-dialog button[value="${button}"]`);
@@ -293,8 +202,7 @@ test("a game by the pointer: a refusal, take back, the whole board, saved and ke
   assert.equal(s.palette[0], 0);
   assert.deepEqual(await pixel(page, "board", cellCentre(1, 4)), Empty);
 
-  await page.reload();
-  await page.waitForSelector("body[data-ready=true]");
+  await reload(page);
   await playByPointer(page);
   await expectSolution(page, "played by the pointer");
   s = await scene(page);

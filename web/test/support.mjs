@@ -119,7 +119,8 @@ export async function clickPalette(page, piece) {
 }
 
 // The first 6x10 answer with X on start 1 (centre (1, 2)), row by row, and the moves that lay it:
-// piece (palette order), orientation, and the column and row of the anchor.
+// piece (palette order), orientation, and the column and row of the anchor, the piece's first cell
+// in column order.
 export const Solution = ["LLLLYTTTPI", "LXYYYYTPPI", "XXXFWWTPPI", "VXFFFWWZZI", "VNNNFUWUZI", "VVVNNUUUZZ"];
 export const Moves = [
   [0, 0, 1, 4], [1, 2, 2, 1], [2, 2, 0, 3], [3, 1, 0, 0], [4, 3, 5, 4], [5, 0, 4, 2],
