@@ -1,5 +1,6 @@
 // The site as a whole: installable as an app, playing with the network cut once it was loaded, and
-// within its budgets of bytes and of time to the first board, which the test prints.
+// within its budgets of bytes, of time to the first board and of a press to its picture, which the
+// tests print.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
@@ -8,8 +9,11 @@ import path from "node:path";
 import { after, test } from "node:test";
 import { gzipSync } from "node:zlib";
 import {
+  at,
   cellCentre,
   clickBoard,
+  clickPalette,
+  iconCentre,
   defaultContext,
   letterAt,
   newContext,
@@ -131,6 +135,75 @@ test("from the navigation to the board drawn takes at most 1.5 times an empty pa
   console.log(`navigation to the board drawn: ${pageTime.toFixed(1)} ms; an empty page's canvas: ${emptyTime.toFixed(1)} ms ` +
               `(${(pageTime / emptyTime).toFixed(2)} times; medians of ${runs})`);
   assert.ok(pageTime <= 1.5 * emptyTime, `${pageTime.toFixed(1)} ms against ${emptyTime.toFixed(1)} ms`);
+});
+
+// A press on the board or the palette is drawn by its own handler: the canvas holds the new
+// picture at the first animation frame after the press, and the handler takes less than a frame.
+// The press is timed from the browser's own stamp on the event; the test prints the times.
+test("a press's picture is on its canvas at the next frame", async (t) => {
+  const rows = [
+    { what: "a piece put down on the board", canvas: "board", target: "#board", point: cellCentre(1, 4),
+      setUp: async (page) => {
+        await clickPalette(page, 0);
+        await clickBoard(page, iconCentre(0));
+      },
+      placed: (s) => letterAt(s, 1, 4) === "N" },
+    { what: "a piece picked on the palette", canvas: "palette", target: "#palette", point: [15, 15],
+      setUp: async () => {},
+      placed: (s) => s.palette[0] === 1 },
+  ];
+  const { page, context } = await openPage();
+  for (const { what, canvas, target, point, setUp, placed } of rows) {
+    await t.test(what, async () => {
+      await reload(page);
+      await clickBoard(page, cellCentre(1, 2));
+      await setUp(page);
+      const [x, y] = await at(page, target, point);
+      await page.mouse.move(x, y);
+      // The canvas's pixels as a digest, before the press, at the frame after it and once all is done.
+      await page.evaluate(() => {
+        window.kiluDigest = (id) => {
+          const c = document.getElementById(id);
+          const words = new Uint32Array(c.getContext("2d").getImageData(0, 0, c.width, c.height).data.buffer);
+          let h = 2166136261;
+          for (const word of words) h = Math.imul(h ^ word, 16777619);
+          return `${c.width}x${c.height}:${h >>> 0}`;
+        };
+      });
+      const digest = () => page.evaluate((id) => window.kiluDigest(id), canvas);
+      const before = await digest();
+      // Timed from the first listener of the press to the last, and from the event's own stamp to
+      // the next frame; the frame's callback asked for before the page's handler runs.
+      await page.evaluate((id) => {
+        window.kiluFrame = new Promise((resolve) => {
+          let start;
+          let handled;
+          let stamp;
+          window.addEventListener("mousedown", (event) => {
+            start = performance.now();
+            stamp = event.timeStamp;
+            requestAnimationFrame(() =>
+              resolve({ atFrame: window.kiluDigest(id), handler: handled - start, toFrame: performance.now() - stamp }));
+          }, { capture: true, once: true });
+          window.addEventListener("mousedown", () => {
+            handled = performance.now();
+          }, { once: true });
+        });
+      }, canvas);
+      await page.mouse.down();
+      const frame = await page.evaluate(() => window.kiluFrame);
+      await page.mouse.up();
+      assert.ok(placed(await scene(page)), "the press did what it does");
+      // Two frames later anything the press brought about is drawn.
+      await page.evaluate(() => new Promise((resolve) => requestAnimationFrame(() => requestAnimationFrame(resolve))));
+      const settled = await digest();
+      console.log(`${what}: the handler ${frame.handler.toFixed(2)} ms, the press to the next frame ${frame.toFrame.toFixed(2)} ms`);
+      assert.notEqual(settled, before, "the picture changed");
+      assert.equal(frame.atFrame, settled, "the new picture is on the canvas at the next frame");
+      assert.ok(frame.handler < 16, `the handler took ${frame.handler.toFixed(2)} ms`);
+    });
+  }
+  await context.close();
 });
 
 test("the page sets its texts in its own Mincho, which holds every character of them in both languages", async () => {
