@@ -8,6 +8,8 @@
 #include "draw/BoardPainter.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/RecordPictures.h"
+#include "platform/Canvas.h"
 #include "tools/RecordDump.h"
 
 #include <QImage>
@@ -46,7 +48,7 @@ void Paint(const kilu::AnswerRecord& record, const kilu::RectConfig& config)
     for (int c = 0; c < width; ++c)
         for (int r = 0; r < height; ++r)
             picture.setPixel(c * 25 + 11, r * 25 + 11, qRgb(255, 255, 255));
-    kilu::PaintRecordBoard(picture, record.board.data(), width, height);
+    kilu::DrawRecordBoard(kilu::PixelsOf(picture), kilu::PixelScale(), record.board.data(), width, height);
     for (int c = 0; c < width; ++c)
         for (int r = 0; r < height; ++r)
             kilu::FuzzCheck(picture.pixelColor(c * 25 + 11, r * 25 + 11) ==

@@ -13,6 +13,8 @@
 #include "model/BoardOps.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/RecordPictures.h"
+#include "platform/Canvas.h"
 #include "platform/Cp932Text.h"
 #include "tools/RecordDump.h"
 
@@ -149,7 +151,7 @@ void showRecord(const kilu::ShapeRecord& record, long long n)
             picture.setPixel(c * 25 + 23, r * 25 + 23, qRgb(192, 192, 192));
         }
     }
-    kilu::PaintRecordBoard(picture, record.board.data(), width, height);
+    kilu::DrawRecordBoard(kilu::PixelsOf(picture), kilu::PixelScale(), record.board.data(), width, height);
     for (int c = 0; c < width; ++c) {
         for (int r = 0; r < height; ++r) {
             const QColor shown = picture.pixelColor(c * 25 + 11, r * 25 + 11);

@@ -47,12 +47,4 @@ void PaintBoardCells(PixelView mainImg, const PixelScale& scale, const GameState
             PaintBoardCell(mainImg, scale, c, r, state.Board[static_cast<std::size_t>(c * state.BoardStride + r)]);
 }
 
-void PaintRecordCells(PixelView picture, const PixelScale& scale, const std::uint8_t* board, int width, int height)
-{
-    for (int r = 0; r < height; ++r)
-        for (int c = 0; c < width; ++c)
-            FillRect(picture, scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23),
-                     CellColour(board[c * (height + 1) + r]));
-}
-
 }  // namespace kilu

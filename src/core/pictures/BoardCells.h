@@ -1,5 +1,5 @@
-// The colours pieces are painted in, the colour rule of a board cell, and the painting of a
-// board's cells on the main board and in the browsers.
+// The colours pieces are painted in, the colour rule of a board cell, and the painting of the
+// main board's cells.
 #pragma once
 
 #include "model/GameState.h"
@@ -24,9 +24,5 @@ Colour CellColour(std::uint8_t code);
 void PaintBoardCell(PixelView mainImg, const PixelScale& scale, int column, int row, std::uint8_t code);
 // Every cell of the rectangle in `state`.
 void PaintBoardCells(PixelView mainImg, const PixelScale& scale, const GameState& state);
-
-// Paints a stored board (bytes in board layout, `height` + 1 per column) as 23 x 23 squares at
-// (25 * column, 25 * row): what both browsers show.
-void PaintRecordCells(PixelView picture, const PixelScale& scale, const std::uint8_t* board, int width, int height);
 
 }  // namespace kilu

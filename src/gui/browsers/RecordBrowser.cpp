@@ -1,8 +1,7 @@
 // The record browsers' frame, board picture, scroll bar and close button.
 #include "browsers/RecordBrowser.h"
 
-#include "draw/BoardPainter.h"
-#include "draw/Colours.h"
+#include "pictures/RecordPictures.h"
 #include "platform/ArrowKeyStepper.h"
 #include "platform/Canvas.h"
 #include "platform/LightPalette.h"
@@ -66,17 +65,18 @@ void RecordBrowser::drawPicture()
 {
     const qreal ratio = devicePixelRatioF();
     if (ratio != m_picture->ratio()) {
-        // The squares start at the picture's corner, as a cell's square does one pixel inside the
-        // main board's grid, and keep one size at any ratio.
-        const PixelScale scale = PixelScale::board(ratio).shifted(31, 31);
+        const PixelScale scale = RecordPictureScale(ratio);
         const QSize size = ToQSize(scale.size(m_picture->width(), m_picture->height()));
         m_picture->setPicture(NewPicture(size.width(), size.height(), Qt::white), scale, ratio, Qt::white);
     }
-    FillRect(m_picture->picture(),
-             PixelRect{0, 0, static_cast<std::int16_t>(m_width * 25 - 1), static_cast<std::int16_t>(m_height * 25 - 1)},
-             LightGrey);
-    if (!m_shownBoard.empty())
-        PaintRecordBoard(m_picture->picture(), m_shownBoard.data(), m_width, m_height);
+    paintShownBoard();
+}
+
+void RecordBrowser::paintShownBoard()
+{
+    ScaledPicture& picture = m_picture->picture();
+    DrawRecordBoard(PixelsOf(picture.image), picture.scale, m_shownBoard.empty() ? nullptr : m_shownBoard.data(),
+                    m_width, m_height);
     m_picture->refresh();
 }
 
@@ -138,8 +138,7 @@ void RecordBrowser::changeEvent(QEvent* event)
 void RecordBrowser::paintRecord(const std::uint8_t* board)
 {
     m_shownBoard.assign(board, board + static_cast<std::ptrdiff_t>(m_width) * (m_height + 1));
-    PaintRecordBoard(m_picture->picture(), board, m_width, m_height);
-    m_picture->refresh();
+    paintShownBoard();
 }
 
 void RecordBrowser::start()

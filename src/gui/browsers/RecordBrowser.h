@@ -105,6 +105,8 @@ class RecordBrowser : public QWidget {
   private:
     // The bitmap for the screen's pixel ratio: white, the board area silver, the board last shown.
     void drawPicture();
+    // The board area silver and the board last shown over it, by the drawing library.
+    void paintShownBoard();
 
     DialogScale m_scale;
     QByteArray m_caption;

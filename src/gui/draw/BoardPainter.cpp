@@ -1,5 +1,5 @@
-// The board's colours as QColor, and the board painters on the window's and the browsers' QImage
-// pictures, which the drawing library paints in place.
+// The board's colours as QColor, and the board painters on the window's QImage pictures, which the
+// drawing library paints in place.
 #include "draw/BoardPainter.h"
 
 #include "pictures/BoardCells.h"
@@ -28,11 +28,6 @@ void PaintBoard(QImage& mainImg, const GameState& state)
     PaintBoardCells(PixelsOf(mainImg), PixelScale(), state);
 }
 
-void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height)
-{
-    PaintRecordCells(PixelsOf(picture), PixelScale(), board, width, height);
-}
-
 void PaintBoard(ScaledPicture& mainImg, const GameState& state)
 {
     PaintBoardCells(PixelsOf(mainImg.image), mainImg.scale, state);
@@ -41,11 +36,6 @@ void PaintBoard(ScaledPicture& mainImg, const GameState& state)
 void PaintBoardCell(ScaledPicture& mainImg, int column, int row, std::uint8_t code)
 {
     PaintBoardCell(PixelsOf(mainImg.image), mainImg.scale, column, row, code);
-}
-
-void PaintRecordBoard(ScaledPicture& picture, const std::uint8_t* board, int width, int height)
-{
-    PaintRecordCells(PixelsOf(picture.image), picture.scale, board, width, height);
 }
 
 }  // namespace kilu

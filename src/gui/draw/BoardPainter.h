@@ -1,4 +1,4 @@
-// Piece colours, the colour rule of a board cell, and the painters of the main board and browsers.
+// Piece colours, the colour rule of a board cell, and the painters of the main board.
 #pragma once
 
 #include "model/GameState.h"
@@ -28,13 +28,8 @@ void PaintBoard(QImage& mainImg, const GameState& state);
 // as PaintBoard paints it.
 void PaintBoardCell(ScaledPicture& mainImg, int column, int row, std::uint8_t code);
 
-// Paints a stored board (bytes in board layout, `height` + 1 per column) as 23 x 23 squares at
-// (c*25, r*25): what both browsers show.
-void PaintRecordBoard(QImage& picture, const std::uint8_t* board, int width, int height);
-
-// The same on pictures drawn for a scale: each square is the design square through the picture's
+// The same on a picture drawn for a scale: each square is the design square through the picture's
 // mapping, so every cell of a board comes out one size.
 void PaintBoard(ScaledPicture& mainImg, const GameState& state);
-void PaintRecordBoard(ScaledPicture& picture, const std::uint8_t* board, int width, int height);
 
 }  // namespace kilu

@@ -1,4 +1,4 @@
-// Piece colours, the cell colour rule and the board painters.
+// Piece colours, the cell colour rule and the main board's painters.
 #include "draw/BoardPainter.h"
 
 #include "draw/BoardSheets.h"
@@ -48,12 +48,6 @@ class BoardPainterTest : public QObject {
     void emptyBoardTouchesOnlyInteriors();
     // Placed pieces show in their colours; X is the red of the stars.
     void piecesInTheirColors();
-    // The browsers' boards: 23 x 23 squares at a 25 pitch, read column by column.
-    void recordBoard();
-    // At a scale, as the browsers paint for the screen: every device pixel of square (c, r) is the
-    // mapped design square's, in its cell's colour, and no other pixel changes.
-    void recordBoardScaled_data();
-    void recordBoardScaled();
 };
 
 void BoardPainterTest::cellColors_data()
@@ -130,57 +124,6 @@ void BoardPainterTest::piecesInTheirColors()
     QCOMPARE(At(mainImg, 53 + 25 * 9, 53 + 25 * 5), QColor(255, 0, 255));
     QCOMPARE(At(mainImg, 54 + 25 * 9, 53 + 25 * 5), QColor(192, 192, 192));  // border line
     QCOMPARE(At(mainImg, 31 + 25 * 2, 31 + 25 * 1), QColor(Qt::black));      // a start cell, star gone
-}
-
-void BoardPainterTest::recordBoard()
-{
-    const std::uint8_t board[] = {'N', EmptyCell, 'B', 'X', 'I', 'B'};  // 2 columns of height 2
-    QImage picture = NewPicture(60, 60, Qt::white);
-    PaintRecordBoard(picture, board, 2, 2);
-    QCOMPARE(At(picture, 0, 0), QColor(0, 0, 128));
-    QCOMPARE(At(picture, 22, 22), QColor(0, 0, 128));
-    QCOMPARE(At(picture, 23, 10), QColor(Qt::white));
-    QCOMPARE(At(picture, 10, 23), QColor(Qt::white));
-    QCOMPARE(At(picture, 0, 25), QColor(Qt::black));
-    QCOMPARE(At(picture, 25, 0), QColor(255, 0, 0));
-    QCOMPARE(At(picture, 47, 47), QColor(128, 128, 128));
-    QCOMPARE(At(picture, 48, 47), QColor(Qt::white));
-    QCOMPARE(At(picture, 47, 50), QColor(Qt::white));
-}
-
-void BoardPainterTest::recordBoardScaled_data()
-{
-    QTest::addColumn<double>("factor");
-    QTest::addColumn<int>("shift");
-    QTest::newRow("1:1") << 1.0 << 0;
-    QTest::newRow("1.25, shifted as the browsers") << 1.25 << 31;
-    QTest::newRow("1.5") << 1.5 << 0;
-    QTest::newRow("2, shifted") << 2.0 << 31;
-    QTest::newRow("3, shifted") << 3.0 << 31;
-}
-
-void BoardPainterTest::recordBoardScaled()
-{
-    QFETCH(double, factor);
-    QFETCH(int, shift);
-    // Three columns of height 2, so that a row taken for a column shows.
-    constexpr int width = 3, height = 2;
-    const std::uint8_t board[] = {'N', 'Y', 'B', EmptyCell, 'L', 'B', 'U', 'q', 'B'};
-    ScaledPicture picture{QImage(), PixelScale::board(factor).shifted(shift, shift)};
-    const QSize size = ToQSize(picture.scale.size(width * 25 + 10, height * 25 + 10));
-    picture.image = NewPicture(size.width(), size.height(), Qt::white);
-    PaintRecordBoard(picture, board, width, height);
-    for (int y = 0; y < size.height(); ++y) {
-        for (int x = 0; x < size.width(); ++x) {
-            QColor expected(Qt::white);
-            for (int c = 0; c < width; ++c)
-                for (int r = 0; r < height; ++r)
-                    if (picture.scale.rect(25 * c, 25 * r, 25 * c + 23, 25 * r + 23).contains(x, y))
-                        expected = CellColor(board[c * (height + 1) + r]);
-            if (At(picture.image, x, y) != expected)
-                QFAIL(qPrintable(QStringLiteral("pixel (%1, %2)").arg(x).arg(y)));
-        }
-    }
 }
 
 KILU_TEST(BoardPainterTest);
