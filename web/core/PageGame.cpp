@@ -19,6 +19,7 @@
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/RecordPictures.h"
 #include "pictures/ScenePictures.h"
 
 #include <algorithm>
@@ -434,12 +435,13 @@ class PageGame {
     }
     // Saved board n of the start cell's shape file: creator and date in UTF-8, the board's bytes as
     // characters; null when it cannot be read.
-    val shapeRecord(double n) const
+    val shapeRecord(double n)
     {
         const std::optional<ShapeRecord> record =
             ReadShapeRecord(ShapeFilePath(m_game.state()), static_cast<long long>(n));
         if (!record)
             return val::null();
+        keepShown(Browser::Shapes, record->board.data());
         val value = val::object();
         value.set("creator", Cp932ToUtf8(FieldText(record->creator.data(), record->creator.size())));
         value.set("date", Cp932ToUtf8(FieldText(record->date.data(), record->date.size())));
@@ -454,6 +456,7 @@ class PageGame {
             ReadAnswerRecord(archive, m_game.state().RectKind, static_cast<long long>(p));
         if (!record)
             return val::null();
+        keepShown(Browser::Answers, record->board.data());
         val value = val::object();
         value.set("number", record->number);
         value.set("board", std::string(record->board.begin(), record->board.end()));
@@ -506,12 +509,42 @@ class PageGame {
     }
     int boardDeviceLength(int length) const { return m_view.pictures().boardScale().length(length); }
 
+    // A browser's picture, `designWidth` x `designHeight` pixels, for `ratio` device pixels per
+    // pixel, as the desktop's browser draws it: the board last read for it by shapeRecord or
+    // answerRecord when `withBoard`, else the rectangle alone. { width, height, pixels, x, y, w, h }
+    // as boardPicture gives it, the whole picture to put.
+    val browserPicture(int browser, bool withBoard, int designWidth, int designHeight, double ratio)
+    {
+        const std::size_t kind = browser == static_cast<int>(Browser::Answers) ? 1 : 0;
+        const GameState& state = m_game.state();
+        const std::vector<std::uint8_t>& board = m_shownBoards[kind];
+        const bool shown = withBoard && board.size() == BoardBytes(state);
+        const PixelScale scale = RecordPictureScale(ratio);
+        m_browserPictures[kind].reset(RecordPicture(scale, designWidth, designHeight, shown ? board.data() : nullptr,
+                                                    state.BoardWidth, state.BoardHeight),
+                                      scale);
+        return m_browserPictures[kind].take();
+    }
+
   private:
+    static std::size_t BoardBytes(const GameState& state)
+    {
+        return static_cast<std::size_t>(state.BoardWidth) * static_cast<std::size_t>(state.BoardHeight + 1);
+    }
+    // The board a browser shows, in its file layout, for its picture.
+    void keepShown(Browser browser, const std::uint8_t* board)
+    {
+        const GameState& state = m_game.state();
+        m_shownBoards[browser == Browser::Answers ? 1 : 0].assign(board, board + BoardBytes(state));
+    }
+
     PageView m_view;
     Game m_game;
     std::filesystem::path m_settingsPath;
     Settings m_settingsRead;
     AnswerProgress m_progress;
+    std::vector<std::uint8_t> m_shownBoards[2];
+    PagePicture m_browserPictures[2];
 };
 
 // What the page needs to lay out and draw a rectangle's pictures, from the tables the rules use.
@@ -600,6 +633,7 @@ EMSCRIPTEN_BINDINGS(kilu_page)
         .function("browserTexts", &PageGame::browserTexts)
         .function("shapeRecord", &PageGame::shapeRecord)
         .function("answerRecord", &PageGame::answerRecord)
+        .function("browserPicture", &PageGame::browserPicture)
         .function("answerProgress", &PageGame::answerProgress)
         .function("answerFound", &PageGame::answerFound)
         .function("stepUnfound", &PageGame::stepUnfound)

@@ -4,43 +4,12 @@
 // ("発見 k / N"), the mark of a found answer and 未発見のみ. They are modeless: the window keeps
 // its keys while one is open.
 import type { AnswerProgress, BrowserTexts, PageGame } from "./core";
+import { put } from "./draw";
 import { caption, setCaption, tr } from "./i18n";
-import { PieceLetters } from "./layout";
 import { BrowserKind } from "./generated/coreEnums";
 export { BrowserKind };
 
-
-// The board picture's colours of the pieces, N .. I, X.
-const PieceColours = [
-  "#000080", "#008080", "#c000c0", "#0000ff", "#ff8000", "#00ff00",
-  "#c00000", "#00ffff", "#008000", "#ff00ff", "#808080", "#ff0000",
-];
-const Silver = "#c0c0c0";
-const EmptySquare = "#000000";
 const MarkColour = "#cc0000";
-
-// A record's board, in its file layout, on a picture: 23 x 23 squares 25 apart, silver between.
-function paintBoard(canvas: HTMLCanvasElement, width: number, height: number, board: string | null) {
-  const ratio = window.devicePixelRatio || 1;
-  const w = parseFloat(canvas.style.width);
-  const h = parseFloat(canvas.style.height);
-  canvas.width = Math.round(w * ratio);
-  canvas.height = Math.round(h * ratio);
-  const context = canvas.getContext("2d")!;
-  context.setTransform(ratio, 0, 0, ratio, 0, 0);
-  context.fillStyle = "#ffffff";
-  context.fillRect(0, 0, w, h);
-  context.fillStyle = Silver;
-  context.fillRect(0, 0, width * 25 - 1, height * 25 - 1);
-  if (board === null) return;
-  for (let r = 0; r < height; ++r) {
-    for (let c = 0; c < width; ++c) {
-      const piece = PieceLetters.indexOf(board[c * (height + 1) + r]);
-      context.fillStyle = piece >= 0 ? PieceColours[piece] : EmptySquare;
-      context.fillRect(c * 25, r * 25, 23, 23);
-    }
-  }
-}
 
 interface Place {
   left: number;
@@ -63,7 +32,10 @@ abstract class RecordBrowser {
   protected readonly close = document.createElement("button");
   private readonly title = document.createElement("div");
   protected texts: BrowserTexts | null = null;
-  protected board: string | null = null;
+  // Whether a record is shown: its board is the one the core read for this browser last.
+  protected hasBoard = false;
+  // The picture's size in design pixels, the desktop's browser's.
+  protected pictureSize = { width: 0, height: 0 };
 
   constructor(readonly kind: BrowserKind, id: string, protected readonly game: PageGame,
               private readonly closedByPlayer: (kind: BrowserKind) => void) {
@@ -105,7 +77,7 @@ abstract class RecordBrowser {
   protected openOver(first: number, last: number, hasRecords: boolean) {
     const texts = this.game.browserTexts();
     this.texts = texts;
-    this.board = null;
+    this.hasBoard = false;
     this.client.style.width = `${texts.clientWidth}px`;
     this.client.style.height = `${texts.clientHeight}px`;
     this.scroll.min = String(first);
@@ -115,7 +87,7 @@ abstract class RecordBrowser {
     this.frame.hidden = false;
     this.retranslate();
     if (hasRecords) this.show(first);
-    else this.draw();
+    else this.redraw();
     this.scroll.focus();
   }
 
@@ -136,8 +108,14 @@ abstract class RecordBrowser {
     this.showTexts();
   }
 
-  protected draw() {
-    if (this.texts) paintBoard(this.picture, this.texts.width, this.texts.height, this.board);
+  // The picture the core draws as the desktop's browser does, one device pixel a pixel for the
+  // screen's ratio: the browsers lie beside the window's client area and, as on the desktop, keep
+  // their size at every zoom of the window.
+  redraw() {
+    if (!this.texts || this.frame.hidden) return;
+    const { width, height } = this.pictureSize;
+    const picture = this.game.browserPicture(this.kind, this.hasBoard, width, height, window.devicePixelRatio || 1);
+    put(this.picture, picture, 1);
   }
 
   // The record the scroll bar moves to by a key, from `from`; the step size by the key.
@@ -193,8 +171,7 @@ export class ShapeBrowser extends RecordBrowser {
     place(this.panelNam, { left: s(30), top: s(2), width: s(316), height: s(28) });
     this.picture.style.left = `${s(30)}px`;
     this.picture.style.top = `${s(37)}px`;
-    this.picture.style.width = `${texts.width * 25}px`;
-    this.picture.style.height = `${texts.height * 25}px`;
+    this.pictureSize = { width: texts.width * 25, height: texts.height * 25 };
     place(this.panelDate, { left: s(30), top: texts.buttonTop - 28, width: s(306), height: s(28) });
     place(this.scroll, { left: s(30), top: texts.buttonTop, width: s(178), height: s(32) });
     place(this.close, { left: s(220), top: texts.buttonTop, width: s(93), height: s(32) });
@@ -208,9 +185,9 @@ export class ShapeBrowser extends RecordBrowser {
   protected show(n: number) {
     const record = this.game.shapeRecord(n);
     if (record === null) return;
-    this.board = record.board;
+    this.hasBoard = true;
     this.shown = { number: n + 1, creator: record.creator, date: record.date };
-    this.draw();
+    this.redraw();
     this.showTexts();
   }
 
@@ -259,8 +236,7 @@ export class AnswerBrowser extends RecordBrowser {
     this.client.style.fontSize = "15px";
     this.picture.style.left = "25px";
     this.picture.style.top = "30px";
-    this.picture.style.width = `${texts.clientWidth - 60}px`;
-    this.picture.style.height = `${texts.clientHeight - 60}px`;
+    this.pictureSize = { width: texts.clientWidth - 60, height: texts.clientHeight - 60 };
     place(this.panelNo, { left: 25, top: texts.buttonTop - 28, width: 248, height: 22 });
     place(this.scroll, { left: 25, top: texts.buttonTop, width: 145, height: 26 });
     place(this.close, { left: 180, top: texts.buttonTop, width: 76, height: 26 });
@@ -300,9 +276,9 @@ export class AnswerBrowser extends RecordBrowser {
   protected show(p: number) {
     const record = this.game.answerRecord(this.archive, p);
     if (record === null) return;
-    this.board = record.board;
+    this.hasBoard = true;
     this.shown = { record: p, number: record.number };
-    this.draw();
+    this.redraw();
     this.showTexts();
   }
 

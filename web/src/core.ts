@@ -124,6 +124,10 @@ export interface PageGame {
   browserTexts(): BrowserTexts;
   shapeRecord(n: number): { creator: string; date: string; board: string } | null;
   answerRecord(archive: string, p: number): { number: number; board: string } | null;
+  // A browser's picture (BrowserKind) for `ratio` device pixels per pixel, `width` x `height` design
+  // pixels: the board the last shapeRecord or answerRecord read for it, or with `withBoard` false
+  // the rectangle alone.
+  browserPicture(browser: number, withBoard: boolean, width: number, height: number, ratio: number): Picture;
   answerProgress(archive: string): AnswerProgress;
   answerFound(record: number): boolean;
   stepUnfound(from: number, steps: number): number;

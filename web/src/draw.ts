@@ -25,7 +25,7 @@ export function pictureScale(zoom: number) {
 // window's zoom is the CSS zoom of its client area). Where the whole pitch of a cell does not come
 // out at the design size times the scale, the picture is a little larger or smaller than its
 // place, which clips it or shows the ground beside it, as on the desktop.
-function put(canvas: HTMLCanvasElement, picture: Picture, zoom: number) {
+export function put(canvas: HTMLCanvasElement, picture: Picture, zoom: number) {
   const context = canvas.getContext("2d")!;
   let { x, y, w, h } = picture;
   if (canvas.width !== picture.width || canvas.height !== picture.height) {

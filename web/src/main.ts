@@ -394,6 +394,8 @@ function followPixelRatio() {
     () => {
       game.setPictureScale(pictureScale(zoom));
       if (scene) show(scene);
+      shapeBrowser.redraw();
+      answerBrowser.redraw();
       followPixelRatio();
     },
     { once: true },

@@ -2,13 +2,16 @@
 // desktop build (scene_picture_fixtures: the start sheets of the four rectangles, a placed piece,
 // the chooser with a mark and the palette with used pieces, a carried piece), the page is played
 // to the same state by the pointer, and its board and palette canvases equal the desktop's
-// pictures pixel for pixel, at one, one and a half and two device pixels per CSS pixel.
-// Usage: node --test web/test/  (the desktop build first; KILU_SCENE_PICTURES names another folder
-// of the pictures, KILU_SITE another site folder, KILU_CHROMIUM another browser).
+// pictures pixel for pixel, at one, one and a half and two device pixels per CSS pixel. So do the
+// two browsers' boards (record_picture_fixtures: the saved boards' browser with none saved and with
+// the test's shape file brought in, the answers' browser on an answer of the range).
+// Usage: node --test web/test/  (the desktop build first; KILU_SCENE_PICTURES and
+// KILU_RECORD_PICTURES name other folders of the pictures, KILU_SITE another site folder,
+// KILU_CHROMIUM another browser).
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
-import { existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
+import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, before, test } from "node:test";
@@ -19,6 +22,9 @@ const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
 const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
 const fixtures = process.env.KILU_SCENE_PICTURES ?? path.resolve(here, "../../build/scene-pictures");
+const recordFixtures = process.env.KILU_RECORD_PICTURES ?? path.resolve(here, "../../build/record-pictures");
+// The shape file the desktop's browser pictures show the first board of.
+const ShapeFile = path.join(here, "fixtures/VIDER6_1.ANS");
 
 // The design size of each canvas.
 const DesignSize = { board: [598, 332], palette: [30, 330] };
@@ -29,8 +35,9 @@ let browser;
 let profile;
 
 before(async () => {
-  assert.ok(existsSync(path.join(fixtures, "manifest.json")),
-            `the desktop's pictures are missing from ${fixtures}: build the desktop project first (cmake --build build)`);
+  for (const folder of [fixtures, recordFixtures])
+    assert.ok(existsSync(path.join(folder, "manifest.json")),
+              `the desktop's pictures are missing from ${folder}: build the desktop project first (cmake --build build)`);
   server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
     stdio: ["ignore", "pipe", "ignore"],
   });
@@ -103,6 +110,18 @@ function canvasPicture(page, id) {
   }, id);
 }
 
+// The canvas equals the desktop's picture `picture` of the fixtures in `folder`: its device pixels,
+// its CSS size (one device pixel a pixel; the style keeps a few decimals), and every pixel.
+async function assertShows(page, id, folder, picture, ratio, what) {
+  const shown = await canvasPicture(page, id);
+  assert.deepEqual([shown.width, shown.height], [picture.width, picture.height], `${what}'s device pixels`);
+  for (const [css, device] of [[shown.cssWidth, picture.width], [shown.cssHeight, picture.height]])
+    assert.ok(Math.abs(css - device / ratio) < 0.01, `${what}'s CSS size: ${css} for ${device / ratio}`);
+  const expected = readFileSync(path.join(folder, picture.file));
+  if (shown.hash !== createHash("sha256").update(expected).digest("hex"))
+    assert.fail(`${what}: ${await difference(page, id, expected, picture.width)}`);
+}
+
 // Where the canvas first differs from the desktop's picture, and in how many pixels.
 async function difference(page, id, expected, width) {
   const bytes = await page.evaluate((id) => {
@@ -154,22 +173,92 @@ for (const ratio of [1, 1.5, 2]) {
             markedOrientation: scene.markedOrientation, carried: scene.carried.piece, palette: scene.palette },
           state.scene);
         for (const picture of pictures) {
-          const shown = await canvasPicture(page, picture.canvas);
           const what = `${state.name}: the ${picture.canvas} canvas`;
-          assert.deepEqual([shown.width, shown.height], [picture.width, picture.height], `${what}'s device pixels`);
-          // One device pixel a pixel: at a whole ratio the design size, at another the picture's own.
-          // (The style keeps a few decimals.)
-          for (const [css, device] of [[shown.cssWidth, picture.width], [shown.cssHeight, picture.height]])
-            assert.ok(Math.abs(css - device / ratio) < 0.01, `${what}'s CSS size: ${css} for ${device / ratio}`);
-          if (Number.isInteger(ratio))
+          await assertShows(page, picture.canvas, fixtures, picture, ratio, what);
+          // At a whole ratio the design size, at another the picture's own.
+          if (Number.isInteger(ratio)) {
+            const shown = await canvasPicture(page, picture.canvas);
             assert.deepEqual([shown.cssWidth, shown.cssHeight], DesignSize[picture.canvas], `${what}'s design size`);
-          const expected = readFileSync(path.join(fixtures, picture.file));
-          if (shown.hash !== createHash("sha256").update(expected).digest("hex"))
-            assert.fail(`${what}: ${await difference(page, picture.canvas, expected, picture.width)}`);
+          }
         }
         if (state.presses.some(([kind]) => kind === "down")) await page.mouse.up();
       });
     }
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+const records = existsSync(path.join(recordFixtures, "manifest.json"))
+  ? JSON.parse(readFileSync(path.join(recordFixtures, "manifest.json"), "utf8"))
+  : { pictures: [] };
+
+for (const ratio of [1, 1.5, 2]) {
+  test(`the browsers' boards show the desktop's pictures at ratio ${ratio}`, async () => {
+    const pictures = new Map(records.pictures.filter((p) => p.ratio === ratio).map((p) => [p.name, p]));
+    assert.deepEqual([...pictures.keys()].sort(), ["answers", "answers-none", "shapes"]);
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: ratio });
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    page.on("dialog", (dialog) => dialog.accept());
+    await page.goto(`${origin}/index.html`);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+    // X on the picture's start cell, on another rectangle first if it is not the one shown.
+    const startOn = async ({ rectKind, column, row }) => {
+      if ((await page.evaluate(() => window.kiluScene())).rectKind !== rectKind) {
+        await page.click("#BtnHebi");
+        await page.click(`#rectangle-dialog button[value="${rectKind}"]`);
+      }
+      const board = await (await page.$("#board")).boundingBox();
+      await page.mouse.click(board.x + 30 + 25 * column + 12, board.y + 30 + 25 * row + 12);
+      const reached = await page.evaluate(() => window.kiluScene());
+      assert.deepEqual([reached.rectKind, reached.starsShown], [rectKind, false]);
+    };
+    const check = async (name) => {
+      const picture = pictures.get(name);
+      const what = `${name}: the ${picture.canvas} canvas`;
+      await assertShows(page, picture.canvas, recordFixtures, picture, ratio, what);
+      if (Number.isInteger(ratio)) {
+        const shown = await canvasPicture(page, picture.canvas);
+        assert.deepEqual([shown.cssWidth, shown.cssHeight], [picture.designWidth, picture.designHeight],
+                         `${what}'s design size`);
+      }
+    };
+
+    // The shape file brought in through the File menu, under its own name; its first board shown.
+    await startOn(pictures.get("shapes"));
+    const pick = mkdtempSync(path.join(tmpdir(), "kilu-pick-"));
+    try {
+      copyFileSync(ShapeFile, path.join(pick, path.basename(ShapeFile)));
+      const [chooser] = await Promise.all([page.waitForFileChooser(), (async () => {
+        await page.click("#mnuFile");
+        await page.click("#mnuImport");
+      })()]);
+      const told = new Promise((resolve) => page.once("dialog", resolve));
+      await chooser.accept([path.join(pick, path.basename(ShapeFile))]);
+      await told;
+    } finally {
+      rmSync(pick, { recursive: true, force: true });
+    }
+    await page.click("#BtnLoad");
+    await check("shapes");
+    await page.click("#BtnLoad");
+
+    // The answers' browser, stepped on by the arrow key to the answer the desktop's picture shows.
+    await page.click("#BtnEturan");
+    await page.waitForSelector("#ShowAll:not([hidden])");
+    for (let k = 0; k < records.answerSteps; ++k) await page.keyboard.press("ArrowRight");
+    assert.equal(await page.$eval("#ShowAllScrollBar1", (bar) => Number(bar.value)), pictures.get("answers").record);
+    await check("answers");
+    await page.click("#BtnEturan");
+
+    // A start cell without answers: the rectangle alone.
+    await startOn(pictures.get("answers-none"));
+    await page.click("#BtnEturan");
+    await page.waitForSelector("#ShowAll:not([hidden])");
+    await check("answers-none");
     assert.deepEqual(errors, []);
     await context.close();
   });
