@@ -181,8 +181,22 @@ export interface Core {
   FS: FileSystem;
 }
 
-// kilu-core.js, loaded by its own script tag before the page's script, defines the factory.
+// kilu-core.js, loaded by its own script tag before the page's script, defines the factory; the
+// page's first script began fetching and compiling the core's code (index.html).
 declare global {
   // eslint-disable-next-line no-var
   var KiluCore: (options?: object) => Promise<Core>;
+  // eslint-disable-next-line no-var
+  var kiluCode: Promise<WebAssembly.Module>;
+}
+
+// The core, started with the code compiled meanwhile.
+export function startCore(): Promise<Core> {
+  return new Promise((resolve, reject) => {
+    const instantiateWasm = (imports: WebAssembly.Imports, receive: (instance: WebAssembly.Instance) => void) => {
+      kiluCode.then((code) => WebAssembly.instantiate(code, imports)).then(receive, reject);
+      return {};
+    };
+    KiluCore({ instantiateWasm }).then(resolve, reject);
+  });
 }

@@ -1,7 +1,7 @@
 // The page: loads the game's core, keeps the player's files in the browser, draws each scene the
 // game reports and hands it the player's presses, keys and commands.
 import type { Core, PageGame, PageView, Scene } from "./core";
-import { Command, PlayKey, WindowStep } from "./core";
+import { Command, PlayKey, WindowStep, startCore } from "./core";
 import { AnswersButtonId, ToolButtonIds, entryOfButton, entryOfKey, keyText } from "./commands";
 import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, askQuestion, editUserName, setAboutVersion, showAboutBox,
          translateMarkup } from "./dialogs";
@@ -403,7 +403,11 @@ function followPixelRatio() {
 }
 
 async function boot() {
-  core = await KiluCore();
+  core = await startCore();
+  // For the page's tests, which print where the time to the first board goes: the core started,
+  // then the game started with its first scene drawn; the board counts as drawn (below) once the
+  // page's texts are set too.
+  performance.mark("kilu-core-started");
   core.FS.mkdir(SaveFolder);
   core.FS.mount(core.FS.filesystems.IDBFS, {}, SaveFolder);
   core.FS.mkdir(SharedFolder);
@@ -432,6 +436,7 @@ async function boot() {
   game = new core.PageGame(view);
   game.setPictureScale(pictureScale(zoom));
   game.start(SettingsFolder, SaveFolder, SharedFolder);
+  performance.mark("kilu-game-started");
   shapeBrowser = new ShapeBrowser(game, browserClosed);
   answerBrowser = new AnswerBrowser(game, browserClosed);
   readPageSettings(game);

@@ -100,7 +100,8 @@ after(() => {
 });
 
 // Not met yet: on a first visit the core's script and code take several times as long as an
-// empty page to load, compile and start; the test measures and prints it all the same.
+// empty page to load, compile and start; the test measures and prints it all the same, and where
+// the page's time goes: its markup read, the core started, the game started, the board drawn.
 test("from the navigation to the board drawn takes at most 1.5 times an empty page's canvas", {
   todo: "a first visit takes several times an empty page's time",
 }, async () => {
@@ -120,9 +121,13 @@ test("from the navigation to the board drawn takes at most 1.5 times an empty pa
     const page = await context.newPage();
     await page.goto(url);
     await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
-    const time = await page.evaluate(() => performance.getEntriesByName("kilu-board-drawn")[0].startTime);
+    const times = await page.evaluate(() => {
+      const at = (name) => performance.getEntriesByName(name)[0]?.startTime;
+      return { markup: performance.getEntriesByType("navigation")[0].domInteractive, core: at("kilu-core-started"),
+               game: at("kilu-game-started"), drawn: at("kilu-board-drawn") };
+    });
     await context.close();
-    return time;
+    return times;
   };
   const runs = 5;
   const times = { empty: [], page: [] };
@@ -131,9 +136,11 @@ test("from the navigation to the board drawn takes at most 1.5 times an empty pa
     times.page.push(await drawnAt(`${pageOrigin}/index.html`));
   }
   const median = (values) => [...values].sort((a, b) => a - b)[Math.floor(values.length / 2)];
-  const [emptyTime, pageTime] = [median(times.empty), median(times.page)];
+  const [emptyTime, pageTime] = [median(times.empty.map((t) => t.drawn)), median(times.page.map((t) => t.drawn))];
+  const phase = (name) => median(times.page.map((t) => t[name])).toFixed(1);
   console.log(`navigation to the board drawn: ${pageTime.toFixed(1)} ms; an empty page's canvas: ${emptyTime.toFixed(1)} ms ` +
-              `(${(pageTime / emptyTime).toFixed(2)} times; medians of ${runs})`);
+              `(${(pageTime / emptyTime).toFixed(2)} times; medians of ${runs}); the page's markup read at ${phase("markup")} ms, ` +
+              `its core started at ${phase("core")} ms, the game at ${phase("game")} ms`);
   assert.ok(pageTime <= 1.5 * emptyTime, `${pageTime.toFixed(1)} ms against ${emptyTime.toFixed(1)} ms`);
 });
 
