@@ -178,9 +178,13 @@ class PagePictures {
   public:
     PagePictures() { setScale(1.0); }
 
-    // The pictures drawn anew for `scale` (the screen's pixel ratio times the zoom).
+    // The pictures drawn anew for `scale` (the screen's pixel ratio times the zoom); at the scale
+    // they have, they stay as they are.
     void setScale(double scale)
     {
+        if (scale == m_drawnScale)
+            return;
+        m_drawnScale = scale;
         const PixelScale board = ScenePictures::BoardScale(scale);
         const PixelScale palette = ScenePictures::PaletteScale(scale);
         m_pictures.boardRedrawn();
@@ -212,6 +216,7 @@ class PagePictures {
     ScenePictures m_pictures;
     PagePicture m_board, m_palette;
     Scene m_scene;
+    double m_drawnScale = 0.0;
 };
 
 // Every report goes to the page object's method of the same name; a question waits for its answer.

@@ -118,7 +118,7 @@ function chooseLanguage(next: Language) {
 }
 
 function setZoom(percent: number) {
-  if (!ZoomLevels.includes(percent)) return;
+  if (!ZoomLevels.includes(percent) || percent / 100 === zoom) return;
   zoom = percent / 100;
   client.style.zoom = String(zoom);
   pageSettings.zoom = percent;
@@ -447,7 +447,8 @@ async function boot() {
   setZoom(pageSettings.zoom);
   if (pageSettings.language === Language.English) chooseLanguage(Language.English);
   else retranslate();
-  show(game.scene());
+  // The game reported its first scene as it started; the page's texts drew it again in its language.
+  if (!scene) show(game.scene());
   followPixelRatio();
   // For the page's tests: the time from the navigation to the first board drawn.
   performance.mark("kilu-board-drawn");
