@@ -1,9 +1,10 @@
-// The lettering in a bitmap typeface drawn in design pixels, its diagonals in device pixels, and
-// the engraved look of a disabled glyph.
+// The lettering in a bitmap typeface drawn in design pixels, its diagonals in device pixels; the
+// snake and the all-answers box; and the engraved look of a disabled glyph.
 #include "pictures/GlyphPictures.h"
 
 #include "pictures/Drawing.h"
 #include "pictures/GlyphScale.h"
+#include "pictures/PathStrokes.h"
 #include "pictures/ScaledBitmap.h"
 
 #include <algorithm>
@@ -196,7 +197,7 @@ Bitmap DrawEngravedLettering(std::string_view word, double factor)
     return Embossed(Bitmap(mask.width(), mask.height(), Transparent), InkOf(mask), scale.length(1));
 }
 
-Bitmap DrawSnakeGround(double factor)
+Bitmap DrawSnakeGlyph(double factor)
 {
     const PixelScale scale = GlyphScale(SnakeGlyphSize, factor);
     Bitmap out = NewScaledBitmap(scale, SnakeGlyphSize, SnakeGlyphSize, Transparent);
@@ -204,6 +205,36 @@ Bitmap DrawSnakeGround(double factor)
     for (int y = 0; y < SnakeGlyphSize; y += 4)
         for (int x = 0; x < SnakeGlyphSize; x += 4)
             d.fill(x, y, x + 4, y + 4, (x / 4 + y / 4) % 2 == 0 ? Blue : White);
+
+    // The coil, 1.85 turns outwards from the middle in 120 straight pieces, ending in the head at
+    // the lower right; drawn anew at the glyph's size, its pens as wide as the design's times the
+    // factor, as the painter drew it once.
+    constexpr double Centre = 13.5, Turns = 1.85;
+    constexpr int Pieces = 120;
+    const double end = Turns * 2 * std::numbers::pi;
+    std::vector<PathPoint> body;
+    for (int k = 0; k <= Pieces; ++k) {
+        const double t = end * k / Pieces;
+        const double radius = 1.0 + 4.7 * t / (2 * std::numbers::pi);
+        body.push_back({Centre + radius * std::cos(t), Centre - radius * std::sin(t)});
+    }
+    const double f = scale.factor();
+    FillPath(out, RoundStrokeOutline(body, 5), f, Black);
+    FillPath(out, RoundStrokeOutline(body, 3), f, Yellow);
+    const PathPoint head = body.back();
+    const std::vector<Cubic> ring = ArcCubics(head, 3, 0, -360);
+    Path disc;
+    disc.moveTo(ring.front().p1);
+    for (const Cubic& c : ring)
+        disc.cubicTo(c.p2, c.p3, c.p4);
+    FillPath(out, disc, f, Yellow);
+    // The ring's pen is one design pixel: at one device pixel or less a thin line, else an outline.
+    if (f <= 1)
+        DrawThinPath(out, ring, f, Black);
+    else
+        FillPath(out, BevelStrokeOutline(ring, 1), f, Black);
+    const int eyeX = static_cast<int>(head.x) + 1, eyeY = static_cast<int>(head.y) - 1;
+    d.fill(eyeX, eyeY, eyeX + 1, eyeY + 1, Black);
     return out;
 }
 

@@ -1,5 +1,5 @@
-// The tool buttons' glyphs as far as they are pixels: the lettering in the game's bitmap typeface,
-// and the engraved look a disabled button gives a glyph.
+// The tool buttons' glyphs as pixels: the lettering in the game's bitmap typeface, the snake and the
+// all-answers box, and the engraved look a disabled button gives a glyph.
 #pragma once
 
 #include "pictures/Bitmap.h"
@@ -19,10 +19,11 @@ Bitmap DrawLettering(std::string_view word, Colour colour, double factor);
 // The same word engraved, as a disabled button shows it (Embossed).
 Bitmap DrawEngravedLettering(std::string_view word, double factor);
 
-// The ground of the snake's glyph, whose coil is a painter path, at `factor`: a 28 x 28
-// chequerboard of blue and white squares of 4.
+// The snake's glyph at `factor`: on a 28 x 28 chequerboard of blue and white squares of 4, a coil
+// winding outwards from the middle, yellow in a black rim, its head a yellow disc in a black ring
+// with a black eye.
 inline constexpr int SnakeGlyphSize = 28;
-Bitmap DrawSnakeGround(double factor);
+Bitmap DrawSnakeGlyph(double factor);
 
 // The all-answers glyph at `factor`: a raised 32 x 32 face with a box on it seen from the front,
 // above and right, aqua faces with green edges one design pixel wide.

@@ -1,12 +1,13 @@
-// The glyphs of the tool buttons, in their normal and disabled looks, at any scale.
+// The glyphs of the tool buttons, in their normal and disabled looks, at any scale, as QImage and
+// QIcon; the pictures themselves are the drawing library's (pictures/ButtonGlyphPictures.h).
 #pragma once
+
+#include "pictures/ButtonGlyphPictures.h"
 
 #include <QIcon>
 #include <QImage>
 
 namespace kilu {
-
-enum class ButtonGlyph { Help, Auto, Uty, Save, Load, Back, New, Quit, Abort, Hebi, Eturan };
 
 // Each glyph at 1:1 is built on first use and cached; the QIcon makers need a QGuiApplication for
 // their pixmaps.

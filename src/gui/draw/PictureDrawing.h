@@ -1,5 +1,5 @@
 // What the pictures Qt still draws on are drawn with: the 16-colour palette as QColor, and the
-// mapping of a square glyph. Shared by the board sheets' title and the tool-button glyphs only.
+// mapping of a square glyph, for the board sheets' title.
 #pragma once
 
 #include "pictures/Colour.h"
