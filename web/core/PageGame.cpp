@@ -19,7 +19,9 @@
 #include "model/Orientations.h"
 #include "model/RectConfig.h"
 #include "model/StartCells.h"
+#include "pictures/ButtonGlyphPictures.h"
 #include "pictures/RecordPictures.h"
+#include "pictures/RgbaBytes.h"
 #include "pictures/ScenePictures.h"
 
 #include <algorithm>
@@ -201,6 +203,7 @@ class PagePictures {
     val palette() { return m_palette.take(); }
     const PixelScale& boardScale() const { return m_board.scale(); }
     const PixelScale& paletteScale() const { return m_palette.scale(); }
+    double scale() const { return m_drawnScale; }
 
   private:
     void draw(const Scene& from, const Scene& to)
@@ -396,6 +399,22 @@ class PageGame {
     void setPictureScale(double scale) { m_view.pictures().setScale(scale); }
     val boardPicture() { return m_view.pictures().board(); }
     val palettePicture() { return m_view.pictures().palette(); }
+    // A tool button's glyph (a ButtonGlyph), in its normal or its disabled look, at the pictures'
+    // scale as the desktop draws it: { width, height, designSize (its side in design pixels),
+    // pixels: red, green, blue, alpha bytes over the heap, good until the next call }.
+    val buttonGlyph(int glyph, bool disabled)
+    {
+        const auto which = static_cast<ButtonGlyph>(std::clamp(glyph, 0, ButtonGlyphCount - 1));
+        const double scale = m_view.pictures().scale();
+        const Bitmap bitmap = disabled ? DrawDisabledButtonGlyph(which, scale) : DrawButtonGlyph(which, scale);
+        m_glyphBytes = RgbaBytesOf(bitmap.view());
+        val value = val::object();
+        value.set("width", bitmap.width());
+        value.set("height", bitmap.height());
+        value.set("designSize", ButtonGlyphSize(which));
+        value.set("pixels", val(emscripten::typed_memory_view(m_glyphBytes.size(), m_glyphBytes.data())));
+        return value;
+    }
     // The start cell's shape file, once X is on a start cell: its name and its path in the page's
     // file system; empty before.
     val shapeFile() const
@@ -550,6 +569,7 @@ class PageGame {
     AnswerProgress m_progress;
     std::vector<std::uint8_t> m_shownBoards[2];
     PagePicture m_browserPictures[2];
+    std::vector<std::uint8_t> m_glyphBytes;
 };
 
 // What the page needs to lay out and draw a rectangle's pictures, from the tables the rules use.
@@ -633,6 +653,7 @@ EMSCRIPTEN_BINDINGS(kilu_page)
         .function("setPictureScale", &PageGame::setPictureScale)
         .function("boardPicture", &PageGame::boardPicture)
         .function("palettePicture", &PageGame::palettePicture)
+        .function("buttonGlyph", &PageGame::buttonGlyph)
         .function("shapeFile", &PageGame::shapeFile)
         .function("importShapeFile", &PageGame::importShapeFile)
         .function("browserTexts", &PageGame::browserTexts)

@@ -1,7 +1,7 @@
 // The commands as the desktop window has them, one entry each: the tool button and the menu item
-// that show it, with its hint, description, caption and keys. The texts are the Japanese sources,
-// translated where they are shown (context kilu::TMainForm).
-import { Command } from "./core";
+// that show it, with the button's glyph, its hint, description, caption and keys. The texts are
+// the Japanese sources, translated where they are shown (context kilu::TMainForm).
+import { ButtonGlyph, Command } from "./core";
 
 // A key as the desktop names it ("Ctrl+R", "F1"): `key` is the KeyboardEvent's key, compared
 // without case; `anyShift` for a key typed with or without Shift.
@@ -15,6 +15,7 @@ export interface KeySpec {
 export interface CommandEntry {
   command: Command;
   button?: string;
+  glyph?: ButtonGlyph;
   menuItem?: string;
   hint?: string;
   description?: string;
@@ -30,27 +31,27 @@ const plain = (key: string): KeySpec => ({ ctrl: false, shift: false, key });
 // Ctrl and function keys; Backspace is the take-back's and H the hint's. Only the take-back, undo
 // and redo repeat while their key is held.
 export const CommandTable: CommandEntry[] = [
-  { command: Command.ChooseRectangle, button: "BtnHebi", menuItem: "mnuRect", hint: "長方形選択",
+  { command: Command.ChooseRectangle, button: "BtnHebi", glyph: ButtonGlyph.Hebi, menuItem: "mnuRect", hint: "長方形選択",
     description: "盤の長方形を選び直し、新しいゲームを始めます", caption: "長方形選択(&R)...", keys: [ctrl("R")] },
-  { command: Command.About, button: "BtnAbort", menuItem: "mnuAbort", hint: "バージョン情報",
+  { command: Command.About, button: "BtnAbort", glyph: ButtonGlyph.Abort, menuItem: "mnuAbort", hint: "バージョン情報",
     description: "バージョン情報を表示します", caption: "バージョン情報(&A)...", keys: [ctrl("I")] },
-  { command: Command.Help, button: "BtnHelp", menuItem: "mnuMokuji", hint: "ヘルプ",
+  { command: Command.Help, button: "BtnHelp", glyph: ButtonGlyph.Help, menuItem: "mnuMokuji", hint: "ヘルプ",
     description: "ヘルプの目次を開きます", caption: "目次(&C)...", keys: [plain("F1")] },
   { command: Command.Keys, menuItem: "mnuKeys", caption: "キー操作一覧(&K)...", keys: [] },
-  { command: Command.Analyse, button: "BtnAuto", hint: "自動解析", description: "今の駒組みから完成形を自動で探します",
+  { command: Command.Analyse, button: "BtnAuto", glyph: ButtonGlyph.Auto, hint: "自動解析", description: "今の駒組みから完成形を自動で探します",
     keys: [ctrl("A")] },
-  { command: Command.CreatorName, button: "BtnUty", menuItem: "mnuUser", hint: "作成者名変更",
+  { command: Command.CreatorName, button: "BtnUty", glyph: ButtonGlyph.Uty, menuItem: "mnuUser", hint: "作成者名変更",
     description: "完成形に記録する作成者名を変更します", caption: "ユーザー名変更(&N)...", keys: [ctrl("U")] },
-  { command: Command.Save, button: "BtnSave", menuItem: "mnuSave", hint: "完成形保存",
+  { command: Command.Save, button: "BtnSave", glyph: ButtonGlyph.Save, menuItem: "mnuSave", hint: "完成形保存",
     description: "完成した盤を完成形として保存します", caption: "完成形保存(&S)...", keys: [ctrl("S")] },
-  { command: Command.BrowseShapes, button: "BtnLoad", menuItem: "mnuEturan", hint: "完成形閲覧",
+  { command: Command.BrowseShapes, button: "BtnLoad", glyph: ButtonGlyph.Load, menuItem: "mnuEturan", hint: "完成形閲覧",
     description: "保存した完成形を閲覧します", caption: "完成形閲覧(&L)...", keys: [ctrl("L")] },
-  { command: Command.ClearBoard, button: "BtnNew", menuItem: "mnuNew", hint: "初期表示",
+  { command: Command.ClearBoard, button: "BtnNew", glyph: ButtonGlyph.New, menuItem: "mnuNew", hint: "初期表示",
     description: "盤をクリアし、駒Ｘを置く位置からやり直します", caption: "盤のクリア(&C)...", keys: [ctrl("N")] },
-  { command: Command.TakeBack, button: "BtnBack", hint: "前に置いた駒削除", description: "最後に置いた駒を盤から取り除きます",
+  { command: Command.TakeBack, button: "BtnBack", glyph: ButtonGlyph.Back, hint: "前に置いた駒削除", description: "最後に置いた駒を盤から取り除きます",
     keys: [plain("Backspace")], repeats: true },
-  { command: Command.Quit, button: "BtnQuit", hint: "アプリ終了", description: "キルーを終了します", keys: [ctrl("Q")] },
-  { command: Command.BrowseAnswers, button: "BtnEturan", hint: "全回答閲覧", description: "この開始位置の全回答を閲覧します",
+  { command: Command.Quit, button: "BtnQuit", glyph: ButtonGlyph.Quit, hint: "アプリ終了", description: "キルーを終了します", keys: [ctrl("Q")] },
+  { command: Command.BrowseAnswers, button: "BtnEturan", glyph: ButtonGlyph.Eturan, hint: "全回答閲覧", description: "この開始位置の全回答を閲覧します",
     keys: [ctrl("E")] },
   // The file menu's quit asks nothing, so it is not the quit button's command and has no key.
   { command: Command.Quit, menuItem: "mnuQuit", caption: "終了(&X)", keys: [] },

@@ -2,8 +2,8 @@
 // game's calls and the page's answers to it, and the tables the pictures are laid out from.
 
 // The core's numbers the page passes; written from its headers when the page is built.
-export { Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
-import type { Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
+export { ButtonGlyph, Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
+import type { ButtonGlyph, Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
 
 export interface Cell {
   column: number;
@@ -46,6 +46,14 @@ export interface Scene {
 }
 
 
+// A glyph the core drew: its size in device pixels and in design pixels, and its pixels (red,
+// green, blue, alpha bytes) as a view over the core's memory, good until the next call into it.
+export interface GlyphPicture {
+  width: number;
+  height: number;
+  designSize: number;
+  pixels: Uint8Array;
+}
 
 export interface CommandStep {
   step: WindowStep;
@@ -113,6 +121,8 @@ export interface PageGame {
   setPictureScale(scale: number): void;
   boardPicture(): Picture;
   palettePicture(): Picture;
+  // A tool button's glyph at the pictures' scale, in its normal or its disabled look.
+  buttonGlyph(glyph: ButtonGlyph, disabled: boolean): GlyphPicture;
   // The design pixel under device pixel (x, y) of the board picture, the row of the palette's; a
   // design rectangle of the board picture in its device pixels, a design length there.
   boardDesignPoint(x: number, y: number): Point;

@@ -6,6 +6,7 @@ import { AnswersButtonId, ToolButtonIds, entryOfButton, entryOfKey, keyText } fr
 import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, askQuestion, editUserName, setAboutVersion, showAboutBox,
          translateMarkup } from "./dialogs";
 import { drawMarks, drawPictures, pictureScale } from "./draw";
+import { addGlyphCanvases, drawGlyph } from "./glyphs";
 import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
 import { IconSize, PieceLetters, PaletteCount, iconAt, paletteCellAt, pressAt } from "./layout";
 import { AnswerBrowser, BrowserKind, ShapeBrowser } from "./browsers";
@@ -93,8 +94,6 @@ function retranslate() {
     const entry = entryOfButton(id);
     const button = document.getElementById(id) as HTMLButtonElement;
     const hint = tr(MainForm, entry.hint!);
-    // The glyphs are drawn on the buttons later; until then the hint's first letters stand there.
-    button.textContent = hint.slice(0, 2);
     button.title = entry.keys.length ? `${hint} (${keyText(entry.keys[0])})` : hint;
     button.setAttribute("aria-label", hint);
     button.setAttribute("aria-description", tr(MainForm, entry.description!));
@@ -123,9 +122,18 @@ function setZoom(percent: number) {
   client.style.zoom = String(zoom);
   pageSettings.zoom = percent;
   // The pictures are drawn anew for the zoom, as the desktop draws them.
-  game.setPictureScale(pictureScale(zoom));
-  if (scene) show(scene);
+  redrawPictures();
   menus.refresh();
+}
+
+// The board, the palette and the tool buttons' glyphs drawn anew for the zoom and the screen's
+// ratio.
+function redrawPictures() {
+  const scale = pictureScale(zoom);
+  game.setPictureScale(scale);
+  for (const id of [...ToolButtonIds, AnswersButtonId])
+    drawGlyph(game, document.getElementById(id) as HTMLButtonElement, entryOfButton(id).glyph!, scale);
+  if (scene) show(scene);
 }
 
 // The page cannot close a tab it did not open: where the browser keeps it, the window is put away.
@@ -382,6 +390,7 @@ function makeButton(id: string, parent: HTMLElement) {
   // As on the desktop, a button's press leaves the keys with the board.
   element.addEventListener("mousedown", (event) => event.preventDefault());
   element.addEventListener("click", () => runCommand(command));
+  addGlyphCanvases(element);
   parent.appendChild(element);
 }
 
@@ -392,8 +401,7 @@ function followPixelRatio() {
   matchMedia(`(resolution: ${ratio}dppx)`).addEventListener(
     "change",
     () => {
-      game.setPictureScale(pictureScale(zoom));
-      if (scene) show(scene);
+      redrawPictures();
       shapeBrowser.redraw();
       answerBrowser.redraw();
       followPixelRatio();
@@ -434,7 +442,7 @@ async function boot() {
   };
   restoreSettings(core);
   game = new core.PageGame(view);
-  game.setPictureScale(pictureScale(zoom));
+  redrawPictures();
   game.start(SettingsFolder, SaveFolder, SharedFolder);
   performance.mark("kilu-game-started");
   shapeBrowser = new ShapeBrowser(game, browserClosed);

@@ -4,9 +4,11 @@
 // to the same state by the pointer, and its board and palette canvases equal the desktop's
 // pictures pixel for pixel, at one, one and a half and two device pixels per CSS pixel. So do the
 // two browsers' boards (record_picture_fixtures: the saved boards' browser with none saved and with
-// the test's shape file brought in, the answers' browser on an answer of the range).
-// Usage: node --test web/test/  (the desktop build first; KILU_SCENE_PICTURES and
-// KILU_RECORD_PICTURES name other folders of the pictures, KILU_SITE another site folder,
+// the test's shape file brought in, the answers' browser on an answer of the range). The tool
+// buttons' canvases hold the desktop's glyphs in both looks (glyph_picture_fixtures), show the
+// disabled one while their button is, and are drawn anew at another zoom.
+// Usage: node --test web/test/  (the desktop build first; KILU_SCENE_PICTURES, KILU_RECORD_PICTURES
+// and KILU_GLYPH_PICTURES name other folders of the pictures, KILU_SITE another site folder,
 // KILU_CHROMIUM another browser).
 import assert from "node:assert/strict";
 import { spawn } from "node:child_process";
@@ -23,6 +25,7 @@ const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site")
 const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
 const fixtures = process.env.KILU_SCENE_PICTURES ?? path.resolve(here, "../../build/scene-pictures");
 const recordFixtures = process.env.KILU_RECORD_PICTURES ?? path.resolve(here, "../../build/record-pictures");
+const glyphFixtures = process.env.KILU_GLYPH_PICTURES ?? path.resolve(here, "../../build/glyph-pictures");
 // The shape file the desktop's browser pictures show the first board of.
 const ShapeFile = path.join(here, "fixtures/VIDER6_1.ANS");
 
@@ -35,7 +38,7 @@ let browser;
 let profile;
 
 before(async () => {
-  for (const folder of [fixtures, recordFixtures])
+  for (const folder of [fixtures, recordFixtures, glyphFixtures])
     assert.ok(existsSync(path.join(folder, "manifest.json")),
               `the desktop's pictures are missing from ${folder}: build the desktop project first (cmake --build build)`);
   server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
@@ -263,3 +266,87 @@ for (const ratio of [1, 1.5, 2]) {
     await context.close();
   });
 }
+
+const glyphManifest = existsSync(path.join(glyphFixtures, "manifest.json"))
+  ? JSON.parse(readFileSync(path.join(glyphFixtures, "manifest.json"), "utf8"))
+  : { glyphs: [] };
+
+// Each glyph canvas of `button`: its size, CSS size, whether it shows and the SHA-256 of its pixels.
+function glyphCanvases(page, button) {
+  return page.evaluate(async (button) => {
+    const element = document.getElementById(button);
+    const out = { buttonDisabled: element.disabled };
+    for (const look of ["normal", "disabled"]) {
+      const canvas = element.querySelector(`canvas.${look}`);
+      const data = canvas.getContext("2d").getImageData(0, 0, canvas.width, canvas.height).data;
+      const digest = new Uint8Array(await crypto.subtle.digest("SHA-256", data));
+      out[look] = {
+        width: canvas.width,
+        height: canvas.height,
+        cssWidth: parseFloat(canvas.style.width),
+        shown: getComputedStyle(canvas).display !== "none",
+        hash: Array.from(digest, (byte) => byte.toString(16).padStart(2, "0")).join(""),
+      };
+    }
+    return out;
+  }, button);
+}
+
+// The page's glyphs of every button equal the desktop's of `factor` (design pixels times the zoom
+// and the screen's ratio), in CSS pixels of the desktop's 28-pixel icon.
+async function assertGlyphs(page, factor) {
+  const glyphs = glyphManifest.glyphs.filter((g) => g.ratio === factor);
+  assert.equal(glyphs.length, 11, `the desktop's glyphs at ${factor}`);
+  for (const glyph of glyphs) {
+    const shown = await glyphCanvases(page, glyph.button);
+    for (const look of ["normal", "disabled"]) {
+      const canvas = shown[look];
+      const what = `${glyph.button}'s ${look} glyph at ${factor}`;
+      assert.deepEqual([canvas.width, canvas.height], [glyph.width, glyph.height], `${what}: device pixels`);
+      const bytes = readFileSync(path.join(glyphFixtures, glyph[look]));
+      assert.equal(canvas.hash, createHash("sha256").update(bytes).digest("hex"), `${what}: pixels`);
+      // One device pixel a pixel, but for the all-answers box, 32 design pixels shown in 28.
+      const design = glyph.button === "BtnEturan" ? 32 : 28;
+      assert.ok(Math.abs(canvas.cssWidth - (glyph.width / factor) * (28 / design)) < 0.01,
+                `${what}: CSS width ${canvas.cssWidth}`);
+      assert.equal(canvas.shown, (look === "disabled") === shown.buttonDisabled,
+                   `${what}: shown while the button is ${shown.buttonDisabled ? "disabled" : "enabled"}`);
+    }
+  }
+}
+
+for (const ratio of [1, 1.5, 2]) {
+  test(`the tool buttons show the desktop's glyphs at ratio ${ratio}, disabled as their buttons are`, async () => {
+    const context = await browser.createBrowserContext();
+    const page = await context.newPage();
+    await page.setViewport({ width: 700, height: 460, deviceScaleFactor: ratio });
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(`${origin}/index.html`);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+    // Before X is down the saved boards' browser cannot open; after, it can.
+    assert.equal(await page.evaluate(() => document.getElementById("BtnLoad").disabled), true);
+    await assertGlyphs(page, ratio);
+    const board = await (await page.$("#board")).boundingBox();
+    await page.mouse.click(board.x + 30 + 25 + 12, board.y + 30 + 50 + 12);
+    assert.equal(await page.evaluate(() => document.getElementById("BtnLoad").disabled), false);
+    await assertGlyphs(page, ratio);
+    assert.deepEqual(errors, []);
+    await context.close();
+  });
+}
+
+test("the tool buttons' glyphs are drawn anew for the zoom", async () => {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  await page.setViewport({ width: 1100, height: 700, deviceScaleFactor: 1 });
+  await page.goto(`${origin}/index.html`);
+  await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+  // 150 % at ratio 1 draws what 100 % draws at ratio 1.5.
+  await page.keyboard.down("Control");
+  await page.keyboard.press("Equal");
+  await page.keyboard.up("Control");
+  assert.equal(await page.evaluate(() => document.getElementById("client").style.zoom), "1.5");
+  await assertGlyphs(page, 1.5);
+  await context.close();
+});

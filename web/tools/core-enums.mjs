@@ -17,6 +17,7 @@ const Enums = [
   ["files/Language.h", "Language", "Language"],
   ["files/SettingsFile.h", "SettingsSave", "SettingsSave"],
   ["files/ShapeImport.h", "ShapeImportResult", "ShapeImportResult"],
+  ["pictures/ButtonGlyphPictures.h", "ButtonGlyph", "ButtonGlyph"],
 ];
 
 const [out, root] = process.argv.slice(2);
