@@ -8,6 +8,7 @@
 #include "tools/BoardText.h"
 #include "tools/BoardTextReader.h"
 #include "tools/CompletionCollector.h"
+#include "tools/IconFiles.h"
 #include "tools/OutputBuffer.h"
 #include "tools/ProgressReport.h"
 #include "tools/RecordDump.h"
@@ -40,6 +41,9 @@ constexpr const char* UsageText =
     "       kilutool dump FILE      show a completed-shape file (*.ANS) or an answer archive\n"
     "       kilutool progress [DIR] how many answers of each start cell the saved boards in DIR\n"
     "                               (the game's data folder by default) have found\n"
+    "       kilutool icons DIR NAME [SIZE...]\n"
+    "                               write the program's icon as DIR/<SIZE>x<SIZE>/apps/NAME.png\n"
+    "                               for each SIZE and DIR/scalable/apps/NAME.svg\n"
     "       kilutool --help | --version\n";
 
 constexpr const char* HelpText =
@@ -321,6 +325,37 @@ int Progress(const std::optional<std::filesystem::path>& directory, const std::f
     return report.problems.empty() ? 0 : ExitFailed;
 }
 
+int Icons(const std::vector<std::string>& args)
+{
+    std::vector<int> sizes;
+    for (std::size_t k = 2; k < args.size(); ++k) {
+        const std::optional<int> size = kilu::IconSize(args[k]);
+        if (!size) {
+            std::cerr << "kilutool icons: not an icon size (3 to 4096): " << args[k] << '\n';
+            return ExitUsage;
+        }
+        sizes.push_back(*size);
+    }
+    const std::vector<kilu::IconFile> files = kilu::ProgramIconFiles(args[0], args[1], sizes);
+    std::vector<kilu::NewFileContent> contents;
+    for (const kilu::IconFile& file : files) {
+        std::error_code failed;
+        std::filesystem::create_directories(file.path.parent_path(), failed);
+        if (failed) {
+            std::cerr << "kilutool icons: cannot create " << file.path.parent_path().string() << ": "
+                      << failed.message() << '\n';
+            return ExitFailed;
+        }
+        contents.push_back({file.path, file.bytes});
+    }
+    std::string error;
+    if (!kilu::ReplaceFileSet(contents, error)) {
+        std::cerr << "kilutool icons: " << error << '\n';
+        return ExitFailed;
+    }
+    return 0;
+}
+
 int Run(const std::vector<std::string>& args, const std::filesystem::path& program)
 {
     if (args.size() == 1 && (args[0] == "--help" || args[0] == "-h"))
@@ -337,6 +372,8 @@ int Run(const std::vector<std::string>& args, const std::filesystem::path& progr
         return Progress(std::nullopt, program);
     if (args.size() == 2 && args[0] == "progress")
         return Progress(std::filesystem::path(args[1]), program);
+    if (args.size() >= 3 && args[0] == "icons")
+        return Icons({args.begin() + 1, args.end()});
     return Usage();
 }
 

@@ -33,7 +33,13 @@ cp static/index.html static/style.css static/manifest.webmanifest "$out/site/"
 mkdir -p "$out/site/help"
 cp "$root/resources/Redad16.eve" "$out/site/help/Redad16.html"
 cp "$root/resources/Redad16_en.eve" "$out/site/help/Redad16_en.html"
-node tools/icons.mjs "$out/site" 32 192 512
+# The program's icons that kilutool drew in the build (web/CMakeLists.txt), named as the manifest
+# names them.
+mkdir -p "$out/site/icons"
+for icon in "$out"/icons/*x*/apps/kilu.png; do
+  size=${icon#"$out"/icons/}
+  cp "$icon" "$out/site/icons/kilu-${size%%x*}.png"
+done
 # The Mincho font the page sets its texts in, cut down to the characters it shows.
 mkdir -p "$out/site/fonts"
 node tools/font-text.mjs "$out/font-text.txt" src/generated/translations.json static/index.html src/*.ts

@@ -7,11 +7,13 @@
 #include "tools/AnswerArchive.h"
 
 #include <QDir>
+#include <QDirIterator>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QThread>
+#include <QtEndian>
 #include <QtTest>
 
 #include <csignal>
@@ -455,6 +457,9 @@ class ToolTest : public QObject {
     // depends on it, exit 1; a folder that keeps every file in it from being read is named once.
     void progressUnreadable_data();
     void progressUnreadable();
+    // The program's icon as an icon tree: a PNG of each size asked for, of that size, and the SVG,
+    // nothing else; written again over an older tree; nothing at all when a size is refused.
+    void iconTree();
     // Usage errors, unknown and unreadable files, and files that are no regular file, named pipes
     // included (which must not keep the tool waiting for a writer).
     void refusals_data();
@@ -1157,6 +1162,46 @@ void ToolTest::progressUnreadable()
     }
 }
 
+void ToolTest::iconTree()
+{
+    QTemporaryDir dir;
+    QVERIFY(dir.isValid());
+    const QString root = dir.filePath("icons/hicolor");
+    // A tree from before, with a picture of another size: it is written over, the rest stays.
+    QVERIFY(QDir().mkpath(root + "/16x16/apps"));
+    QFile old(root + "/16x16/apps/org.kilu.Kilu.png");
+    QVERIFY(old.open(QIODevice::WriteOnly));
+    old.write("old");
+    old.close();
+    const Run run = RunTool({"icons", root, "org.kilu.Kilu", "16", "48", "512"});
+    QCOMPARE(run.exitCode, 0);
+    QCOMPARE(run.out, QByteArray());
+    QCOMPARE(run.err, QByteArray());
+    QStringList files;
+    QDirIterator walk(root, QDir::Files, QDirIterator::Subdirectories);
+    while (walk.hasNext())
+        files << QDir(root).relativeFilePath(walk.next());
+    files.sort();
+    QCOMPARE(files, (QStringList{"16x16/apps/org.kilu.Kilu.png", "48x48/apps/org.kilu.Kilu.png",
+                                 "512x512/apps/org.kilu.Kilu.png", "scalable/apps/org.kilu.Kilu.svg"}));
+    for (const int size : {16, 48, 512}) {
+        const QByteArray png =
+            kilutest::ReadFile(QStringLiteral("%1/%2x%2/apps/org.kilu.Kilu.png").arg(root).arg(size));
+        QVERIFY(png.startsWith("\x89PNG\r\n\x1a\n"));
+        // IHDR: the width and height, 8-bit RGB.
+        QCOMPARE(png.mid(12, 4), QByteArray("IHDR"));
+        for (const int at : {16, 20})
+            QCOMPARE(qFromBigEndian<quint32>(png.constData() + at), static_cast<quint32>(size));
+        QCOMPARE(png.mid(24, 2), QByteArray("\x08\x02", 2));
+    }
+    QVERIFY(kilutest::ReadFile(root + "/scalable/apps/org.kilu.Kilu.svg")
+                .contains("<svg xmlns=\"http://www.w3.org/2000/svg\""));
+    // A size refused among good ones: nothing is written.
+    const QString refused = dir.filePath("refused");
+    QCOMPARE(RunTool({"icons", refused, "org.kilu.Kilu", "32", "5000"}).exitCode, 2);
+    QVERIFY(!QFileInfo::exists(refused));
+}
+
 void ToolTest::refusals_data()
 {
     QTest::addColumn<QStringList>("args");
@@ -1187,6 +1232,11 @@ void ToolTest::refusals_data()
     QTest::newRow("progress of a file") << QStringList{"progress", "notes.txt"} << 1
                                         << QByteArray("is not a directory");
     QTest::newRow("progress of two folders") << QStringList{"progress", "a", "b"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("icons without a folder") << QStringList{"icons"} << 2 << QByteArray("usage: kilutool");
+    QTest::newRow("icons of a size too small")
+        << QStringList{"icons", "tree", "kilu", "32", "2"} << 2 << QByteArray("not an icon size (3 to 4096): 2");
+    QTest::newRow("icons of a size that is no number")
+        << QStringList{"icons", "tree", "kilu", "32px"} << 2 << QByteArray("not an icon size (3 to 4096): 32px");
 }
 
 void ToolTest::refusals()

@@ -3,10 +3,11 @@
 // tests print.
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
-import { mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
+import { fileURLToPath } from "node:url";
 import { gzipSync } from "node:zlib";
 import {
   at,
@@ -26,6 +27,10 @@ import {
 } from "./support.mjs";
 
 servePage();
+
+// The desktop build's pictures of its icon at the sizes the manifest names (icon_picture_fixtures).
+const iconFixtures = process.env.KILU_ICON_PICTURES ??
+  path.resolve(path.dirname(fileURLToPath(import.meta.url)), "../../build/icon-pictures");
 
 // The page's service worker has kept the site's files and answers the page's requests.
 const workerInCharge = (page) => page.waitForFunction(() => navigator.serviceWorker.controller !== null, { timeout: 10000 });
@@ -50,6 +55,32 @@ test("the page is installable: its manifest names the program and its icons, whi
     })), manifest.icons);
   for (const [declared, loaded] of sizes) assert.equal(loaded, declared);
   assert.ok(sizes.some(([size]) => size === "512x512"), "an icon for the install's splash");
+  // Each icon is the desktop's icon of its size, pixel for pixel.
+  for (const { src, sizes: declared } of manifest.icons) {
+    const size = Number(declared.split("x")[0]);
+    const fixture = path.join(iconFixtures, `kilu-${size}.rgba`);
+    assert.ok(existsSync(fixture), `the desktop's icon of ${size} is missing from ${iconFixtures}: build the desktop project first`);
+    const shown = await page.evaluate(async (src) => {
+      const image = new Image();
+      image.src = src;
+      await image.decode();
+      const canvas = document.createElement("canvas");
+      canvas.width = image.naturalWidth;
+      canvas.height = image.naturalHeight;
+      const context = canvas.getContext("2d");
+      context.drawImage(image, 0, 0);
+      const data = context.getImageData(0, 0, canvas.width, canvas.height).data;
+      let text = "";
+      for (let i = 0; i < data.length; i += 0x8000) text += String.fromCharCode(...data.subarray(i, i + 0x8000));
+      return btoa(text);
+    }, src);
+    const pixels = Buffer.from(shown, "base64");
+    const expected = readFileSync(fixture);
+    let differing = 0;
+    for (let i = 0; i < expected.length; i += 4) if (pixels.readUInt32BE(i) !== expected.readUInt32BE(i)) differing += 1;
+    assert.equal(pixels.length, expected.length, `${src}: its size`);
+    assert.equal(differing, 0, `${src}: pixels that differ from the desktop's icon`);
+  }
   await page.close();
 });
 

@@ -5,6 +5,7 @@
 #include "pictures/Colour.h"
 
 #include <array>
+#include <string>
 
 namespace kilu {
 
@@ -25,5 +26,8 @@ inline constexpr std::array<std::array<MosaicTile, 3>, 3> MosaicTiles{{
 // pixel: a whole number of device pixels square, round(size * factor), its squares split at the
 // device pixels of size / 3 and size - size / 3.
 Bitmap DrawMosaic(int size, double factor);
+
+// The same mosaic as an SVG document, for the desktop's scalable icon.
+std::string MosaicSvg();
 
 }  // namespace kilu

@@ -1,11 +1,11 @@
-// The program's icon, a nine-square mosaic: for the window, for the desktop at its sizes, and as SVG.
+// The program's icon, a nine-square mosaic, as the window's images (the installed icon files are
+// kilutool's, from the same drawing).
 #pragma once
 
 #include <QIcon>
 #include <QImage>
 
 #include <array>
-#include <string>
 
 namespace kilu {
 
@@ -17,8 +17,6 @@ QIcon MakeWindowIcon();
 inline constexpr std::array<int, 8> AppIconSizes{16, 22, 24, 32, 48, 64, 128, 256};
 // The nine-square mosaic at `size` x `size` pixels (size >= 3); at 32 it is MakeProgramIcon().
 QImage MakeAppIcon(int size);
-// The same mosaic as an SVG document, for the desktop's scalable icon.
-std::string AppIconSvg();
 
 // The mosaic `size` design pixels square drawn for `factor` device pixels per design pixel, a whole
 // number of device pixels square (round(size * factor)); at factor 1 it is MakeAppIcon(size). The
