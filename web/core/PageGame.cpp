@@ -238,16 +238,13 @@ class PageView final : public GameView {
     }
     void browsersClosed() override { m_page.call<void>("browsersClosed"); }
     void shapeStored() override { m_page.call<void>("shapeStored"); }
-    // The question by its Question number and its Japanese text.
-    bool ask(Question question) override
+    // The page cannot hold the game while the player thinks: it shows every question in its own
+    // box, by its Question number and its Japanese text, and hands the answer to PageGame::answer
+    // when the player gives it. (The game puts its questions through askOrLeaveOpen only.)
+    bool ask(Question question) override { return askOrLeaveOpen(question).value_or(false); }
+    std::optional<bool> askOrLeaveOpen(Question question) override
     {
-        return m_page.call<bool>("ask", static_cast<int>(question), std::string(texts::QuestionText(question)));
-    }
-    // The page cannot hold the search while the player thinks: it shows the question in its own
-    // box and hands the answer to PageGame::answer when the player gives it.
-    std::optional<bool> askDuringAnalysis(Question question) override
-    {
-        m_page.call<void>("askLater", static_cast<int>(question), std::string(texts::QuestionText(question)));
+        m_page.call<void>("ask", static_cast<int>(question), std::string(texts::QuestionText(question)));
         return std::nullopt;
     }
     void beep() override { m_page.call<void>("beep"); }
@@ -269,6 +266,17 @@ class PageView final : public GameView {
     val m_page;
     PagePictures m_pictures;
 };
+
+// What the page does after a command or an answer.
+val StepValue(const CommandStep& step)
+{
+    val value = val::object();
+    value.set("step", static_cast<int>(step.step));
+    value.set("records", static_cast<double>(step.records));
+    value.set("hasAnswers", step.hasAnswers);
+    value.set("archive", step.archive.string());
+    return value;
+}
 
 PointerButton ButtonOf(int button)
 {
@@ -356,8 +364,9 @@ class PageGame {
                          {static_cast<std::int16_t>(x), static_cast<std::int16_t>(y)}});
     }
 
-    // The player's answer to the question the analysis left open; the analysis goes on from there.
-    void answer(bool yes) { m_game.answer(yes); }
+    // The player's answer to the question the game left open; the game goes on from there, and the
+    // page does what the step says (as after run).
+    val answer(bool yes) { return StepValue(m_game.answer(yes)); }
     // The Question waiting for the player's answer, or -1 while none waits.
     int openQuestion() const
     {
@@ -367,16 +376,7 @@ class PageGame {
 
     bool commandAvailable(int command) const { return m_game.commandAvailable(static_cast<Command>(command)); }
     // What the page does next: the WindowStep and what it needs for it.
-    val run(int command)
-    {
-        const CommandStep step = m_game.run(static_cast<Command>(command));
-        val value = val::object();
-        value.set("step", static_cast<int>(step.step));
-        value.set("records", static_cast<double>(step.records));
-        value.set("hasAnswers", step.hasAnswers);
-        value.set("archive", step.archive.string());
-        return value;
-    }
+    val run(int command) { return StepValue(m_game.run(static_cast<Command>(command))); }
     void applyRectangle(int rectKind) { m_game.applyRectangle(rectKind); }
     void rectangleDialogClosed() { m_game.rectangleDialogClosed(); }
     // The creator-name dialog's OK with the name as the page typed it (UTF-8): the characters code

@@ -94,14 +94,15 @@ class Game {
     // The answer browser shows a record: each of its steps empties the message panel.
     void answerShown();
 
-    // The question of the analysis that waits for the player's answer, the view having left it
-    // open (GameView::askDuringAnalysis gave no answer); none while nothing waits. While one
-    // waits, the window gives the game nothing but the answer, as it would with a modal box.
-    std::optional<Question> openQuestion() const;
-    // The player's answer to the open question: the analysis goes on from there, as it would have
-    // with the answer given at once, to its next question or its end. Without an open question it
-    // does nothing.
-    void answer(bool yes);
+    // The question that waits for the player's answer, the view having left it open
+    // (GameView::askOrLeaveOpen gave no answer); none while nothing waits. While one waits, the
+    // window gives the game nothing but the answer, as it would with a modal box.
+    std::optional<Question> openQuestion() const { return m_openQuestion; }
+    // The player's answer to the open question: the game goes on from where it asked, as it would
+    // have with the answer given at once (the board cleared, the board saved, the analysis on to
+    // its next question or its end), and says what the window does then: the quit's Yes closes
+    // it. Without an open question it does nothing.
+    CommandStep answer(bool yes);
 
     // For tests: the message panel shows `text`, as if a rule had said it.
     void sayForTest(GameText text)
@@ -139,6 +140,8 @@ class Game {
     void pressAtCursor();
 
     void NewSet();
+    // The clear-board question's Yes.
+    void clearBoard();
     CommandStep chooseRectangle();
     void newGame();
     void closeBrowsers();
@@ -169,6 +172,10 @@ class Game {
     // The hint's mark goes from the board at the player's next move.
     void endHint();
     void saveBoard();
+    // The save question's Yes: the board stored, checked again against the file as it is now.
+    void storeBoard();
+    // What the save command tells of `outcome`.
+    void saved(SaveOutcome outcome, SaveFolder& folder);
     CommandStep browseShapes();
     CommandStep browseAnswers();
     // The creator-name and About commands: the dialog opens after the message panel is emptied.
@@ -178,8 +185,9 @@ class Game {
     void say(GameText text) { m_message = std::move(text); }
     // Reports the scene when it differs from the one reported last.
     void report();
-    // A question and the beep come after the screen shows what led to them.
-    bool ask(Question question);
+    // A question and the beep come after the screen shows what led to them. No answer when the
+    // view left the question open: then it waits in m_openQuestion for Game::answer.
+    std::optional<bool> ask(Question question);
     void beep();
     void showNow();
 
@@ -214,6 +222,7 @@ class Game {
     bool m_shapeBrowserOpen = false;
     bool m_answerBrowserOpen = false;
     std::optional<Scene> m_reported;
+    std::optional<Question> m_openQuestion;
 
     // The analysis under way, its search stopped at a completion while the questions are put.
     struct Analysis {
@@ -223,9 +232,8 @@ class Game {
         std::uint8_t placed = 0;
         std::array<std::uint8_t, BoardSize> board{};
         std::array<std::uint8_t, PieceCount> pieces{};
-        // The question put next, or waiting for its answer when `waiting`.
+        // The question put next, or open (m_openQuestion) until its answer comes.
         Question question = Question::SaveCompletion;
-        bool waiting = false;
     };
     std::optional<Analysis> m_analysis;
 };

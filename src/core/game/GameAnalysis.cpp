@@ -57,34 +57,15 @@ void Game::nextCompletion()
     m_analysis->question = Question::SaveCompletion;
 }
 
+// Game::answer goes on here with a question that was left open.
 void Game::putQuestions()
 {
-    while (m_analysis && !m_analysis->waiting) {
-        report();
-        const std::optional<bool> yes = m_view.askDuringAnalysis(m_analysis->question);
-        if (!yes) {
-            m_analysis->waiting = true;
+    while (m_analysis && !m_openQuestion) {
+        const std::optional<bool> yes = ask(m_analysis->question);
+        if (!yes)
             return;
-        }
         answerQuestion(*yes);
     }
-}
-
-std::optional<Question> Game::openQuestion() const
-{
-    if (!m_analysis || !m_analysis->waiting)
-        return std::nullopt;
-    return m_analysis->question;
-}
-
-void Game::answer(bool yes)
-{
-    if (!m_analysis || !m_analysis->waiting)
-        return;
-    m_analysis->waiting = false;
-    answerQuestion(yes);
-    putQuestions();
-    report();
 }
 
 // Save first (the folder made once the player has said Yes; the save is stamped by the game's

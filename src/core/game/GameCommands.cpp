@@ -103,10 +103,43 @@ void Game::report()
     m_view.sceneChanged(*m_reported);
 }
 
-bool Game::ask(Question question)
+std::optional<bool> Game::ask(Question question)
 {
     report();
-    return m_view.ask(question);
+    const std::optional<bool> yes = m_view.askOrLeaveOpen(question);
+    if (!yes)
+        m_openQuestion = question;
+    return yes;
+}
+
+CommandStep Game::answer(bool yes)
+{
+    if (!m_openQuestion)
+        return {};
+    const Question question = *m_openQuestion;
+    m_openQuestion.reset();
+    CommandStep step;
+    switch (question) {
+    case Question::ClearBoard:
+        if (yes)
+            clearBoard();
+        break;
+    case Question::Quit:
+        if (yes)
+            step.step = WindowStep::CloseWindow;
+        break;
+    case Question::SaveBoard:
+        if (yes)
+            storeBoard();
+        break;
+    case Question::SaveCompletion:
+    case Question::GoOn:
+        answerQuestion(yes);
+        putQuestions();
+        break;
+    }
+    report();
+    return step;
 }
 
 void Game::beep()
@@ -235,8 +268,12 @@ void Game::closeBrowsers()
 
 void Game::NewSet()
 {
-    if (!ask(Question::ClearBoard))
-        return;
+    if (ask(Question::ClearBoard).value_or(false))
+        clearBoard();
+}
+
+void Game::clearBoard()
+{
     closeBrowsers();
     m_mirrorOffered = false;
     newGame();
@@ -280,7 +317,7 @@ void Game::mirror()
 
 CommandStep Game::quit()
 {
-    if (!ask(Question::Quit))
+    if (!ask(Question::Quit).value_or(false))
         return {};
     return {WindowStep::CloseWindow};
 }
@@ -296,11 +333,27 @@ void Game::saveBoard()
     // The folder is made on the first save, once the player has said Yes.
     SaveFolder folder(m_folders.data);
     const SaveOutcome outcome = SaveIfNew(m_state, m_clock, [&] {
-        if (!ask(Question::SaveBoard))
+        if (!ask(Question::SaveBoard).value_or(false))
             return false;
         folder.prepare();
         return true;
     });
+    // A question left open declined for now; its Yes stores the board later.
+    if (!m_openQuestion)
+        saved(outcome, folder);
+}
+
+void Game::storeBoard()
+{
+    // The file may have changed while the player was asked: the save checks it again, as it does
+    // under the lock after an answer given at once.
+    SaveFolder folder(m_folders.data);
+    folder.prepare();
+    saved(SaveIfNew(m_state, m_clock), folder);
+}
+
+void Game::saved(SaveOutcome outcome, SaveFolder& folder)
+{
     if (outcome == SaveOutcome::Saved) {
         say(savedText());
         m_view.shapeStored();

@@ -34,10 +34,11 @@ class GameView {
 
     // A modal Yes/No question; true for Yes.
     virtual bool ask(Question question) = 0;
-    // A question of the analysis, put while its search waits at a completion. A view that asks as
-    // ask() does gives the answer at once (the default); one that cannot hold the game until the
-    // player answers gives none, and hands the answer to Game::answer when the player has given it.
-    virtual std::optional<bool> askDuringAnalysis(Question question) { return ask(question); }
+    // Every question of the game is put through here, with the game stopped where it asks (the
+    // analysis' search at a completion). A view that asks as ask() does gives the answer at once
+    // (the default); one that cannot hold the game until the player answers gives none, leaving
+    // the question open, and hands the answer to Game::answer when the player has given it.
+    virtual std::optional<bool> askOrLeaveOpen(Question question) { return ask(question); }
     virtual void beep() = 0;
     // A board could not be saved because of its folder (path in the file system's bytes).
     virtual void folderUnusable(std::string_view folder, FolderProblem problem) = 0;

@@ -83,12 +83,12 @@ class RecordingView : public GameView {
     void fileNotOurs(std::string_view file) override { events << QStringLiteral("not ours ") + Utf8(file); }
     void fileTooLarge(std::string_view file) override { events << QStringLiteral("too large ") + Utf8(file); }
     void showNow() override { events << QStringLiteral("show now"); }
-    // With `answerLater`, a question of the analysis is recorded as ask() records it and left
-    // open, its answer from the queue kept in `later` for the test to give.
+    // With `answerLater`, a question is recorded as ask() records it and left open, its answer
+    // from the queue kept in `later` for the test to give.
     bool answerLater = false;
     std::optional<bool> later;
     std::optional<Question> laterQuestion;
-    std::optional<bool> askDuringAnalysis(Question question) override
+    std::optional<bool> askOrLeaveOpen(Question question) override
     {
         const bool answer = ask(question);
         if (!answerLater)
@@ -230,6 +230,11 @@ class GameTest : public QObject {
     // questions and saved boards as answered at once, and the game given back the same.
     void analysisAnsweredLater_data();
     void analysisAnsweredLater();
+    // The commands' questions (clear board, quit, save) left open and answered later: the same
+    // calls, scenes, saved boards and window step as answered at once, the step coming with the
+    // answer; nothing happens before it.
+    void commandAnsweredLater_data();
+    void commandAnsweredLater();
     // The hint on boards of every rectangle with any number of pieces: the count is the plain
     // search's, the piece, orientation and anchor are those of its first completion, nothing but the
     // selection changes, and one click on the anchor places the piece. Following the hints to the
@@ -1164,6 +1169,89 @@ void GameTest::analysisAnsweredLater()
     QCOMPARE(later.view.stored, atOnce.view.stored);
     QCOMPARE(later.shapeFile(), atOnce.shapeFile());
     // The same game afterwards, but for the folder each keeps its files in.
+    GameState afterwards = later.state();
+    afterwards.ProgramDir = atOnce.state().ProgramDir;
+    QVERIFY(afterwards == atOnce.state());
+    QVERIFY(later.scene() == atOnce.scene());
+}
+
+void GameTest::commandAnsweredLater_data()
+{
+    QTest::addColumn<int>("command");
+    QTest::addColumn<QString>("pieces");  // laid before the command
+    QTest::addColumn<bool>("yes");
+    QTest::addColumn<bool>("storedBefore");  // the board saved before the command
+    QTest::addColumn<bool>("fileBlocked");   // a folder in the shape file's place
+    QTest::addColumn<int>("step");           // the window step the answer brings
+    const int clear = static_cast<int>(Command::ClearBoard);
+    const int quit = static_cast<int>(Command::Quit);
+    const int save = static_cast<int>(Command::Save);
+    const int nothing = static_cast<int>(WindowStep::Nothing);
+    QTest::newRow("clear board, yes") << clear << "IVL" << true << false << false << nothing;
+    QTest::newRow("clear board, no") << clear << "IVL" << false << false << false << nothing;
+    QTest::newRow("quit, yes") << quit << "IV" << true << false << false << static_cast<int>(WindowStep::CloseWindow);
+    QTest::newRow("quit, no") << quit << "IV" << false << false << false << nothing;
+    QTest::newRow("save, yes") << save << QString::fromLatin1(AllPieces) << true << false << false << nothing;
+    QTest::newRow("save, no") << save << QString::fromLatin1(AllPieces) << false << false << false << nothing;
+    QTest::newRow("save, stored already: no question")
+        << save << QString::fromLatin1(AllPieces) << true << true << false << nothing;
+    QTest::newRow("save, yes, the file cannot be written")
+        << save << QString::fromLatin1(AllPieces) << true << false << true << nothing;
+}
+
+void GameTest::commandAnsweredLater()
+{
+    QFETCH(int, command);
+    QFETCH(QString, pieces);
+    QFETCH(bool, yes);
+    QFETCH(bool, storedBefore);
+    QFETCH(bool, fileBlocked);
+    QFETCH(int, step);
+    Play atOnce;
+    Play later;
+    later.view.answerLater = true;
+    for (Play* play : {&atOnce, &later}) {
+        play->lay(pieces.toStdString());
+        if (storedBefore) {
+            play->view.answers = {true};
+            play->run(Command::Save);
+            play->game.answer(true);
+            QCOMPARE(play->shapeFile().size(), ShapeRecordSize);
+        }
+        if (fileBlocked)
+            QVERIFY(QDir(play->dir.path()).mkdir(QStringLiteral("VIDER6_1.ANS")));
+        play->view.events.clear();
+        play->view.scenes.clear();
+        play->view.answers = {yes};
+    }
+    const CommandStep direct = atOnce.run(static_cast<Command>(command));
+    QCOMPARE(static_cast<int>(direct.step), step);
+    QVERIFY(!atOnce.game.openQuestion());
+
+    const Scene before = later.scene();
+    const CommandStep asked = later.run(static_cast<Command>(command));
+    const bool questioned = atOnce.view.events.filter(QStringLiteral("ask ")).size() == 1;
+    if (questioned) {
+        // Asked and waiting: the game as it was, the window doing nothing yet.
+        QCOMPARE(static_cast<int>(asked.step), static_cast<int>(WindowStep::Nothing));
+        QVERIFY(later.game.openQuestion());
+        QCOMPARE(later.game.openQuestion(), later.view.laterQuestion);
+        QVERIFY(later.scene() == before);
+        QCOMPARE(later.view.stored, 0);
+        QCOMPARE(static_cast<int>(later.game.answer(*later.view.later).step), step);
+    } else {
+        QCOMPARE(static_cast<int>(asked.step), step);
+    }
+    QVERIFY(!later.game.openQuestion());
+    // A second answer finds no question and changes nothing.
+    const QStringList events = later.view.events;
+    QCOMPARE(static_cast<int>(later.game.answer(true).step), static_cast<int>(WindowStep::Nothing));
+    QCOMPARE(later.view.events, events);
+
+    QCOMPARE(later.view.events, atOnce.view.events);
+    QVERIFY(later.view.scenes == atOnce.view.scenes);
+    QCOMPARE(later.view.stored, atOnce.view.stored);
+    QCOMPARE(later.shapeFile(), atOnce.shapeFile());
     GameState afterwards = later.state();
     afterwards.ProgramDir = atOnce.state().ProgramDir;
     QVERIFY(afterwards == atOnce.state());
