@@ -2,8 +2,8 @@
 // game's calls and the page's answers to it, and the tables the pictures are laid out from.
 
 // The core's numbers the page passes; written from its headers when the page is built.
-export { ButtonGlyph, Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
-import type { ButtonGlyph, Command, PaletteLook, PlayKey, WindowStep } from "./generated/coreEnums";
+export { ButtonGlyph, Command, PaletteLook, PlayKey, Question, WindowStep } from "./generated/coreEnums";
+import type { ButtonGlyph, Command, PaletteLook, PlayKey, Question, WindowStep } from "./generated/coreEnums";
 
 export interface Cell {
   column: number;
@@ -63,14 +63,13 @@ export interface CommandStep {
 }
 
 
-// What the game calls on the page; a question returns the player's answer, but the analysis'
-// questions wait for it: the page hands it to PageGame.answer once the player gave it.
+// What the game calls on the page. A question waits for the player's answer: the page hands it to
+// PageGame.answer once the player gave it.
 export interface PageView {
   sceneChanged(scene: Scene): void;
   browsersClosed(): void;
   shapeStored(): void;
-  ask(question: number, text: string): boolean;
-  askLater(question: number, text: string): void;
+  ask(question: Question, text: string): void;
   beep(): void;
   folderUnusable(folder: string, problem: number): void;
   fileProblem(kind: string, file: string): void;
@@ -106,8 +105,9 @@ export interface PageGame {
   paletteRelease(button: number): void;
   keyPress(key: PlayKey, value: number, autoRepeat: boolean, x: number, y: number): void;
   commandAvailable(command: Command): boolean;
-  // The player's answer to the question the analysis waits on; the question waiting (-1 for none).
-  answer(yes: boolean): void;
+  // The player's answer to the question the game waits on, and what the page does then; the
+  // question waiting (-1 for none).
+  answer(yes: boolean): CommandStep;
   openQuestion(): number;
   run(command: Command): CommandStep;
   applyRectangle(rectKind: number): void;

@@ -2,6 +2,7 @@
 // dialog with its refusal of characters code page 932 cannot hold, the About box and the help,
 // read from the same help files as the desktop's, beside the window.
 import { Language, caption, language, setCaption, tr } from "./i18n";
+import { tell } from "./messageBox";
 
 // The texts of the page's own markup: data-text (the caption, with its mnemonic, which Alt presses
 // in an open dialog), data-label and data-description, each "context|Japanese source".
@@ -24,9 +25,10 @@ export function translateMarkup(root: ParentNode) {
     element.setAttribute("aria-description", source(element.dataset.description!));
 }
 
-// Alt and a button's underlined letter presses it in the dialog open, as on the desktop.
+// Alt and a button's underlined letter presses it in the dialog open, as on the desktop: in the
+// message box when it is open over another dialog.
 document.addEventListener("keydown", (event) => {
-  const dialog = document.querySelector("dialog[open]");
+  const dialog = document.querySelector("#message-box[open]") ?? document.querySelector("dialog[open]");
   if (!dialog || !event.altKey || event.ctrlKey || event.metaKey) return;
   const letter = event.key.toLowerCase();
   const button = [...dialog.querySelectorAll<HTMLButtonElement>("button[data-mnemonic]")].find(
@@ -63,12 +65,13 @@ export function editUserName(current: string, take: (name: string) => string, cl
     const unusable = take(field.value);
     if (unusable === "") return;
     event.preventDefault();
-    window.alert(unusableCharactersText(unusable));
-    // The player changes the name where it stands, beginning at the first character named.
-    const first = [...unusable][0];
-    const at = field.value.indexOf(first);
-    field.focus();
-    if (at >= 0) field.setSelectionRange(at, at + first.length);
+    // Then the player changes the name where it stands, beginning at the first character named.
+    void tell(unusableCharactersText(unusable)).then(() => {
+      const first = [...unusable][0];
+      const at = field.value.indexOf(first);
+      field.focus();
+      if (at >= 0) field.setSelectionRange(at, at + first.length);
+    });
   };
   form.addEventListener("submit", submit);
   dialog.addEventListener("close", () => {
@@ -77,18 +80,6 @@ export function editUserName(current: string, take: (name: string) => string, cl
   }, { once: true });
   dialog.showModal();
   field.select();
-}
-
-// The game's はい/いいえ box, as the desktop's message box: the program's title as its caption,
-// はい the default (Return), いいえ also Escape's. The answer goes to `answered` once the box is
-// closed, so that a question asked from there opens it again.
-export function askQuestion(text: string, answered: (yes: boolean) => void) {
-  const dialog = document.getElementById("question-dialog") as HTMLDialogElement;
-  (document.getElementById("question-text") as HTMLElement).textContent = text;
-  dialog.returnValue = "";
-  dialog.addEventListener("close", () => answered(dialog.returnValue === "yes"), { once: true });
-  dialog.showModal();
-  (document.getElementById("question-yes") as HTMLButtonElement).focus();
 }
 
 export function showAboutBox(version: string, closed: () => void) {

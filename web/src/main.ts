@@ -1,10 +1,11 @@
 // The page: loads the game's core, keeps the player's files in the browser, draws each scene the
 // game reports and hands it the player's presses, keys and commands.
-import type { Core, PageGame, PageView, Scene } from "./core";
-import { Command, PlayKey, WindowStep, startCore } from "./core";
+import type { CommandStep, Core, PageGame, PageView, Scene } from "./core";
+import { Command, PlayKey, Question, WindowStep, startCore } from "./core";
 import { AnswersButtonId, ToolButtonIds, entryOfButton, entryOfKey, keyText } from "./commands";
-import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, askQuestion, editUserName, setAboutVersion, showAboutBox,
+import { HelpContentsAnchor, HelpKeysAnchor, HelpPanel, editUserName, setAboutVersion, showAboutBox,
          translateMarkup } from "./dialogs";
+import { BoxIcon, askYesNo, messageBoxOpen, tell } from "./messageBox";
 import { drawMarks, drawPictures, pictureScale } from "./draw";
 import { addGlyphCanvases, drawGlyph } from "./glyphs";
 import { Language, MainForm, gameText, language, onLanguageChange, tr, useLanguage } from "./i18n";
@@ -167,15 +168,18 @@ const view: PageView = {
       document.body.dataset.stored = String(Number(document.body.dataset.stored ?? 0) + 1);
     });
   },
-  ask: (_question, text) => window.confirm(tr("GameTexts", text)),
-  // The analysis' questions in the page's own box, which leaves the page running meanwhile; the
-  // box is modal, so the game hears of nothing else until the answer.
-  askLater: (_question, text) => askQuestion(tr("GameTexts", text), (yes) => game.answer(yes)),
+  // Every question in the page's own box, which leaves the page running meanwhile; the box is
+  // modal, so the game hears of nothing else until the answer. The save's question with the
+  // question icon, the others with the information icon, as on the desktop.
+  ask(question, text) {
+    const icon = question === Question.SaveBoard ? BoxIcon.Question : BoxIcon.Information;
+    void askYesNo(tr("GameTexts", text), icon).then((yes) => follow(game.answer(yes)));
+  },
   beep,
   // By the core's FolderProblem numbers: it cannot be made, its path is too long, it cannot be written.
   folderUnusable(folder, problem) {
     const texts = ["保存フォルダ %1 を作れませんでした。", "保存フォルダ %1 のパスが長すぎて使えません。", "保存フォルダ %1 に書き込めませんでした。"];
-    window.alert(tr(MainForm, texts[problem] ?? texts[2], folder));
+    void tell(tr(MainForm, texts[problem] ?? texts[2], folder));
   },
   fileProblem(kind, file) {
     const texts: Record<string, string> = {
@@ -183,7 +187,7 @@ const view: PageView = {
       notOurs: "%1 は完成形のファイルではないので、保存しませんでした。",
       tooLarge: "%1 は完成形のファイルとしては大きすぎるので、読みませんでした。",
     };
-    window.alert(tr(MainForm, texts[kind] ?? texts.notOurs, file));
+    void tell(tr(MainForm, texts[kind] ?? texts.notOurs, file));
   },
   showNow() {},
 };
@@ -216,7 +220,9 @@ function fetchArchive(rectKind: number): Promise<void> {
 }
 
 function runCommand(command: Command) {
-  if (!playing || !scene?.acting[command]) return;
+  // A command that comes while the message box is open (one that waited for its archive) is
+  // dropped, as a modal box holds back every other.
+  if (!playing || !scene?.acting[command] || messageBoxOpen()) return;
   if ((command === Command.BrowseAnswers || command === Command.Save) && !archiveReady.has(scene.rectKind)) {
     const rectKind = scene.rectKind;
     void fetchArchive(rectKind).then(() => {
@@ -225,7 +231,11 @@ function runCommand(command: Command) {
     });
     return;
   }
-  const step = game.run(command);
+  follow(game.run(command));
+}
+
+// What the page does after a command or an answer.
+function follow(step: CommandStep) {
   switch (step.step) {
     case WindowStep.OpenShapeBrowser:
       shapeBrowser.open(step.records);

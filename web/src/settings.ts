@@ -5,6 +5,7 @@
 import type { Core, PageGame } from "./core";
 import { MainForm, tr } from "./i18n";
 import { SettingsSave } from "./generated/coreEnums";
+import { tell } from "./messageBox";
 
 export const SettingsFolder = "/settings";
 const SettingsFile = `${SettingsFolder}/ZUVAD16.INI`;
@@ -50,7 +51,7 @@ export function keepSettings(core: Core, game: PageGame) {
   restoreFile(core);
   const outcome = game.keepSettings(pageSettings.zoom, pageSettings.language);
   if (outcome === SettingsSave.NotSettings) {
-    window.alert(tr(MainForm, "%1 は設定ファイルではないので、書き換えませんでした。", "ZUVAD16.INI"));
+    void tell(tr(MainForm, "%1 は設定ファイルではないので、書き換えませんでした。", "ZUVAD16.INI"));
     return;
   }
   try {
@@ -58,6 +59,6 @@ export function keepSettings(core: Core, game: PageGame) {
     localStorage.setItem(StorageKey, textOf(core.FS.readFile(SettingsFile)));
   } catch (error) {
     console.warn(error);
-    window.alert(tr(MainForm, "設定ファイル %1 に書き込めませんでした。", "ZUVAD16.INI"));
+    void tell(tr(MainForm, "設定ファイル %1 に書き込めませんでした。", "ZUVAD16.INI"));
   }
 }

@@ -5,6 +5,7 @@
 import type { Core, PageGame } from "./core";
 import { Language, language, tr } from "./i18n";
 import { ShapeImportResult as ImportResult } from "./generated/coreEnums";
+import { BoxIcon, tell } from "./messageBox";
 
 
 const NothingSaved = "まだ完成形が保存されていない！";
@@ -25,7 +26,7 @@ export function exportShapeFile(core: Core, game: PageGame) {
     bytes = new Uint8Array();
   }
   if (bytes.length === 0) {
-    window.alert(tr("GameTexts", NothingSaved));
+    void tell(tr("GameTexts", NothingSaved));
     return;
   }
   const link = document.createElement("a");
@@ -64,6 +65,7 @@ function importMessage(result: { result: number; added: number; alreadyStored: n
 }
 
 // Merges the file the player picked; `stored` runs once what was added is in the browser's storage.
+// Resolved once the player closed the message that tells what became of the file.
 export async function importShapeFile(core: Core, game: PageGame, file: File, stored: () => Promise<void>) {
   const { name } = game.shapeFile();
   if (name === "") return;
@@ -71,5 +73,6 @@ export async function importShapeFile(core: Core, game: PageGame, file: File, st
   const result = game.importShapeFile(ImportPath, file.name);
   core.FS.unlink(ImportPath);
   if (result.added > 0) await stored();
-  window.alert(importMessage(result, file.name, name));
+  await tell(importMessage(result, file.name, name),
+             result.result === ImportResult.Merged ? BoxIcon.Information : BoxIcon.Warning);
 }

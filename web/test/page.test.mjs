@@ -8,7 +8,10 @@ import { test } from "node:test";
 import {
   Moves,
   Solution,
+  answerBoxes,
+  answerNext,
   answerQuestion,
+  asked,
   at,
   cellCentre,
   clickBoard,
@@ -167,14 +170,14 @@ test("the rectangle dialog starts a game on the rectangle chosen; its cancel kee
 test("clearing the board asks first: No keeps the pieces, Yes shows the start cells again", async () => {
   const { page, context } = await openPage();
   await clickBoard(page, cellCentre(1, 2));
-  page.answers.push(false);
+  await answerNext(page, false);
   await page.click("#BtnNew");
-  assert.deepEqual(page.asked, [ClearBoardQuestion]);
+  assert.deepEqual(await asked(page), [ClearBoardQuestion]);
   assert.equal((await scene(page)).starsShown, false);
   assert.deepEqual(await pixel(page, "board", cellCentre(1, 2)), Colours.X);
-  page.answers.push(true);
+  await answerNext(page, true);
   await page.click("#BtnNew");
-  assert.equal(page.asked.length, 2);
+  assert.equal((await asked(page)).length, 2);
   assert.equal((await scene(page)).starsShown, true);
   // The square's corner: its centre holds the star.
   assert.deepEqual(await pixel(page, "board", [30 + 25 + 3, 30 + 50 + 3]), Empty);
@@ -247,11 +250,11 @@ test("the analysis asks in the page's box at the completion it finds and gives t
     await page.keyboard.up("Control");
   };
   const rows = [
-    { what: "いいえ twice by the buttons", answers: ["#question-no", "#question-no"], stored: false },
+    { what: "いいえ twice by the buttons", answers: ["#message-box-no", "#message-box-no"], stored: false },
     { what: "Escape, then Alt+N", answers: ["Escape", "Alt+n"], stored: false },
     { what: "はい by Return keeps the completion, then Alt+N", answers: ["Enter", "Alt+n"], stored: true },
-    { what: "Alt+Y, then いいえ", answers: ["Alt+y", "#question-no"], stored: true },
-    { what: "each answered after a while, the page meddled with meanwhile", answers: ["#question-no", "#question-no"],
+    { what: "Alt+Y, then いいえ", answers: ["Alt+y", "#message-box-no"], stored: true },
+    { what: "each answered after a while, the page meddled with meanwhile", answers: ["#message-box-no", "#message-box-no"],
       meanwhile: meddle, stored: false },
   ];
   for (const { what, answers, meanwhile, stored } of rows) {
@@ -259,22 +262,23 @@ test("the analysis asks in the page's box at the completion it finds and gives t
       const { page, context } = await openPage();
       await playByPointer(page, Moves.length - 1);
       const before = await scene(page);
+      await answerBoxes(page, false);
       await page.click("#BtnAuto");
-      const asked = [];
+      const shown = [];
       for (const how of answers) {
-        asked.push(await answerQuestion(page, how, meanwhile && (async () => {
+        shown.push(await answerQuestion(page, how, meanwhile && (async () => {
           const waiting = await scene(page);
           await meanwhile(page);
           assert.deepEqual(await scene(page), waiting, "the game is as the question left it");
-          assert.equal(await page.evaluate(() => document.getElementById("question-dialog").open), true);
+          assert.equal(await page.evaluate(() => document.getElementById("message-box").open), true);
         })));
       }
       const buttons = [["はい(Y)", "Alt+Y"], ["いいえ(N)", "Alt+N"]];
-      assert.deepEqual(asked, [SaveCompletionQuestion, GoOnQuestion].map((text) =>
-        ({ caption: "キルー ZUVAD16.EXE", text, buttons, focus: "question-yes" })));
+      assert.deepEqual(shown, [SaveCompletionQuestion, GoOnQuestion].map((text) =>
+        ({ caption: "キルー ZUVAD16.EXE", text, icon: "information", buttons, focus: "message-box-yes" })));
       await page.waitForFunction((done) => document.getElementById("message").textContent === done, {}, AnalysisDone);
-      assert.equal(await page.$eval("#question-dialog", (d) => d.open), false);
-      assert.deepEqual(page.asked, [], "nothing asked through the browser's own boxes");
+      assert.equal(await page.$eval("#message-box", (d) => d.open), false);
+      assert.deepEqual(page.browserBoxes, [], "nothing asked through the browser's own boxes");
       const after = await scene(page);
       assert.equal(after.board, before.board);
       assert.deepEqual(after.palette, before.palette);

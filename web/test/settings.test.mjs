@@ -2,7 +2,7 @@
 // it, with the desktop's own lines kept.
 import assert from "node:assert/strict";
 import { test } from "node:test";
-import { cellCentre, clickBoard, openPage, reload, servePage } from "./support.mjs";
+import { asked, cellCentre, clickBoard, openPage, reload, servePage } from "./support.mjs";
 
 servePage();
 
@@ -57,7 +57,7 @@ test("a stored value that is no settings file is said and left as it is", async 
   const junk = "this is not a settings file\n";
   const { page, context } = await openPage(undefined, (key, junk) => localStorage.setItem(key, junk), StorageKey, junk);
   await page.evaluate(() => window.kiluKeepSettings());
-  assert.deepEqual(page.asked, ["ZUVAD16.INI は設定ファイルではないので、書き換えませんでした。"]);
+  assert.deepEqual(await asked(page), ["ZUVAD16.INI は設定ファイルではないので、書き換えませんでした。"]);
   assert.equal(await stored(page), junk);
   await context.close();
 });

@@ -5,7 +5,10 @@ import { readFileSync } from "node:fs";
 import { test } from "node:test";
 import {
   Moves,
+  answerBoxes,
+  answerNext,
   answerQuestion,
+  asked,
   at,
   cellCentre,
   clickBoard,
@@ -116,7 +119,7 @@ test("the menus' items act as the game says their commands do, and a disabled on
   assert.equal(states.mnuZoomIn, true);
   // The clear board's item is disabled at the start: its click asks nothing.
   await openMenuItem(page, "mnuView", "mnuNew");
-  assert.deepEqual(page.asked, []);
+  assert.deepEqual(await asked(page), []);
   assert.equal(await page.$eval("#mnuViewPopup", (popup) => popup.hidden), false, "the menu stays open");
   await page.keyboard.press("Escape");
 
@@ -153,8 +156,7 @@ test("a menu opens with Alt and its letter and is walked by keys", async (t) => 
       await page.evaluate(() => localStorage.clear());
       await reload(page);
       await clickBoard(page, cellCentre(1, 2));
-      page.asked.length = 0;
-      page.answers.push(false);
+      await answerNext(page, false);
       for (const key of keys) {
         const [modifier, name] = key.includes("+") ? key.split("+") : [null, key];
         if (modifier) await page.keyboard.down(modifier);
@@ -172,7 +174,7 @@ test("a menu opens with Alt and its letter and is walked by keys", async (t) => 
       assert.equal(shown.dialog, then.dialog);
       assert.equal(shown.help, then.help);
       assert.equal(shown.language, then.language);
-      assert.deepEqual(page.asked, then.question ? [then.question] : []);
+      assert.deepEqual(await asked(page), then.question ? [then.question] : []);
       if (!then.dialog && !then.help) assert.equal(shown.focus, "board");
     });
   }
@@ -210,7 +212,7 @@ test("the creator-name dialog shows the name, refuses a character code page 932 
   // A character code page 932 cannot hold is refused, named, and selected for the player to change.
   await page.$eval("#EditUser", (field) => { field.value = "Ta\u{1F600}ro"; });
   await page.click("#BtnOk");
-  assert.deepEqual(page.asked, ["この文字は名前に使えまへん！\n「\u{1F600}」"]);
+  assert.deepEqual(await asked(page), ["この文字は名前に使えまへん！\n「\u{1F600}」"]);
   assert.deepEqual(await page.$eval("#EditUser", (field) => [field.selectionStart, field.selectionEnd,
                                                              field.closest("dialog").open]), [2, 4, true]);
   await page.$eval("#EditUser", (field) => { field.value = "Taro"; });
@@ -343,12 +345,12 @@ test("the zoom's keys and items scale the window, which plays at the zoom and ke
 test("the quit button asks first and puts the window away; the menu's quit asks nothing", async () => {
   const { page, context } = await openPage();
   await clickBoard(page, cellCentre(1, 2));
-  page.answers.push(false);
+  await answerNext(page, false);
   await page.click("#BtnQuit");
-  assert.deepEqual(page.asked, ["もう止めちゃうの？"]);
+  assert.deepEqual(await asked(page), ["もう止めちゃうの？"]);
   assert.equal(await page.$eval("#page", (p) => p.hidden), false, "No keeps the game");
   await openMenuItem(page, "mnuFile", "mnuQuit");
-  assert.equal(page.asked.length, 1);
+  assert.equal((await asked(page)).length, 1);
   assert.equal(await page.$eval("#page", (p) => p.hidden), true);
   await context.close();
 });
@@ -405,16 +407,19 @@ test("in English throughout after the switch: menus, buttons, dialogs, messages,
   assert.equal(await message(page), "Please pick a star for the X piece.", "the language is kept");
   await playSolution(page, Moves.length - 1);
   await expectEnglish(page, "a board with one piece to go");
+  await answerBoxes(page, false);
   await page.click("#BtnAuto");
   const buttons = [["Yes", "Alt+Y"], ["No", "Alt+N"]];
   assert.deepEqual([await answerQuestion(page, "Escape"), await answerQuestion(page, "Escape")],
-                   ["Save it?", "Keep analysing?"].map((text) => ({ caption: "Kilu ZUVAD16.EXE", text, buttons, focus: "question-yes" })));
+                   ["Save it?", "Keep analysing?"].map((text) =>
+                     ({ caption: "Kilu ZUVAD16.EXE", text, icon: "information", buttons, focus: "message-box-yes" })));
+  await answerBoxes(page, true);
   await page.waitForFunction(() => document.getElementById("message").textContent === "Analysis finished.");
   await page.keyboard.press("h");
   assert.equal(await message(page), "Ways to finish this board: 1");
   await page.keyboard.press("Enter");
   await page.click("#BtnSave");
-  assert.deepEqual(page.asked, ["Save the finished board?"]);
+  assert.deepEqual(await asked(page), ["Save it?", "Keep analysing?", "Save the finished board?"]);
   await expectEnglish(page, "the board saved");
   // Back to Japanese from the menu, by the language's own name.
   await openMenuItem(page, "mnuView", "mnuLanguage");
@@ -432,6 +437,6 @@ test("the page's own messages follow the language: a stored value that is no set
   await openMenuItem(page, "mnuView", "mnuLanguage");
   await page.click("#mnuEnglish");
   await page.evaluate(() => window.kiluKeepSettings());
-  assert.deepEqual(page.asked, ["ZUVAD16.INI is not a settings file, so it was not written over."]);
+  assert.deepEqual(await asked(page), ["ZUVAD16.INI is not a settings file, so it was not written over."]);
   await context.close();
 });

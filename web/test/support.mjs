@@ -58,29 +58,66 @@ async function stopServing() {
   if (profile) rmSync(profile, { recursive: true, force: true });
 }
 
+// The page's message box, watched from inside the page (installed before the page's script runs):
+// each box as it opens is noted in window.kiluBoxes.shown, as describeBox() gives it, and, while
+// window.kiluBoxes.auto, answered at once: by the next of window.kiluBoxes.answers (はい unless
+// false), OK for a message.
+function watchBoxes() {
+  const describe = (box) => ({
+    caption: box.querySelector("#message-box-caption").textContent,
+    text: box.querySelector("#message-box-text").textContent,
+    icon: box.querySelector("#message-box-icon").dataset.icon,
+    buttons: [...box.querySelectorAll("button")].map((b) => [b.textContent, b.getAttribute("aria-keyshortcuts")]),
+    focus: document.activeElement?.id ?? "",
+  });
+  const boxes = { shown: [], answers: [], auto: true, describe: () => describe(document.getElementById("message-box")) };
+  window.kiluBoxes = boxes;
+  new MutationObserver((records) => {
+    const box = document.getElementById("message-box");
+    if (!box?.open || !records.some((record) => record.target === box && record.oldValue === null)) return;
+    boxes.shown.push(describe(box));
+    if (!boxes.auto) return;
+    const answer = boxes.answers.shift();
+    const button = box.querySelector("#message-box-ok") ?? box.querySelector(answer === false ? "#message-box-no" : "#message-box-yes");
+    button.click();
+  }).observe(document, { subtree: true, attributes: true, attributeFilter: ["open"], attributeOldValue: true });
+}
+
+// What watchBoxes noted on `page`: every box shown since the page loaded, or their texts; and the
+// answers the next questions get.
+export const boxesShown = (page) => page.evaluate(() => window.kiluBoxes.shown);
+export const asked = async (page) => (await boxesShown(page)).map((box) => box.text);
+export const answerNext = (page, ...answers) => page.evaluate((answers) => window.kiluBoxes.answers.push(...answers), answers);
+// The boxes answered at once (true) or left for the test to answer (false).
+export const answerBoxes = (page, auto) => page.evaluate((auto) => { window.kiluBoxes.auto = auto; }, auto);
+
+// Has `page` watch its message box from every load on, and gives it nextDialog(): the text of the
+// next box shown after the call.
+export async function watchMessageBox(page) {
+  await page.evaluateOnNewDocument(watchBoxes);
+  page.nextDialog = async () => {
+    const before = await page.evaluate(() => window.kiluBoxes.shown.length);
+    await page.waitForFunction((before) => window.kiluBoxes.shown.length > before, {}, before);
+    return page.evaluate((before) => window.kiluBoxes.shown[before].text, before);
+  };
+}
+
 // A page of its own storage (a browser context), or another page of `context`, with the game
-// started. The game's questions, prompts and messages are answered as `page.answers` says (Yes by
-// default, a text for a prompt) and noted in `page.asked`, a prompt's given text in `page.offered`; `beforeStart` (a function and its arguments) runs in the page before
-// its script does, at every load.
+// started and its message box watched (watchMessageBox). The browser's own boxes are not the
+// page's: any is noted in `page.browserBoxes` and dismissed. `beforeStart` (a function and its
+// arguments) runs in the page before its script does, at every load.
 export async function openPage(context, ...beforeStart) {
   context ??= await browser.createBrowserContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1000, height: 700 });
   const errors = [];
   page.on("pageerror", (error) => errors.push(error.message));
-  page.answers = [];
-  page.asked = [];
-  page.offered = [];
-  // The text of the next question or message, once it is answered.
-  const waiting = [];
-  page.nextDialog = () => new Promise((resolve) => waiting.push(resolve));
+  page.browserBoxes = [];
   page.on("dialog", (dialog) => {
-    page.asked.push(dialog.message());
-    for (const resolve of waiting.splice(0)) resolve(dialog.message());
-    if (dialog.type() === "prompt") page.offered.push(dialog.defaultValue());
-    const answer = page.answers.shift();
-    return answer === false ? dialog.dismiss() : dialog.accept(typeof answer === "string" ? answer : undefined);
+    page.browserBoxes.push(dialog.message());
+    return dialog.dismiss();
   });
+  await watchMessageBox(page);
   if (beforeStart.length > 0) await page.evaluateOnNewDocument(...beforeStart);
   await page.goto(`${origin}/index.html`);
   await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
@@ -153,17 +190,12 @@ export function pixel(page, id, [x, y]) {
   );
 }
 
-// The page's own はい/いいえ box, once it asks: its caption and text, and its buttons' captions and
-// Alt letters; then answered by `how`, a key ("Enter", "Escape", "Alt+n") or a button's selector,
-// after `meanwhile` (an async function of the page) has run with the box open.
+// The page's message box, once it is open, as watchBoxes describes it; then answered by `how`, a
+// key ("Enter", "Escape", "Alt+n") or a button's selector, after `meanwhile` (an async function
+// of the page) has run with the box open. The page answers none itself (answerBoxes(page, false)).
 export async function answerQuestion(page, how, meanwhile) {
-  await page.waitForSelector("#question-dialog[open]");
-  const asked = await page.$eval("#question-dialog", (dialog) => ({
-    caption: dialog.querySelector(".caption").textContent,
-    text: dialog.querySelector("#question-text").textContent,
-    buttons: [...dialog.querySelectorAll("button")].map((b) => [b.textContent, b.getAttribute("aria-keyshortcuts")]),
-    focus: document.activeElement.id,
-  }));
+  await page.waitForSelector("#message-box[open]");
+  const shown = await page.evaluate(() => window.kiluBoxes.describe());
   if (meanwhile) await meanwhile(page);
   if (how.startsWith("#")) {
     await page.click(how);
@@ -174,5 +206,5 @@ export async function answerQuestion(page, how, meanwhile) {
   } else {
     await page.keyboard.press(how);
   }
-  return asked;
+  return shown;
 }
