@@ -66,7 +66,10 @@ function showNext() {
   iconElement.replaceChildren(iconPicture(next.icon));
   iconElement.dataset.icon = next.icon;
   buttonRow.replaceChildren(...next.buttons.map((name) => makeButton(name)));
+  dialog.style.inset = "";
+  dialog.style.margin = "";
   dialog.showModal();
+  if (next.buttons.includes("yes")) placeBesideWindow();
   // The first button is the default, as the desktop's.
   (buttonRow.firstElementChild as HTMLButtonElement).focus();
 }
@@ -97,6 +100,22 @@ function close(button: ButtonName) {
   // What the answer led to may have asked already; else the next one waiting.
   if (!shown) showNext();
 }
+
+// A question is about the board, which stays in sight while the player answers: the box opens
+// beside the window, at its top, where the page has room; else in the middle, as a message does.
+function placeBesideWindow() {
+  const main = document.getElementById("window")!.getBoundingClientRect();
+  const left = main.right + 8;
+  if (left + dialog.offsetWidth > document.documentElement.clientWidth) return;
+  dialog.style.inset = `${Math.max(main.top, 0)}px auto auto ${left}px`;
+  dialog.style.margin = "0";
+}
+
+// A press on the box but on its buttons, or on the page under it, leaves the focus on the button
+// that has it.
+dialog.addEventListener("mousedown", (event) => {
+  if (!(event.target as Element).closest("button")) event.preventDefault();
+});
 
 // Escape closes the box by its escape button. The browser may close the box at a second Escape
 // without asking (no cancel event): it is answered the same.
