@@ -238,13 +238,14 @@ test("the hint on a board with one piece to go: one completion, I chosen and mar
 
 test("the analysis asks in the page's box at the completion it finds and gives the player's board back", async (t) => {
   // While the box waits the game hears of nothing: a click on the board, the palette and a tool
-  // button, the game's keys and a tool button's shortcut.
+  // button, the game's keys and a tool button's shortcut. (Return and Space are the box's own: the
+  // clicks leave the focus on its button.)
   const meddle = async (page) => {
     await new Promise((resolve) => setTimeout(resolve, 300));
     await clickBoard(page, cellCentre(9, 0));
     await clickPalette(page, 0);
     await page.click("#BtnBack");
-    for (const key of ["h", "ArrowLeft", "Enter"]) await page.keyboard.press(key);
+    for (const key of ["h", "ArrowLeft", "1"]) await page.keyboard.press(key);
     await page.keyboard.down("Control");
     await page.keyboard.press("z");
     await page.keyboard.up("Control");
