@@ -19,6 +19,7 @@ import path from "node:path";
 import { after, before, test } from "node:test";
 import { fileURLToPath } from "node:url";
 import puppeteer from "puppeteer-core";
+import { watchMessageBox } from "./support.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
 const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
@@ -205,7 +206,8 @@ for (const ratio of [1, 1.5, 2]) {
     await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: ratio });
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
-    page.on("dialog", (dialog) => dialog.accept());
+    // The import's message is closed as it opens.
+    await watchMessageBox(page);
     await page.goto(`${origin}/index.html`);
     await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
     // X on the picture's start cell, on another rectangle first if it is not the one shown.
@@ -239,7 +241,7 @@ for (const ratio of [1, 1.5, 2]) {
         await page.click("#mnuFile");
         await page.click("#mnuImport");
       })()]);
-      const told = new Promise((resolve) => page.once("dialog", resolve));
+      const told = page.nextDialog();
       await chooser.accept([path.join(pick, path.basename(ShapeFile))]);
       await told;
     } finally {
