@@ -457,8 +457,8 @@ class PageGame {
         value.set("rangeText", state.AnswerRangeText.str());
         return value;
     }
-    // Saved board n of the start cell's shape file: creator and date in UTF-8, the board's bytes as
-    // characters; null when it cannot be read.
+    // Saved board n of the start cell's shape file: creator and date in UTF-8; null when it cannot
+    // be read. Its board is kept for browserPicture.
     val shapeRecord(double n)
     {
         const std::optional<ShapeRecord> record =
@@ -469,10 +469,10 @@ class PageGame {
         val value = val::object();
         value.set("creator", Cp932ToUtf8(FieldText(record->creator.data(), record->creator.size())));
         value.set("date", Cp932ToUtf8(FieldText(record->date.data(), record->date.size())));
-        value.set("board", std::string(record->board.begin(), record->board.end()));
         return value;
     }
-    // Answer p of the archive at `archive`: its number and board; null when it cannot be read.
+    // Answer p of the archive at `archive`: its number; null when it cannot be read. Its board is
+    // kept for browserPicture.
     val answerRecord(const std::string& archive, double p)
     {
         m_game.answerShown();
@@ -483,7 +483,6 @@ class PageGame {
         keepShown(Browser::Answers, record->board.data());
         val value = val::object();
         value.set("number", record->number);
-        value.set("board", std::string(record->board.begin(), record->board.end()));
         return value;
     }
     // Which answers of the start cell the saved boards have found (AnswerProgress), read now.

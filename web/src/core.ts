@@ -132,8 +132,8 @@ export interface PageGame {
   shapeFile(): { name: string; path: string };
   importShapeFile(path: string, name: string): { result: number; added: number; alreadyStored: number };
   browserTexts(): BrowserTexts;
-  shapeRecord(n: number): { creator: string; date: string; board: string } | null;
-  answerRecord(archive: string, p: number): { number: number; board: string } | null;
+  shapeRecord(n: number): { creator: string; date: string } | null;
+  answerRecord(archive: string, p: number): { number: number } | null;
   // A browser's picture (BrowserKind) for `ratio` device pixels per pixel, `width` x `height` design
   // pixels: the board the last shapeRecord or answerRecord read for it, or with `withBoard` false
   // the rectangle alone.
