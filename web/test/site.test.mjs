@@ -4,6 +4,7 @@
 import assert from "node:assert/strict";
 import { execFileSync } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
+import { createServer } from "node:http";
 import { tmpdir } from "node:os";
 import path from "node:path";
 import { after, test } from "node:test";
@@ -105,6 +106,41 @@ test("once loaded, a reload with the server gone still plays", async () => {
   await page.keyboard.press("F1");
   await page.waitForFunction(() => document.getElementById("help-frame").contentDocument?.title === "キルー ヘルプ");
   await context.close();
+});
+
+// A static host that does not know the core's code for what it is (no application/wasm): the page
+// compiles the code from its bytes and plays all the same.
+test("served with the core's code as plain bytes, the page still plays", async () => {
+  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".json": "application/json" };
+  const requested = [];
+  const host = createServer((request, response) => {
+    const name = new URL(request.url, "http://host").pathname;
+    requested.push(name);
+    try {
+      const body = readFileSync(path.join(site, name === "/" ? "index.html" : decodeURIComponent(name)));
+      response.writeHead(200, { "content-type": types[path.extname(name)] ?? "application/octet-stream" });
+      response.end(body);
+    } catch {
+      response.writeHead(404);
+      response.end();
+    }
+  });
+  await new Promise((resolve) => host.listen(0, "127.0.0.1", resolve));
+  const context = await newContext();
+  try {
+    const page = await context.newPage();
+    const errors = [];
+    page.on("pageerror", (error) => errors.push(error.message));
+    await page.goto(`http://127.0.0.1:${host.address().port}/index.html`);
+    await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
+    await clickBoard(page, cellCentre(1, 2));
+    assert.equal(letterAt(await scene(page), 1, 2), "X");
+    assert.deepEqual(errors, []);
+    assert.ok(requested.includes("/kilu-core.wasm"), requested.join(" "));
+  } finally {
+    await context.close();
+    host.close();
+  }
 });
 
 // The files a player's browser fetches: every file of the site but the script's source map.
