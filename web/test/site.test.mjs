@@ -166,11 +166,12 @@ after(() => {
   if (emptyFolder) rmSync(emptyFolder, { recursive: true, force: true });
 });
 
-// Not met yet: on a first visit the core's script and code take several times as long as an
-// empty page to load, compile and start; the test measures and prints it all the same, and where
-// the page's time goes: its markup read, the core started, the game started, the board drawn.
+// Not met yet: on a first visit the page's thread alone spends several times an empty page's
+// whole time on compiling the core's code, running its script (the file system and the bindings
+// it sets up) and the game's start; the test measures and prints it all the same, and where the
+// page's time goes: its markup read, the core started, the game started, the board drawn.
 test("from the navigation to the board drawn takes at most 1.5 times an empty page's canvas", {
-  todo: "a first visit takes several times an empty page's time",
+  todo: "a first visit takes about five times an empty page's time",
 }, async () => {
   emptyFolder = mkdtempSync(path.join(tmpdir(), "kilu-empty-"));
   writeFileSync(path.join(emptyFolder, "index.html"),
