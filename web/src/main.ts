@@ -130,11 +130,28 @@ function setZoom(percent: number) {
 // The board, the palette and the tool buttons' glyphs drawn anew for the zoom and the screen's
 // ratio.
 function redrawPictures() {
+  game.setPictureScale(pictureScale(zoom));
+  drawGlyphs();
+  if (scene) show(scene);
+}
+
+// Whether the buttons show their glyphs yet: as the page starts they are drawn once the board is
+// on the screen.
+let glyphsDrawn = false;
+function drawGlyphs() {
   const scale = pictureScale(zoom);
-  game.setPictureScale(scale);
   for (const id of [...ToolButtonIds, AnswersButtonId])
     drawGlyph(game, document.getElementById(id) as HTMLButtonElement, entryOfButton(id).glyph!, scale);
-  if (scene) show(scene);
+  glyphsDrawn = true;
+}
+
+// Once the browser has shown the next frame; a page out of sight, which shows none, goes on after a
+// while all the same.
+function afterNextFrame(): Promise<void> {
+  return new Promise((resolve) => {
+    requestAnimationFrame(() => setTimeout(resolve));
+    setTimeout(resolve, 100);
+  });
 }
 
 // The page cannot close a tab it did not open: where the browser keeps it, the window is put away.
@@ -452,7 +469,8 @@ async function boot() {
   };
   restoreSettings(core);
   game = new core.PageGame(view);
-  redrawPictures();
+  // The board and the palette first, for the zoom; the buttons' glyphs below.
+  game.setPictureScale(pictureScale(zoom));
   game.start(SettingsFolder, SaveFolder, SharedFolder);
   performance.mark("kilu-game-started");
   shapeBrowser = new ShapeBrowser(game, browserClosed);
@@ -471,9 +489,15 @@ async function boot() {
   // For the page's tests: the time from the navigation to the first board drawn.
   performance.mark("kilu-board-drawn");
   board.focus();
+  // The board is on the screen a frame sooner than the glyphs of the buttons beside it, which the
+  // page then draws, unless a zoom of the settings drew them already.
+  const glyphs = afterNextFrame().then(() => {
+    if (!glyphsDrawn) drawGlyphs();
+  });
   // The game starts without the saved boards, which it reads only when a command asks for them:
   // the board is drawn while the browser's storage is read, and the player plays once it has been.
   await syncFiles(true);
+  await glyphs;
   playing = true;
   document.body.dataset.ready = "true";
   // Once loaded, the page plays without a network and can be installed as an app.
