@@ -509,4 +509,13 @@ async function boot() {
 (window as unknown as { kiluScene: () => Scene | null }).kiluScene = () => scene;
 Object.assign(window, { kiluSettings: pageSettings, kiluKeepSettings: () => keepSettings(core, game) });
 
-void boot();
+// A page that cannot start (a browser without WebAssembly, a file of the site missing) says so in
+// its own box, in both languages, since the settings naming the player's one were not read yet.
+function startFailed(error: unknown) {
+  console.error("the game could not start:", error);
+  document.body.dataset.failed = "true";
+  void tell("ゲームを始められませんでした。このブラウザーで WebAssembly が動かないか、ページのファイルを読めませんでした。\n" +
+            "The game could not start: this browser cannot run WebAssembly, or a file of the page could not be read.");
+}
+
+boot().catch(startFailed);

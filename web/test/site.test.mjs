@@ -108,15 +108,15 @@ test("once loaded, a reload with the server gone still plays", async () => {
   await context.close();
 });
 
-// A static host that does not know the core's code for what it is (no application/wasm): the page
-// compiles the code from its bytes and plays all the same.
-test("served with the core's code as plain bytes, the page still plays", async () => {
-  const types = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".json": "application/json" };
+// The site served by a host of the test's own: every file as `types` names it by its ending
+// (anything else as plain bytes), the files of `missing` not found.
+async function serveSite(types, missing = []) {
   const requested = [];
   const host = createServer((request, response) => {
     const name = new URL(request.url, "http://host").pathname;
     requested.push(name);
     try {
+      if (missing.includes(name)) throw new Error("missing");
       const body = readFileSync(path.join(site, name === "/" ? "index.html" : decodeURIComponent(name)));
       response.writeHead(200, { "content-type": types[path.extname(name)] ?? "application/octet-stream" });
       response.end(body);
@@ -126,20 +126,51 @@ test("served with the core's code as plain bytes, the page still plays", async (
     }
   });
   await new Promise((resolve) => host.listen(0, "127.0.0.1", resolve));
+  return { origin: `http://127.0.0.1:${host.address().port}`, requested, close: () => host.close() };
+}
+const PlainTypes = { ".html": "text/html", ".js": "text/javascript", ".css": "text/css", ".json": "application/json" };
+
+// A static host that does not know the core's code for what it is (no application/wasm): the page
+// compiles the code from its bytes and plays all the same.
+test("served with the core's code as plain bytes, the page still plays", async () => {
+  const host = await serveSite(PlainTypes);
   const context = await newContext();
   try {
     const page = await context.newPage();
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
-    await page.goto(`http://127.0.0.1:${host.address().port}/index.html`);
+    await page.goto(`${host.origin}/index.html`);
     await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
     await clickBoard(page, cellCentre(1, 2));
     assert.equal(letterAt(await scene(page), 1, 2), "X");
     assert.deepEqual(errors, []);
-    assert.ok(requested.includes("/kilu-core.wasm"), requested.join(" "));
+    assert.ok(host.requested.includes("/kilu-core.wasm"), host.requested.join(" "));
   } finally {
     await context.close();
     host.close();
+  }
+});
+
+// A page that cannot start says so in its box instead of showing a window that does nothing.
+test("a page whose core cannot be had says the game could not start", async (t) => {
+  for (const missing of ["/kilu-core.wasm", "/kilu-core.js"]) {
+    await t.test(missing, async () => {
+      const host = await serveSite({ ...PlainTypes, ".wasm": "application/wasm" }, [missing]);
+      const context = await newContext();
+      try {
+        const page = await context.newPage();
+        await page.goto(`${host.origin}/index.html`);
+        await page.waitForSelector("body[data-failed=true]", { timeout: 20000 });
+        const box = await page.waitForSelector("#message-box[open]", { timeout: 5000 });
+        const text = await box.evaluate((element) => element.textContent);
+        assert.match(text, /ゲームを始められませんでした/);
+        assert.match(text, /The game could not start/);
+        assert.equal(await page.$("body[data-ready=true]"), null);
+      } finally {
+        await context.close();
+        host.close();
+      }
+    });
   }
 });
 
