@@ -6,6 +6,7 @@
 #include "files/AnswerProgress.h"
 #include "files/Cp932.h"
 #include "files/Folders.h"
+#include "files/RegularFile.h"
 #include "files/LocalDateTime.h"
 #include "files/SettingsFile.h"
 #include "files/ShapeFile.h"
@@ -29,8 +30,7 @@
 #include <emscripten/bind.h>
 #include <emscripten/val.h>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
+#include <limits>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -40,6 +40,10 @@ namespace kilu {
 namespace {
 
 using emscripten::val;
+
+// The page holds the whole of a file the player picked to import already: whatever it hands over
+// is read.
+constexpr std::size_t MaxImportBytes = std::numeric_limits<std::size_t>::max() / 2;
 
 val PointValue(ScreenPoint point)
 {
@@ -429,8 +433,9 @@ class PageGame {
     // (ShapeImport.h): the ShapeImportResult and the records added and left out.
     val importShapeFile(const std::string& path, const std::string& name) const
     {
-        std::ifstream in(path, std::ios::binary);
-        const std::vector<std::uint8_t> bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+        // A file the page cannot read imports as an empty one: no shape file.
+        const std::string read = ReadRegularFile(path, MaxImportBytes).value_or(std::string());
+        const std::vector<std::uint8_t> bytes(read.begin(), read.end());
         const ShapeImport import = ImportShapeFile(ShapeFilePath(m_game.state()), name, bytes);
         val value = val::object();
         value.set("result", static_cast<int>(import.result));

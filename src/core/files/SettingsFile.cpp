@@ -15,11 +15,12 @@
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
-#include <fstream>
 #include <functional>
 #include <iterator>
 #include <limits>
 #include <optional>
+#include <string>
+#include <string_view>
 #include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
@@ -155,14 +156,22 @@ void RemoveStaleTemporaries(const std::filesystem::path& folder, const std::file
 // it for every thread meanwhile; where it cannot be read, mkstemp's owner-only mode stays.
 mode_t NewFileMode()
 {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("Umask:", 0) != 0)
+    const std::optional<std::string> status = ReadRegularFile("/proc/self/status", 64 * 1024);
+    if (!status)
+        return 0600;
+    const std::string_view text = *status;
+    for (std::size_t start = 0; start < text.size();) {
+        std::size_t end = text.find('\n', start);
+        if (end == std::string_view::npos)
+            end = text.size();
+        const std::string_view line = text.substr(start, end - start);
+        start = end + 1;
+        if (!line.starts_with("Umask:"))
             continue;
-        char* end = nullptr;
-        const unsigned long mask = std::strtoul(line.c_str() + 6, &end, 8);
-        if (end != line.c_str() + 6)
+        const std::string digits(line.substr(6));
+        char* stop = nullptr;
+        const unsigned long mask = std::strtoul(digits.c_str(), &stop, 8);
+        if (stop != digits.c_str())
             return static_cast<mode_t>(0666 & ~mask);
     }
     return 0600;

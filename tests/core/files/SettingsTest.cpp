@@ -191,6 +191,10 @@ class SettingsTest : public QObject {
     // A new file holds the keys in order, in code page 932, with CRLF line ends only; a browser
     // never placed has none.
     void newFileBytes();
+    // A new file gets the mode any file made now would, 0666 less the umask; a file there already
+    // keeps its own.
+    void newFileMode_data();
+    void newFileMode();
     void unplacedBrowsersWriteNoKeys();
     // An existing file keeps every other line, its order and its line ends; our keys are updated where
     // they stand.
@@ -475,6 +479,38 @@ void SettingsTest::newFileBytes()
                                        "UserDlgLeft=155\r\nUserDlgTop=140\r\nAbotDlgLeft=150\r\nAbotDlgTop=110\r\n"
                                        "\r\n[User]\r\nName=\x8eR\x93"
                                        "c\x91\xbe\x98Y            \r\n"));
+}
+
+void SettingsTest::newFileMode_data()
+{
+    QTest::addColumn<int>("mask");
+    QTest::addColumn<bool>("existing");
+    QTest::addColumn<int>("mode");
+    QTest::newRow("umask 022") << 022 << false << 0644;
+    QTest::newRow("umask 077") << 077 << false << 0600;
+    QTest::newRow("umask 002") << 002 << false << 0664;
+    QTest::newRow("umask 0") << 0 << false << 0666;
+    QTest::newRow("a file there keeps 0640") << 022 << true << 0640;
+}
+
+void SettingsTest::newFileMode()
+{
+    QFETCH(int, mask);
+    QFETCH(bool, existing);
+    QFETCH(int, mode);
+    QTemporaryDir dir;
+    const std::filesystem::path file = SettingsPath(Dir(dir));
+    if (existing) {
+        WriteFile(file, "[Point]\r\nLeft=1\r\n");
+        QVERIFY(::chmod(file.c_str(), 0640) == 0);
+    }
+    const mode_t before = ::umask(static_cast<mode_t>(mask));
+    const bool saved = SaveSettings(file, Settings{DialogPositions{}, MakeUserName("Taro")});
+    ::umask(before);
+    QVERIFY(saved);
+    struct stat info = {};
+    QVERIFY(::stat(file.c_str(), &info) == 0);
+    QCOMPARE(static_cast<int>(info.st_mode & 07777), mode);
 }
 
 void SettingsTest::unplacedBrowsersWriteNoKeys()
