@@ -11,19 +11,15 @@
 // and KILU_GLYPH_PICTURES name other folders of the pictures, KILU_SITE another site folder,
 // KILU_CHROMIUM another browser).
 import assert from "node:assert/strict";
-import { spawn } from "node:child_process";
 import { createHash } from "node:crypto";
 import { copyFileSync, existsSync, mkdtempSync, readFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import path from "node:path";
-import { after, before, test } from "node:test";
+import { before, test } from "node:test";
 import { fileURLToPath } from "node:url";
-import puppeteer from "puppeteer-core";
-import { watchMessageBox } from "./support.mjs";
+import { newContext, pageUrl, servePage, watchMessageBox } from "./support.mjs";
 
 const here = path.dirname(fileURLToPath(import.meta.url));
-const site = process.env.KILU_SITE ?? path.resolve(here, "../../build-web/site");
-const chromium = process.env.KILU_CHROMIUM ?? "/usr/bin/chromium";
 const fixtures = process.env.KILU_SCENE_PICTURES ?? path.resolve(here, "../../build/scene-pictures");
 const recordFixtures = process.env.KILU_RECORD_PICTURES ?? path.resolve(here, "../../build/record-pictures");
 const glyphFixtures = process.env.KILU_GLYPH_PICTURES ?? path.resolve(here, "../../build/glyph-pictures");
@@ -33,38 +29,11 @@ const ShapeFile = path.join(here, "fixtures/VIDER6_1.ANS");
 // The design size of each canvas.
 const DesignSize = { board: [598, 332], palette: [30, 330] };
 
-let server;
-let origin;
-let browser;
-let profile;
-
-before(async () => {
+servePage();
+before(() => {
   for (const folder of [fixtures, recordFixtures, glyphFixtures])
     assert.ok(existsSync(path.join(folder, "manifest.json")),
               `the desktop's pictures are missing from ${folder}: build the desktop project first (cmake --build build)`);
-  server = spawn("python3", ["-u", "-m", "http.server", "0", "--bind", "127.0.0.1", "--directory", site], {
-    stdio: ["ignore", "pipe", "ignore"],
-  });
-  origin = await new Promise((resolve, reject) => {
-    let seen = "";
-    server.stdout.on("data", (chunk) => {
-      seen += chunk;
-      const port = /port (\d+)/.exec(seen);
-      if (port) resolve(`http://127.0.0.1:${port[1]}`);
-    });
-    server.on("exit", (code) => reject(new Error(`the static server ended (${code})`)));
-  });
-  profile = mkdtempSync(path.join(tmpdir(), "kilu-chromium-"));
-  const args = ["--disable-gpu", "--disable-quic", "--no-first-run", "--disable-background-networking",
-                "--disable-component-update", "--disable-sync"];
-  if (process.getuid?.() === 0) args.push("--no-sandbox");
-  browser = await puppeteer.launch({ executablePath: chromium, headless: true, args, userDataDir: profile });
-});
-
-after(async () => {
-  await browser?.close();
-  server?.kill();
-  if (profile) rmSync(profile, { recursive: true, force: true });
 });
 
 // The player's presses of a state, as the desktop's program made them on its window: each on the
@@ -158,7 +127,7 @@ const manifest = existsSync(path.join(fixtures, "manifest.json"))
 for (const ratio of [1, 1.5, 2]) {
   test(`the canvases show the desktop's pictures at ratio ${ratio}`, async (t) => {
     assert.ok(manifest.states.length > 0, "the desktop's pictures name their states");
-    const context = await browser.createBrowserContext();
+    const context = await newContext();
     const page = await context.newPage();
     await page.setViewport({ width: 700, height: 460, deviceScaleFactor: ratio });
     const errors = [];
@@ -166,7 +135,7 @@ for (const ratio of [1, 1.5, 2]) {
     page.on("dialog", (dialog) => dialog.accept());
     for (const state of manifest.states) {
       await t.test(state.name, async () => {
-        await page.goto(`${origin}/index.html`);
+        await page.goto(pageUrl());
         await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
         const pictures = state.pictures.filter((p) => p.ratio === ratio);
         await play(page, state.presses, pictures[0].points, ratio);
@@ -201,14 +170,14 @@ for (const ratio of [1, 1.5, 2]) {
   test(`the browsers' boards show the desktop's pictures at ratio ${ratio}`, async () => {
     const pictures = new Map(records.pictures.filter((p) => p.ratio === ratio).map((p) => [p.name, p]));
     assert.deepEqual([...pictures.keys()].sort(), ["answers", "answers-none", "shapes"]);
-    const context = await browser.createBrowserContext();
+    const context = await newContext();
     const page = await context.newPage();
     await page.setViewport({ width: 1000, height: 700, deviceScaleFactor: ratio });
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
     // The import's message is closed as it opens.
     await watchMessageBox(page);
-    await page.goto(`${origin}/index.html`);
+    await page.goto(pageUrl());
     await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
     // X on the picture's start cell, on another rectangle first if it is not the one shown.
     const startOn = async ({ rectKind, column, row }) => {
@@ -319,12 +288,12 @@ async function assertGlyphs(page, factor) {
 
 for (const ratio of [1, 1.5, 2]) {
   test(`the tool buttons show the desktop's glyphs at ratio ${ratio}, disabled as their buttons are`, async () => {
-    const context = await browser.createBrowserContext();
+    const context = await newContext();
     const page = await context.newPage();
     await page.setViewport({ width: 700, height: 460, deviceScaleFactor: ratio });
     const errors = [];
     page.on("pageerror", (error) => errors.push(error.message));
-    await page.goto(`${origin}/index.html`);
+    await page.goto(pageUrl());
     await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
     // Before X is down the saved boards' browser cannot open; after, it can.
     assert.equal(await page.evaluate(() => document.getElementById("BtnLoad").disabled), true);
@@ -339,10 +308,10 @@ for (const ratio of [1, 1.5, 2]) {
 }
 
 test("the tool buttons' glyphs are drawn anew for the zoom", async () => {
-  const context = await browser.createBrowserContext();
+  const context = await newContext();
   const page = await context.newPage();
   await page.setViewport({ width: 1100, height: 700, deviceScaleFactor: 1 });
-  await page.goto(`${origin}/index.html`);
+  await page.goto(pageUrl());
   await page.waitForSelector("body[data-ready=true]", { timeout: 20000 });
   // 150 % at ratio 1 draws what 100 % draws at ratio 1.5.
   await page.keyboard.down("Control");

@@ -128,6 +128,8 @@ export async function openPage(context, ...beforeStart) {
 // A browser context of its own storage, with nothing cached; and the browser's own, the one
 // context that is not incognito, where a page can be installed.
 export const newContext = () => browser.createBrowserContext();
+// The page's address, for a test that opens it in a page set up its own way.
+export const pageUrl = () => `${origin}/index.html`;
 export const defaultContext = () => browser.defaultBrowserContext();
 
 export async function reload(page) {
