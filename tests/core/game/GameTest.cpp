@@ -1096,6 +1096,24 @@ void GameTest::analysis()
     QVERIFY(!play.state().SavedByAnalysis);
 }
 
+namespace {
+
+// Two games played alike, one answering its questions later: the same calls, scenes, saves and
+// shape file, and the same game afterwards, but for the folder each keeps its files in.
+void VerifyPlayedAlike(const Play& later, const Play& atOnce)
+{
+    QCOMPARE(later.view.events, atOnce.view.events);
+    QVERIFY(later.view.scenes == atOnce.view.scenes);
+    QCOMPARE(later.view.stored, atOnce.view.stored);
+    QCOMPARE(later.shapeFile(), atOnce.shapeFile());
+    GameState afterwards = later.state();
+    afterwards.ProgramDir = atOnce.state().ProgramDir;
+    QVERIFY(afterwards == atOnce.state());
+    QVERIFY(later.scene() == atOnce.scene());
+}
+
+}  // namespace
+
 void GameTest::analysisAnsweredLater_data()
 {
     QTest::addColumn<QString>("pieces");  // laid from the tiling after X
@@ -1163,16 +1181,8 @@ void GameTest::analysisAnsweredLater()
     QCOMPARE(later.view.events, events);
 
     QCOMPARE(atOnce.view.events.count(QStringLiteral("beep")), runs);
-    QCOMPARE(later.view.events, atOnce.view.events);
-    QVERIFY(later.view.scenes == atOnce.view.scenes);
     QCOMPARE(later.view.panelAtQuestions, atOnce.view.panelAtQuestions);
-    QCOMPARE(later.view.stored, atOnce.view.stored);
-    QCOMPARE(later.shapeFile(), atOnce.shapeFile());
-    // The same game afterwards, but for the folder each keeps its files in.
-    GameState afterwards = later.state();
-    afterwards.ProgramDir = atOnce.state().ProgramDir;
-    QVERIFY(afterwards == atOnce.state());
-    QVERIFY(later.scene() == atOnce.scene());
+    VerifyPlayedAlike(later, atOnce);
 }
 
 void GameTest::commandAnsweredLater_data()
@@ -1248,14 +1258,7 @@ void GameTest::commandAnsweredLater()
     QCOMPARE(static_cast<int>(later.game.answer(true).step), static_cast<int>(WindowStep::Nothing));
     QCOMPARE(later.view.events, events);
 
-    QCOMPARE(later.view.events, atOnce.view.events);
-    QVERIFY(later.view.scenes == atOnce.view.scenes);
-    QCOMPARE(later.view.stored, atOnce.view.stored);
-    QCOMPARE(later.shapeFile(), atOnce.shapeFile());
-    GameState afterwards = later.state();
-    afterwards.ProgramDir = atOnce.state().ProgramDir;
-    QVERIFY(afterwards == atOnce.state());
-    QVERIFY(later.scene() == atOnce.scene());
+    VerifyPlayedAlike(later, atOnce);
 }
 
 namespace {
